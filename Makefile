@@ -1,0 +1,33 @@
+# Two entry points for a fresh Debian 12 machine; see README.md.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: run test build deps deps-test configure bench clean
+
+run: deps build
+	./$(BUILD_DIR)/app/lumora
+
+test: deps-test
+	cmake --preset default -DLUMORA_BUILD_TESTS=ON
+	cmake --build --preset default -j $(JOBS)
+	ctest --preset default -j $(JOBS)
+
+bench: deps-test
+	cmake --preset default -DLUMORA_BUILD_TESTS=ON
+	cmake --build --preset default -j $(JOBS) --target lumora_bench
+	./$(BUILD_DIR)/bench/lumora_bench
+
+build: configure
+	cmake --build --preset default -j $(JOBS)
+
+configure:
+	cmake --preset default
+
+deps:
+	scripts/install-deps
+
+deps-test:
+	scripts/install-deps --test
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <initializer_list>
+#include <span>
+
+#include "render/color.h"
+
+namespace render {
+
+class Bitmap;
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend constexpr bool operator==(Point, Point) = default;
+};
+
+inline constexpr int kDefaultCharset = 1;
+inline constexpr int kSymbolCharset = 2;
+inline constexpr int kEastEuropeCharset = 238;
+
+struct Pen {
+  Color color = kBlack;
+  int width = 1;  // pixels
+};
+
+// Always a solid brush: shapes are filled with it and text cells are painted
+// with it.
+struct Brush {
+  Color color = kWhite;
+};
+
+struct Font {
+  QString name = QStringLiteral("MS Sans Serif");
+  // Negative: the character height (em) in pixels. Positive: the cell height
+  // (ascent + descent) in pixels.
+  int height = -11;
+  int charset = kDefaultCharset;
+  Color color = kWindowText;
+};
+
+enum class MapMode {
+  Text,         // one logical unit is one pixel
+  Anisotropic,  // logical = window extents, mapped onto viewport extents
+};
+
+// A small pixel canvas over a QImage with the conventions the drawings rely
+// on:
+//  - lineTo paints from the current position up to, not including, the end
+//    point, and leaves the current position at the end point;
+//  - a pen wider than one pixel is centred on the line, widened across it
+//    (flat ends); for an even width the extra pixel goes up or left;
+//  - rectangle(x1, y1, x2, y2) fills with the brush and outlines with the pen,
+//    the right column x2 and bottom row y2 excluded;
+//  - polygon outlines with the pen and fills with the brush; every vertex is
+//    painted;
+//  - arc draws the part of the ellipse inscribed in its box from the ray
+//    through the start point counter-clockwise (as seen on screen) to the ray
+//    through the end point;
+//  - textOut puts the top-left corner of the text cell at the point and paints
+//    the cell with the brush colour;
+//  - everything is clipped to the image.
+// Pen, brush, font, current position and mapping mode persist between calls.
+class Canvas {
+ public:
+  // The image must outlive the canvas and be of Format_RGB32.
+  explicit Canvas(QImage* target);
+
+  Pen pen;
+  Brush brush;
+  Font font;
+
+  void moveTo(int x, int y);
+  void lineTo(int x, int y);
+  Point penPos() const { return pos_; }
+
+  void rectangle(int x1, int y1, int x2, int y2);
+  void polygon(std::span<const Point> points);
+  void polygon(std::initializer_list<Point> points);
+  void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+
+  void textOut(int x, int y, const QString& text);
+  // Width and height in pixels of the text cell textOut would paint.
+  QSize textExtent(const QString& text) const;
+
+  // Copies the bitmap with its top-left corner at (x, y).
+  void draw(int x, int y, const Bitmap& bitmap);
+
+  void setMapMode(MapMode mode);
+  MapMode mapMode() const { return mapMode_; }
+  void setWindowExt(int cx, int cy);
+  void setViewportExt(int cx, int cy);
+
+  int width() const { return image_->width(); }
+  int height() const { return image_->height(); }
+  const QImage& image() const { return *image_; }
+  Color pixel(int x, int y) const;
+
+ private:
+  Point toDevice(int x, int y) const;
+  void plot(int x, int y, Color c);
+
+  QImage* image_;
+  Point pos_{};
+  MapMode mapMode_ = MapMode::Text;
+  QSize windowExt_{1, 1};
+  QSize viewportExt_{1, 1};
+};
+
+// Restores plain pixel mapping when it goes out of scope, also when the
+// drawing in between throws. The extents are left as they are.
+class TextMapModeGuard {
+ public:
+  explicit TextMapModeGuard(Canvas& canvas) : canvas_(canvas) {}
+  ~TextMapModeGuard() { canvas_.setMapMode(MapMode::Text); }
+  TextMapModeGuard(const TextMapModeGuard&) = delete;
+  TextMapModeGuard& operator=(const TextMapModeGuard&) = delete;
+
+ private:
+  Canvas& canvas_;
+};
+
+// An off-screen image with its own canvas; a fresh one is white with a black
+// one-pixel pen, a white brush and the default font.
+class Bitmap {
+ public:
+  Bitmap(int width, int height);
+  Bitmap(const Bitmap&) = delete;
+  Bitmap& operator=(const Bitmap&) = delete;
+
+  int width() const { return image_.width(); }
+  int height() const { return image_.height(); }
+  Canvas& canvas() { return canvas_; }
+  const QImage& image() const { return image_; }
+
+ private:
+  QImage image_;
+  Canvas canvas_;
+};
+
+}  // namespace render

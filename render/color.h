@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QRgb>
+#include <cstdint>
+
+namespace render {
+
+// A 24-bit colour. Components are bytes; the packed form puts red in the
+// lowest byte, then green, then blue.
+struct Color {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+
+  constexpr std::uint32_t packed() const {
+    return std::uint32_t{r} | (std::uint32_t{g} << 8) | (std::uint32_t{b} << 16);
+  }
+  constexpr QRgb toQRgb() const { return qRgb(r, g, b); }
+  QColor toQColor() const { return QColor(r, g, b); }
+  static constexpr Color fromQRgb(QRgb v) {
+    return {static_cast<std::uint8_t>(qRed(v)), static_cast<std::uint8_t>(qGreen(v)),
+            static_cast<std::uint8_t>(qBlue(v))};
+  }
+
+  friend constexpr bool operator==(Color, Color) = default;
+};
+
+// Composes a colour from three components 0..255; the caller guarantees the
+// range, as every drawing of the program does.
+constexpr Color rgb(int r, int g, int b) {
+  return {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
+}
+
+// The named colours of the program. kBtnFace is the one grey of every
+// face and ground; the application palette is derived from it too.
+inline constexpr Color kBlack = rgb(0, 0, 0);
+inline constexpr Color kWhite = rgb(255, 255, 255);
+inline constexpr Color kBtnFace = rgb(240, 240, 240);
+inline constexpr Color kBlue = rgb(0, 0, 255);
+inline constexpr Color kRed = rgb(255, 0, 0);
+inline constexpr Color kWindowText = rgb(0, 0, 0);
+
+}  // namespace render

@@ -1,0 +1,83 @@
+#include "render/fonts.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+#include <cmath>
+
+namespace render {
+
+namespace {
+
+struct Face {
+  QStringList families;
+  QFont::StyleHint hint;
+  QFont::Weight weight;
+};
+
+Face faceFor(const QString& name) {
+  const QString n = name.trimmed();
+  if (n.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0 || isSymbolFace(n)) {
+    return {{QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
+             QStringLiteral("DejaVu Serif")},
+            QFont::Serif,
+            QFont::Normal};
+  }
+  if (n.compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0) {
+    return {{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")},
+            QFont::SansSerif,
+            QFont::Black};
+  }
+  // "Arial", "MS Sans Serif" and anything unknown.
+  return {{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")},
+          QFont::SansSerif,
+          QFont::Normal};
+}
+
+QFont withPixelSize(const Face& face, int px) {
+  QFont f;
+  f.setFamilies(face.families);
+  f.setStyleHint(face.hint);
+  f.setWeight(face.weight);
+  f.setPixelSize(std::max(1, px));
+  return f;
+}
+
+}  // namespace
+
+bool isSymbolFace(const QString& name) {
+  return name.trimmed().compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
+}
+
+QFont resolveFont(const QString& name, int height) {
+  const Face face = faceFor(name);
+  if (height <= 0) {
+    return withPixelSize(face, height == 0 ? 11 : -height);
+  }
+  // A positive height asks for the whole cell; scale the em to fit it.
+  const QFont probe = withPixelSize(face, height);
+  const int cell = QFontMetrics(probe).height();
+  const int px = cell > 0 ? static_cast<int>(std::lround(double(height) * height / cell)) : height;
+  return withPixelSize(face, px);
+}
+
+QString symbolText(const QString& text) {
+  // The face's layout of Greek letters on the Latin keys.
+  static const char16_t kUpper[26] = {
+      u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι', u'ϑ', u'Κ', u'Λ', u'Μ',
+      u'Ν', u'Ο', u'Π', u'Θ', u'Ρ', u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
+  static const char16_t kLower[26] = {
+      u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι', u'ϕ', u'κ', u'λ', u'μ',
+      u'ν', u'ο', u'π', u'θ', u'ρ', u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
+  QString out = text;
+  for (QChar& c : out) {
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z') {
+      c = QChar(kLower[u - u'a']);
+    } else if (u >= u'A' && u <= u'Z') {
+      c = QChar(kUpper[u - u'A']);
+    }
+  }
+  return out;
+}
+
+}  // namespace render

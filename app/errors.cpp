@@ -1,0 +1,32 @@
+#include "app/errors.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QSet>
+
+namespace app {
+
+namespace {
+QSet<QString>& openMessages() {
+  static QSet<QString> messages;
+  return messages;
+}
+}  // namespace
+
+void reportError(const QString& message) {
+  if (openMessages().contains(message)) return;
+  openMessages().insert(message);
+  // Queued: a modal loop must not start inside a paint or a scroll handler.
+  QMetaObject::invokeMethod(
+      qApp,
+      [message] {
+        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
+                        QMessageBox::Ok, QApplication::activeWindow());
+        box.exec();
+        openMessages().remove(message);
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace app

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include "render/readouts.h"
+
+namespace {
+
+using render::ScrollPositions;
+
+struct ReadoutCase {
+  ScrollPositions positions;
+  const char* c[4];   // texts under the C locale
+  const char* pl[4];  // texts under the Polish locale
+};
+
+TEST(Readouts, TextsAndPlacesInBothLocales) {
+  const ReadoutCase cases[] = {
+      // Start state.
+      {{1, 20, 170, 10},
+       {"380 [nm]", "0.020 [mm]", "1.50 [m]", "1000 [nm]  "},
+       {"380 [nm]", "0,020 [mm]", "1,50 [m]", "1000 [nm]  "}},
+      // The ends of every range.
+      {{381, 40, 220, 100},
+       {"760 [nm]", "0.040 [mm]", "2.00 [m]", "10000 [nm]  "},
+       {"760 [nm]", "0,040 [mm]", "2,00 [m]", "10000 [nm]  "}},
+      {{121, 35, 171, 37},
+       {"500 [nm]", "0.035 [mm]", "1.51 [m]", "3700 [nm]  "},
+       {"500 [nm]", "0,035 [mm]", "1,51 [m]", "3700 [nm]  "}},
+  };
+  const QLocale c(QLocale::C);
+  const QLocale pl(QLocale::Polish, QLocale::Poland);
+  for (const auto& tc : cases) {
+    const auto inC = render::readouts(tc.positions, c);
+    const auto inPl = render::readouts(tc.positions, pl);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(inC[i].text, QString::fromUtf8(tc.c[i])) << "C, read-out " << i;
+      EXPECT_EQ(inPl[i].text, QString::fromUtf8(tc.pl[i])) << "pl, read-out " << i;
+    }
+  }
+  const auto places = render::readouts({}, c);
+  EXPECT_EQ(places[0].topLeft, (render::Point{536, 202}));
+  EXPECT_EQ(places[1].topLeft, (render::Point{548, 246}));
+  EXPECT_EQ(places[2].topLeft, (render::Point{560, 291}));
+  EXPECT_EQ(places[3].topLeft, (render::Point{554, 336}));
+}
+
+// Every slit spacing and distance the scroll bars can give, formatted with
+// exactly the decimals asked for (no rounding slip such as 0.034999...).
+TEST(Readouts, EveryPositionFormatsExactly) {
+  const QLocale c(QLocale::C);
+  for (int p = 20; p <= 40; ++p) {
+    const QString expected = QStringLiteral("0.%1 [mm]").arg(p, 3, 10, QLatin1Char('0'));
+    EXPECT_EQ(render::readouts({1, p, 170, 10}, c)[1].text, expected);
+  }
+  for (int p = 170; p <= 220; ++p) {
+    const int cm = p - 20;
+    const QString expected =
+        QStringLiteral("%1.%2 [m]").arg(cm / 100).arg(cm % 100, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(render::readouts({1, 20, p, 10}, c)[2].text, expected);
+  }
+}
+
+}  // namespace

@@ -44,7 +44,9 @@ struct Font {
 
 enum class MapMode {
   Text,         // one logical unit is one pixel
-  Anisotropic,  // logical = window extents, mapped onto viewport extents
+  Anisotropic,  // logical = window extents, mapped onto viewport extents:
+                // device = logical * viewport / window, halves rounded up,
+                // both origins at 0; pen widths stay in pixels
 };
 
 // A small pixel canvas over a QImage with the conventions the drawings rely
@@ -54,12 +56,14 @@ enum class MapMode {
 //  - a pen wider than one pixel is centred on the line, widened across it
 //    (flat ends); for an even width the extra pixel goes up or left;
 //  - rectangle(x1, y1, x2, y2) fills with the brush and outlines with the pen,
-//    the right column x2 and bottom row y2 excluded;
+//    the right column x2 and bottom row y2 excluded, corners in either order;
+//    a wider pen's outline is a band of that width inside the area;
 //  - polygon outlines with the pen and fills with the brush; every vertex is
 //    painted;
 //  - arc draws the part of the ellipse inscribed in its box from the ray
 //    through the start point counter-clockwise (as seen on screen) to the ray
-//    through the end point;
+//    through the end point, one pixel thick in the pen colour; equal rays
+//    draw the whole ellipse;
 //  - textOut puts the top-left corner of the text cell at the point and paints
 //    the cell with the brush colour;
 //  - everything is clipped to the image.
@@ -91,17 +95,31 @@ class Canvas {
 
   void setMapMode(MapMode mode);
   MapMode mapMode() const { return mapMode_; }
+  // A window extent with a zero component would divide by zero; such a call
+  // leaves the extents as they were.
   void setWindowExt(int cx, int cy);
   void setViewportExt(int cx, int cy);
 
   int width() const { return image_->width(); }
   int height() const { return image_->height(); }
   const QImage& image() const { return *image_; }
+  // The colour at device pixel (x, y); throws std::out_of_range outside the
+  // image.
   Color pixel(int x, int y) const;
 
  private:
+  struct TextCell;
+
   Point toDevice(int x, int y) const;
+  TextCell layoutText(const QString& text) const;
+
+  // Raster primitives in device pixels, each clipped to the image.
   void plot(int x, int y, Color c);
+  void fillSpan(int y, int x0, int x1, Color c);  // columns x0 .. x1 - 1
+  void fillRect(int x0, int y0, int x1, int y1, Color c);
+  void stampPen(int x, int y, bool acrossRows);
+  void strokeLine(Point from, Point to);
+  void fillPolygon(std::span<const Point> vertices);
 
   QImage* image_;
   Point pos_{};

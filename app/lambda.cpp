@@ -13,6 +13,7 @@
 #include "app/controls.h"
 #include "app/errors.h"
 #include "render/color.h"
+#include "render/displays.h"
 #include "render/fonts.h"
 #include "render/readouts.h"
 
@@ -226,12 +227,26 @@ void TForm1::rys_ekran() {
   lam_index = suwak1->value();
   lam_nm = spectrum.at(optics::Spectrum::kWavelength, lam_index);
   render::drawReadouts(canvas_, positions(), QLocale());
+  render::drawStrip(canvas_, spectrum.row(lam_index), params());
 }
 
-void TForm1::opis() { trace("opis"); }
+double TForm1::beta(double x) const { return optics::beta(x, params()); }
 
-void TForm1::rys_wykres1() { trace("rys_wykres1"); }
+double TForm1::alfa(double x) const { return optics::alfa(x, params()); }
+
+void TForm1::opis() {
+  trace("opis");
+  render::drawAxis(canvas_);
+}
+
+void TForm1::rys_wykres1() {
+  trace("rys_wykres1");
+  render::drawChart(canvas_, spectrum.row(lam_index), params());
+}
 
 void TForm1::rys_rysunek1() { trace("rys_rysunek1"); }
 
-void TForm1::skala() { trace("skala"); }
+void TForm1::skala() {
+  trace("skala");
+  render::drawScale(canvas_, spectrum, client_->size());
+}

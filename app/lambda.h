@@ -7,6 +7,7 @@
 #include <functional>
 #include <string_view>
 
+#include "optics/model.h"
 #include "optics/spectrum.h"
 #include "render/canvas.h"
 #include "render/readouts.h"
@@ -66,6 +67,8 @@ class TForm1 : public QMainWindow {
 
   // Drawing routines; rys_ekran opens every redraw with the parameter refresh.
   void widmo();
+  double beta(double x) const;
+  double alfa(double x) const;
   void rys_ekran();
   void opis();
   void rys_wykres1();
@@ -85,6 +88,7 @@ class TForm1 : public QMainWindow {
   render::Canvas& canvas() { return canvas_; }
   const QImage& surface() const { return surface_; }
   render::ScrollPositions positions() const;
+  optics::Params params() const { return {lam_nm, d_mm, L_m, a_nm}; }
 
   // Called with each routine's name as it starts; for diagnostics and tests.
   void setRoutineObserver(std::function<void(std::string_view)> observer);

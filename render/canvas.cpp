@@ -104,8 +104,6 @@ void ellipseQuadrant(long long a, long long b, Visit visit) {
   }
 }
 
-QRgb* row(QImage* image, int y) { return reinterpret_cast<QRgb*>(image->scanLine(y)); }
-
 }  // namespace
 
 struct Canvas::TextCell {
@@ -146,9 +144,14 @@ void Canvas::setViewportExt(int cx, int cy) { viewportExt_ = QSize(cx, cy); }
 
 // --- Raster primitives -------------------------------------------------------
 
+void Canvas::prepareWrite() {
+  bits_ = reinterpret_cast<QRgb*>(image_->bits());
+  stride_ = image_->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+}
+
 void Canvas::plot(int x, int y, Color c) {
   if (x >= 0 && y >= 0 && x < width() && y < height()) {
-    row(image_, y)[x] = c.toQRgb();
+    row(y)[x] = c.toQRgb();
   }
 }
 
@@ -159,7 +162,7 @@ void Canvas::fillSpan(int y, int x0, int x1, Color c) {
   x0 = std::max(x0, 0);
   x1 = std::min(x1, width());
   if (x0 < x1) {
-    QRgb* line = row(image_, y);
+    QRgb* line = row(y);
     std::fill(line + x0, line + x1, c.toQRgb());
   }
 }
@@ -174,6 +177,10 @@ void Canvas::fillRect(int x0, int y0, int x1, int y1, Color c) {
 // across the line, the odd one out going up or left.
 void Canvas::stampPen(int x, int y, bool acrossRows) {
   const int w = std::max(pen.width, 1);
+  if (w == 1) {
+    plot(x, y, pen.color);
+    return;
+  }
   const int before = w / 2;
   if (acrossRows) {
     fillRect(x, y - before, x + 1, y - before + w, pen.color);
@@ -204,12 +211,46 @@ void Canvas::strokeLine(Point from, Point to) {
   const int extent = xMajor ? width() : height();
   const int first = std::max(majorStart, 0);
   const int last = static_cast<int>(std::min<long long>(majorStart + major, extent - 1LL));
+  if (first > last) {
+    return;
+  }
+  if (minor == 0 && pen.width <= 1) {
+    // Straight along a row or a column: the common case, written directly.
+    const int across = minorStart;
+    const int stop = (to == b) ? std::min(last, majorStart + static_cast<int>(major) - 1) : last;
+    const int start = (to == a) ? std::max(first, majorStart + 1) : first;
+    if (across < 0 || across >= (xMajor ? height() : width())) {
+      return;
+    }
+    const QRgb colour = pen.color.toQRgb();
+    for (int m = start; m <= stop; ++m) {
+      if (xMajor) {
+        row(across)[m] = colour;
+      } else {
+        row(m)[across] = colour;
+      }
+    }
+    return;
+  }
+  // The offset's numerator 2·k·minor + major is split into quotient and
+  // remainder once, then stepped: no division per pixel.
+  const long long twoMajor = 2 * major;
+  long long numerator = 2 * static_cast<long long>(first - majorStart) * minor + major;
+  long long quotient = floorDiv(numerator, twoMajor);
+  long long remainder = numerator - quotient * twoMajor;
   for (int m = first; m <= last; ++m) {
-    const long long k = m - majorStart;
-    const int n = minorStart + static_cast<int>(floorDiv(2 * k * minor + major, 2 * major));
+    const int n = minorStart + static_cast<int>(quotient);
     const Point p = xMajor ? Point{m, n} : Point{n, m};
     if (p != to) {
       stampPen(p.x, p.y, xMajor);
+    }
+    remainder += 2 * minor;
+    if (remainder >= twoMajor) {
+      remainder -= twoMajor;
+      ++quotient;
+    } else if (remainder < 0) {
+      remainder += twoMajor;
+      --quotient;
     }
   }
 }
@@ -251,11 +292,13 @@ void Canvas::fillPolygon(std::span<const Point> vertices) {
 void Canvas::moveTo(int x, int y) { pos_ = {x, y}; }
 
 void Canvas::lineTo(int x, int y) {
+  prepareWrite();
   strokeLine(toDevice(pos_.x, pos_.y), toDevice(x, y));
   pos_ = {x, y};
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+  prepareWrite();
   const Point p = toDevice(x1, y1);
   const Point q = toDevice(x2, y2);
   const int left = std::min(p.x, q.x);
@@ -276,6 +319,7 @@ void Canvas::polygon(std::span<const Point> points) {
   if (points.empty()) {
     return;
   }
+  prepareWrite();
   std::vector<Point> device;
   device.reserve(points.size());
   for (Point p : points) {
@@ -293,6 +337,7 @@ void Canvas::polygon(std::span<const Point> points) {
 }
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  prepareWrite();
   const Point p = toDevice(x1, y1);
   const Point q = toDevice(x2, y2);
   const Point start = toDevice(x3, y3);
@@ -330,6 +375,7 @@ Canvas::TextCell Canvas::layoutText(const QString& text) const {
 QSize Canvas::textExtent(const QString& text) const { return layoutText(text).size; }
 
 void Canvas::textOut(int x, int y, const QString& text) {
+  prepareWrite();
   const TextCell cell = layoutText(text);
   const Point at = toDevice(x, y);
   const QRect box(QPoint(at.x, at.y), cell.size);
@@ -348,6 +394,7 @@ void Canvas::draw(int x, int y, const Bitmap& bitmap) {
   // A shared copy: should the bitmap be this canvas's own image, the first
   // write detaches the target and the source keeps the original pixels.
   const QImage source = bitmap.image();
+  prepareWrite();
   const Point at = toDevice(x, y);
   const int x0 = std::max(at.x, 0);
   const int x1 =
@@ -361,7 +408,7 @@ void Canvas::draw(int x, int y, const Bitmap& bitmap) {
       continue;
     }
     const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy)) + (x0 - at.x);
-    std::memcpy(row(image_, static_cast<int>(ty)) + x0, from,
+    std::memcpy(row(static_cast<int>(ty)) + x0, from,
                 sizeof(QRgb) * static_cast<std::size_t>(x1 - x0));
   }
 }

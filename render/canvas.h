@@ -113,7 +113,11 @@ class Canvas {
   Point toDevice(int x, int y) const;
   TextCell layoutText(const QString& text) const;
 
-  // Raster primitives in device pixels, each clipped to the image.
+  // Raster primitives in device pixels, each clipped to the image. They
+  // write through the pixel pointer that prepareWrite() takes at the start of
+  // every drawing call, so the image is detached once per call, not per pixel.
+  void prepareWrite();
+  QRgb* row(int y) const { return bits_ + y * stride_; }
   void plot(int x, int y, Color c);
   void fillSpan(int y, int x0, int x1, Color c);  // columns x0 .. x1 - 1
   void fillRect(int x0, int y0, int x1, int y1, Color c);
@@ -122,6 +126,8 @@ class Canvas {
   void fillPolygon(std::span<const Point> vertices);
 
   QImage* image_;
+  QRgb* bits_ = nullptr;
+  qsizetype stride_ = 0;  // pixels per row
   Point pos_{};
   MapMode mapMode_ = MapMode::Text;
   QSize windowExt_{1, 1};

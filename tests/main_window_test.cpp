@@ -23,6 +23,7 @@
 #include "app/look.h"
 #include "render/canvas.h"
 #include "render/color.h"
+#include "render/displays.h"
 #include "render/readouts.h"
 
 namespace {
@@ -331,6 +332,50 @@ TEST_F(MainWindow, ErrorInAHandlerIsShownAndTheProgramGoesOn) {
   form->suwak1->setValue(51);
   EXPECT_EQ(after, (Log{"suwak1Change", "rys_ekran", "rys_wykres1", "rys_rysunek1"}));
   EXPECT_EQ(form->lam_index, 51);
+}
+
+TEST_F(MainWindow, PaintLayersTheChartOverTheAxis) {
+  form->suwak1->setValue(121);
+  form->centralWidget()->repaint();
+  const QImage& shown = form->surface();
+
+  // The chart on the surface is exactly the chart drawn alone.
+  QImage alone(shown.size(), QImage::Format_RGB32);
+  alone.fill(render::kBtnFace.toQRgb());
+  render::Canvas c(&alone);
+  render::drawChart(c, form->spectrum.row(121), form->params());
+  EXPECT_EQ(shown.copy(8, 14, 361, 76), alone.copy(8, 14, 361, 76));
+
+  // Above the chart the shaft continues to the arrowhead; below it the ticks.
+  for (int y = 9; y <= 13; ++y) EXPECT_EQ(form->canvas().pixel(188, y), render::kBlack) << y;
+  for (int y = 90; y <= 104; ++y) EXPECT_EQ(form->canvas().pixel(38, y), render::kBlack) << y;
+  EXPECT_EQ(form->canvas().pixel(8 + 180, 105), render::rgb(0, 255, 30)) << "strip centre";
+  EXPECT_EQ(form->canvas().mapMode(), render::MapMode::Text);
+}
+
+TEST_F(MainWindow, ModelFaultIsReportedAndDrawsNoGarbage) {
+  form->centralWidget()->repaint();
+  const QImage before = form->surface().copy(8, 14, 361, 131);
+  take();
+  form->a_nm = 0;  // no control gives this: sin α / α becomes 0/0
+  QString shown;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->accept();
+    }
+  });
+  poll.start(10);
+  form->suwak1->setValue(121);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("Błąd arytmetyczny"))) << shown.toStdString();
+  EXPECT_EQ(form->surface().copy(8, 14, 361, 131), before) << "strip and chart untouched";
+  // The failing redraw stopped at the strip; so does any paint meanwhile.
+  const Log ran = take();
+  ASSERT_GE(ran.size(), 2u);
+  EXPECT_EQ(Log(ran.begin(), ran.begin() + 2), (Log{"suwak1Change", "rys_ekran"}));
+  EXPECT_EQ(std::count(ran.begin(), ran.end(), "rys_wykres1"), 0);
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+// The redraws of the main window's displays on a client-sized surface.
+// Target on a 2-core machine: the strip and the chart of one change redraw
+// together under 0.3 ms median.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include "optics/model.h"
+#include "optics/spectrum.h"
+#include "render/canvas.h"
+#include "render/displays.h"
+
+namespace {
+
+constexpr optics::Params kParams{500, 0.020, 1.5, 1000};
+
+struct Window {
+  Window() : image(632, 434, QImage::Format_RGB32), canvas(&image) {
+    image.fill(render::kBtnFace.toQRgb());
+    optics::widmo(spectrum);
+  }
+  QImage image;
+  render::Canvas canvas;
+  optics::Spectrum spectrum;
+};
+
+void BM_ModelAcrossTheScreen(benchmark::State& state) {
+  for (auto _ : state) {
+    double sum = 0;
+    int rows = 0;
+    for (int i = 0; i <= 360; ++i) {
+      sum += optics::intensity(180 - i, kParams);
+      rows += optics::chart_ordinate(180 - i, kParams);
+    }
+    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(rows);
+  }
+}
+BENCHMARK(BM_ModelAcrossTheScreen);
+
+void BM_Strip(benchmark::State& state) {
+  Window w;
+  for (auto _ : state) render::drawStrip(w.canvas, w.spectrum.row(121), kParams);
+}
+BENCHMARK(BM_Strip);
+
+void BM_Chart(benchmark::State& state) {
+  Window w;
+  for (auto _ : state) render::drawChart(w.canvas, w.spectrum.row(121), kParams);
+}
+BENCHMARK(BM_Chart);
+
+void BM_Axis(benchmark::State& state) {
+  Window w;
+  for (auto _ : state) render::drawAxis(w.canvas);
+}
+BENCHMARK(BM_Axis);
+
+void BM_Scale(benchmark::State& state) {
+  Window w;
+  for (auto _ : state) render::drawScale(w.canvas, w.spectrum, {632, 434});
+}
+BENCHMARK(BM_Scale);
+
+// What a scroll bar change redraws of the displays: strip, then chart.
+void BM_ChangeRedrawStripAndChart(benchmark::State& state) {
+  Window w;
+  for (auto _ : state) {
+    render::drawStrip(w.canvas, w.spectrum.row(121), kParams);
+    render::drawChart(w.canvas, w.spectrum.row(121), kParams);
+  }
+}
+BENCHMARK(BM_ChangeRedrawStripAndChart);
+
+}  // namespace

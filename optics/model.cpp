@@ -1,0 +1,81 @@
+#include "optics/model.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace optics {
+
+using ext = long double;
+
+double beta(double x, const Params& p) {
+  ext num = kPi * p.d_mm;
+  num = num * x;
+  num = num * 1000;
+  const ext den = ext{p.L_m} * p.lam_nm;
+  return static_cast<double>(num / den);
+}
+
+double alfa(double x, const Params& p) {
+  ext num = ext{p.a_nm} * kPi;
+  num = num * x;
+  ext den = 1000 * ext{p.L_m};
+  den = den * p.lam_nm;
+  return static_cast<double>(num / den);
+}
+
+namespace {
+
+// cos²β, with the cosine of the stored double β returned in extended.
+ext interference(double x, const Params& p) {
+  const ext c = std::cos(ext{beta(x, p)});
+  return c * c;
+}
+
+// sin α / α; numerator and denominator use the same stored double α.
+ext diffraction(double x, const Params& p) {
+  const double a = alfa(x, p);
+  return std::sin(ext{a}) / a;
+}
+
+}  // namespace
+
+double intensity(double x, const Params& p) {
+  if (x == 0) return static_cast<double>(interference(0, p));
+  ext i = interference(x, p);
+  const ext s = diffraction(x, p);
+  i = i * s;
+  i = i * s;  // the same quotient again, not its square
+  return static_cast<double>(i);
+}
+
+int chart_ordinate(double x, const Params& p) {
+  ext q = interference(x, p) * kChartSpan;
+  if (x != 0) {
+    const ext s = diffraction(x, p);
+    q = q * s;
+    q = q * s;
+  }
+  return kChartZeroRow - static_cast<int>(std::nearbyint(q));
+}
+
+namespace detail {
+
+constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+void clearFaults() { std::feclearexcept(FE_ALL_EXCEPT); }
+
+void throwOnFaults() {
+  const int raised = std::fetestexcept(kFaults);
+  if (raised == 0) return;
+  std::feclearexcept(kFaults);
+  std::string what;
+  const auto add = [&](const char* fault) { what += (what.empty() ? "" : ", ") + std::string(fault); };
+  if (raised & FE_INVALID) add("niedozwolona operacja");
+  if (raised & FE_DIVBYZERO) add("dzielenie przez zero");
+  if (raised & FE_OVERFLOW) add("przepełnienie");
+  throw ArithmeticError("Błąd arytmetyczny w obliczeniu natężenia: " + what + ".");
+}
+
+}  // namespace detail
+
+}  // namespace optics

@@ -1,0 +1,38 @@
+#include <array>
+
+#include "render/displays.h"
+
+namespace render {
+
+void drawChart(Canvas& target, const optics::SpectrumRow& light, const optics::Params& params) {
+  // The curve runs from column 2 (x = 178) to column 359 (x = −179).
+  constexpr int kFirst = 2;
+  constexpr int kLast = 359;
+  const auto rows = optics::checked([&] {
+    std::array<int, kScreenColumns> values{};
+    for (int i = kFirst; i <= kLast; ++i) values[i] = optics::chart_ordinate(kCentreColumn - i, params);
+    return values;
+  });
+
+  Bitmap chart(kScreenColumns, 76);
+  Canvas& c = chart.canvas();
+  c.brush.color = kBtnFace;
+  c.rectangle(0, 0, kScreenColumns, 76);  // face grey in a black frame
+  c.moveTo(1, 75);                        // baseline, on the frame's bottom edge
+  c.lineTo(360, 75);
+  c.pen.color = kBlack;
+  c.moveTo(kCentreColumn, 76);  // centre line: the intensity axis
+  c.lineTo(kCentreColumn, 0);
+  c.moveTo(360, 0);
+  c.lineTo(360, 75);
+
+  c.pen.color = rgb(light.r, light.g, light.b);
+  c.pen.width = 2;
+  for (int i = kFirst; i < kLast; ++i) {
+    c.moveTo(i, rows[i]);
+    c.lineTo(i + 1, rows[i + 1]);
+  }
+  target.draw(8, 14, chart);
+}
+
+}  // namespace render

@@ -1,0 +1,35 @@
+#include <array>
+#include <cmath>
+
+#include "render/displays.h"
+
+namespace render {
+
+namespace {
+
+// Component × intensity, formed exactly and rounded half to even.
+int scaled(int component, double intensity) {
+  return static_cast<int>(std::nearbyint(static_cast<long double>(component) * intensity));
+}
+
+}  // namespace
+
+void drawStrip(Canvas& target, const optics::SpectrumRow& light, const optics::Params& params) {
+  const auto intensities = optics::checked([&] {
+    std::array<double, kScreenColumns> values{};
+    for (int i = 0; i < kScreenColumns; ++i) values[i] = optics::intensity(kCentreColumn - i, params);
+    return values;
+  });
+
+  Bitmap strip(kScreenColumns, 40);
+  Canvas& c = strip.canvas();
+  for (int i = 0; i < kScreenColumns; ++i) {
+    const double I = intensities[i];
+    c.pen.color = rgb(scaled(light.r, I), scaled(light.g, I), scaled(light.b, I));
+    c.moveTo(i, 0);
+    c.lineTo(i, 40);
+  }
+  target.draw(8, 105, strip);
+}
+
+}  // namespace render

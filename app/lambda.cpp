@@ -9,9 +9,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <memory>
 
 #include "app/controls.h"
 #include "app/errors.h"
+#include "info/unit2.h"
+#include "info/unit3.h"
 #include "render/color.h"
 #include "render/displays.h"
 #include "render/fonts.h"
@@ -117,6 +120,9 @@ void TForm1::buildMenu() {
   Oprogramie2 = Oprogramie1->addAction(QStringLiteral("Opis programu"));
   Opisprogramu1 = Oprogramie1->addAction(QStringLiteral("O programie"));
   connect(Koniec1, &QAction::triggered, this, [this] { app::guarded([this] { Koniec1Click(); }); });
+  connect(Oprogramie2, &QAction::triggered, this, [this] { app::guarded([this] { Oprogramie2Click(); }); });
+  connect(Opisprogramu1, &QAction::triggered, this,
+          [this] { app::guarded([this] { Opisprogramu1Click(); }); });
 }
 
 template <class F>
@@ -173,6 +179,33 @@ void TForm1::FormPaint() {
 void TForm1::Koniec1Click() {
   trace("Koniec1Click");
   QCoreApplication::exit(1);
+}
+
+namespace {
+
+// A fresh window for each showing, owned by the main window while it is
+// modal, destroyed when it closes; `shown` designates it only meanwhile.
+template <class Window>
+void showModal(TForm1* owner, Window*& shown) {
+  auto window = std::make_unique<Window>(owner);
+  shown = window.get();
+  struct Forget {
+    Window*& shown;
+    ~Forget() { shown = nullptr; }
+  } forget{shown};
+  window->exec();  // the result is of no interest
+}
+
+}  // namespace
+
+void TForm1::Oprogramie2Click() {
+  trace("Oprogramie2Click");
+  showModal(this, form3);
+}
+
+void TForm1::Opisprogramu1Click() {
+  trace("Opisprogramu1Click");
+  showModal(this, form2);
 }
 
 void TForm1::redrawAfterChange() {

@@ -13,6 +13,8 @@
 #include "render/readouts.h"
 
 class QAction;
+class Tform2;
+class Tform3;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -59,6 +61,8 @@ class TForm1 : public QMainWindow {
   void FormCreate();
   void FormPaint();
   void Koniec1Click();
+  void Oprogramie2Click();    // "Opis programu": the description window
+  void Opisprogramu1Click();  // "O programie": the About window
   void suwak1Change();
   void suwak2Change();
   void suwak3Change();
@@ -74,6 +78,10 @@ class TForm1 : public QMainWindow {
   void rys_wykres1();
   void rys_rysunek1();
   void skala();
+
+  // The information window while it is shown, else null.
+  Tform3* form3 = nullptr;
+  Tform2* form2 = nullptr;
 
   // The experiment's state, read by the drawings.
   optics::Spectrum spectrum;

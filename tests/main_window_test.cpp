@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +22,8 @@
 #include "app/controls.h"
 #include "app/lambda.h"
 #include "app/look.h"
+#include "info/unit2.h"
+#include "info/unit3.h"
 #include "render/canvas.h"
 #include "render/color.h"
 #include "render/displays.h"
@@ -376,6 +379,41 @@ TEST_F(MainWindow, ModelFaultIsReportedAndDrawsNoGarbage) {
   ASSERT_GE(ran.size(), 2u);
   EXPECT_EQ(Log(ran.begin(), ran.begin() + 2), (Log{"suwak1Change", "rys_ekran"}));
   EXPECT_EQ(std::count(ran.begin(), ran.end(), "rys_wykres1"), 0);
+}
+
+// Opens a Help window through its menu command; while it is up, checks it
+// and the main window's painting, then closes it with Enter.
+template <class Window>
+void openAndCloseWithEnter(TForm1& form, QAction* command, Window* TForm1::*shown, Log& log,
+                           QPointer<Window>& seen) {
+  bool checked = false;
+  QTimer::singleShot(0, [&] {
+    auto* modal = dynamic_cast<Window*>(QApplication::activeModalWidget());
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(form.*shown, modal);
+    EXPECT_EQ(modal->parentWidget(), &form) << "owned by the main window";
+    seen = modal;
+    log.clear();
+    form.centralWidget()->repaint();
+    EXPECT_EQ(log.front(), "FormPaint") << "the main window repaints under the modal window";
+    QTest::keyClick(modal, Qt::Key_Return);
+    checked = true;
+  });
+  command->trigger();  // returns when the window has closed
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(form.*shown, nullptr);
+}
+
+TEST_F(MainWindow, HelpCommandsOpenFreshModalWindows) {
+  QPointer<Tform3> first, second;
+  openAndCloseWithEnter(*form, form->Oprogramie2, &TForm1::form3, log, first);
+  EXPECT_TRUE(first.isNull()) << "destroyed when closed";
+  openAndCloseWithEnter(*form, form->Oprogramie2, &TForm1::form3, log, second);
+  EXPECT_TRUE(second.isNull());
+
+  QPointer<Tform2> about;
+  openAndCloseWithEnter(*form, form->Opisprogramu1, &TForm1::form2, log, about);
+  EXPECT_TRUE(about.isNull());
 }
 
 }  // namespace

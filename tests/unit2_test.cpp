@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QObject>
+#include <QTest>
+#include <QToolTip>
+#include <QUrl>
+
+#include "info/unit2.h"
+#include "tests/support/modal.h"
+
+namespace {
+
+// Records every address the program asks the desktop to open.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+ public:
+  UrlRecorder() {
+    for (const char* scheme : {"http", "https", "file", "mailto"}) {
+      QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+    }
+  }
+  ~UrlRecorder() override {
+    for (const char* scheme : {"http", "https", "file", "mailto"}) {
+      QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+  }
+  int opened = 0;
+
+ public slots:
+  void open(const QUrl&) { ++opened; }
+};
+
+TEST(Tform2, DistributionTermsAreNineLinesEachEndingInALineBreak) {
+  Tform2 form(nullptr);
+  const QString terms = form.Memo1->toPlainText();
+  EXPECT_EQ(terms.count(QLatin1Char('\n')), 9);
+  EXPECT_TRUE(terms.endsWith(QLatin1Char('\n')));
+  EXPECT_TRUE(terms.section(QLatin1Char('\n'), 0, 0).contains(QStringLiteral("„Lumora II”")));
+  for (const QString& line : terms.split(QLatin1Char('\n')).mid(0, 9)) {
+    EXPECT_FALSE(line.trimmed().isEmpty());
+  }
+}
+
+TEST(Tform2, AddressLabelOpensNothingWhenClickedAndShowsItsHint) {
+  UrlRecorder recorder;
+  Tform2 form(nullptr);
+  QLabel* address = form.Label4;
+  const QString text = address->text();
+  EXPECT_TRUE(address->font().underline());
+  EXPECT_EQ(address->toolTip(), QStringLiteral("Połącz się ze stroną internetową"));
+
+  const int result = testing_support::execAndAct(form, [&] {
+    QTest::mouseClick(address, Qt::LeftButton);
+    QTest::mouseDClick(address, Qt::LeftButton);
+    QTest::mouseMove(address);
+    QHelpEvent hint(QEvent::ToolTip, QPoint(5, 5), address->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(address, &hint);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Połącz się ze stroną internetową"));
+  });
+  EXPECT_EQ(result, testing_support::kStillOpen);
+  EXPECT_EQ(recorder.opened, 0);
+  EXPECT_EQ(address->text(), text);
+}
+
+}  // namespace
+
+#include "unit2_test.moc"

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "info/unit3.h"
+
+namespace {
+
+using info::CharFormat;
+
+const QString kTimes = QStringLiteral("Times New Roman");
+const QString kSymbol = QStringLiteral("Symbol");
+
+// Opens the private operations of the window to the tests.
+class Tform3Probe : public Tform3 {
+ public:
+  using Tform3::Tform3;
+  using Tform3::czcionka;
+  using Tform3::kolor;
+  using Tform3::pisz;
+  using Tform3::poziom;
+};
+
+// ---- poziom -------------------------------------------------------------
+
+struct PoziomCase {
+  const char* name;
+  int startHeight;
+  std::vector<int> levels;
+  std::vector<std::pair<int, int>> after;  // height, offset after each level
+};
+
+void PrintTo(const PoziomCase& c, std::ostream* os) { *os << c.name; }
+
+class PoziomTest : public ::testing::TestWithParam<PoziomCase> {};
+
+// Each step is read back from the control's own format at the caret, and
+// the next text written must take it.
+TEST_P(PoziomTest, ScalesTheHeightAtTheCaretAndSetsTheOffset) {
+  const PoziomCase& c = GetParam();
+  Tform3Probe form(nullptr);
+  info::RichEdit& edit = *form.RichEdit1;
+  edit.clear();
+  // Start from a format other than the default so that keeping every other
+  // attribute shows.
+  form.czcionka(2, kSymbol, 10);
+  form.kolor(render::kBlue, info::fsUnderline);
+  CharFormat start;
+  start.dwMask = info::kAttrHeight | info::kAttrOffset;
+  start.yHeight = c.startHeight;
+  edit.setSelectionCharFormat(start);
+
+  for (std::size_t i = 0; i < c.levels.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "after poziom(" << c.levels[i] << "), step " << i);
+    form.poziom(c.levels[i]);
+    const CharFormat now = edit.selectionCharFormat();
+    EXPECT_EQ(now.yHeight, c.after[i].first);
+    EXPECT_EQ(now.yOffset, c.after[i].second);
+    EXPECT_EQ(now.face, kSymbol);
+    EXPECT_EQ(now.charset, 2);
+    EXPECT_EQ(now.color, render::kBlue);
+    EXPECT_EQ(now.effects, unsigned{info::fsUnderline});
+    EXPECT_FALSE(edit.textCursor().hasSelection());
+
+    form.pisz(QStringLiteral("x"));
+    QTextCursor probe(edit.document());
+    probe.setPosition(edit.textCursor().position());
+    const CharFormat written = edit.formatOf(probe.charFormat());
+    EXPECT_EQ(written.yHeight, c.after[i].first);
+    EXPECT_EQ(written.yOffset, c.after[i].second);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PoziomTest,
+    ::testing::Values(PoziomCase{"IndexAndBack", 200, {-1, 0}, {{140, -42}, {200, 0}}},
+                      PoziomCase{"ExponentAndBack", 200, {1, 0}, {{140, 42}, {200, 0}}},
+                      PoziomCase{"BackWithoutReducingEnlarges", 200, {0}, {{286, 0}}},
+                      PoziomCase{"IndexFrom195LosesATwip", 195, {-1, 0}, {{136, -41}, {194, 0}}},
+                      PoziomCase{"ExponentFrom195", 195, {1}, {{136, 41}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the document -------------------------------------------------------
+
+enum class Style { Normal, Blue, Symbol, Index, Exponent, Address };
+
+struct RunSpec {
+  Style style;
+  std::optional<QString> exact;  // the run's text, where it is fixed
+  QString startsWith = {};
+  QString endsWith = {};
+};
+
+RunSpec fixed(Style s, const char16_t* text) { return {s, QString::fromUtf16(text)}; }
+RunSpec prose(Style s, QString starts = {}, QString ends = {}) { return {s, std::nullopt, starts, ends}; }
+
+const std::vector<std::vector<RunSpec>>& expectedDocument() {
+  using S = Style;
+  static const std::vector<std::vector<RunSpec>> doc = {
+      {prose(S::Normal), prose(S::Blue, {}, " "), prose(S::Normal), fixed(S::Blue, u"dwoma szczelinami"),
+       prose(S::Normal, ". ")},
+      {prose(S::Normal, {}, ": I"), fixed(S::Index, u"int"), fixed(S::Normal, u" = I"), fixed(S::Index, u"0"),
+       fixed(S::Normal, u"cos"), fixed(S::Exponent, u"2"), fixed(S::Symbol, u"β"), fixed(S::Normal, u", gdzie "),
+       fixed(S::Symbol, u"β = π"), fixed(S::Normal, u"dsin"), fixed(S::Symbol, u"θ/λ"), prose(S::Normal, ", ", " "),
+       fixed(S::Symbol, u"λ "), prose(S::Normal), fixed(S::Symbol, u"θ "), prose(S::Normal, {}, ". ")},
+      {prose(S::Normal, {}, ": I"), fixed(S::Index, u"dyfr."), fixed(S::Normal, u" = I"), fixed(S::Index, u"0"),
+       fixed(S::Normal, u"(sin"), fixed(S::Symbol, u"α/α"), fixed(S::Normal, u")"), fixed(S::Exponent, u"2"),
+       fixed(S::Normal, u", gdzie "), fixed(S::Symbol, u"α = π"), fixed(S::Normal, u"asin"),
+       fixed(S::Symbol, u"θ/λ"), prose(S::Normal, ", ", ". ")},
+      {prose(S::Normal, {}, "I = I"), fixed(S::Index, u"0"), fixed(S::Normal, u"cos"), fixed(S::Exponent, u"2"),
+       fixed(S::Symbol, u"β"), fixed(S::Normal, u"(sin"), fixed(S::Symbol, u"α/α"), fixed(S::Normal, u")"),
+       fixed(S::Exponent, u"2")},
+      {prose(S::Normal, {}, " "), prose(S::Blue, "iloczynem czynnika interferencyjnego i ", ". ")},
+      {prose(S::Normal, {}, " "), fixed(S::Symbol, u"λ "), prose(S::Normal, {}, "w.")},
+      {prose(S::Normal, {}, " "), prose(S::Address, "http"), fixed(S::Normal, u".")},
+  };
+  return doc;
+}
+
+struct Expected {
+  QString face;
+  int charset;
+  render::Color color;
+  unsigned effects;
+  int height;
+  int offset;
+};
+
+Expected expectedFormat(Style s) {
+  switch (s) {
+    case Style::Normal: return {kTimes, 238, render::kBlack, 0, 200, 0};
+    case Style::Blue: return {kTimes, 238, render::kBlue, 0, 200, 0};
+    case Style::Symbol: return {kSymbol, 2, render::kBlack, 0, 200, 0};
+    case Style::Index: return {kTimes, 238, render::kBlack, 0, 140, -42};
+    case Style::Exponent: return {kTimes, 238, render::kBlack, 0, 140, 42};
+    case Style::Address: return {kTimes, 238, render::kBlue, info::fsUnderline, 200, 0};
+  }
+  return {};
+}
+
+struct TextRun {
+  QString text;
+  CharFormat format;
+  QTextCharFormat drawn;
+};
+
+// The runs of each paragraph, read from the control by selecting each
+// stretch of text; neighbours of the same format are one run.
+std::vector<std::vector<TextRun>> runsOf(info::RichEdit& edit) {
+  std::vector<std::vector<TextRun>> paragraphs;
+  for (QTextBlock b = edit.document()->begin(); b.isValid(); b = b.next()) {
+    std::vector<TextRun> runs;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      QTextCursor c = edit.textCursor();
+      c.setPosition(fr.position());
+      c.setPosition(fr.position() + fr.length(), QTextCursor::KeepAnchor);
+      edit.setTextCursor(c);
+      const CharFormat f = edit.selectionCharFormat();
+      EXPECT_EQ(f.dwMask, info::kAttrAll) << "a fragment of mixed formats";
+      if (!runs.empty() && runs.back().format == f) {
+        runs.back().text += fr.text();
+      } else {
+        runs.push_back({fr.text(), f, fr.charFormat()});
+      }
+    }
+    paragraphs.push_back(runs);
+  }
+  return paragraphs;
+}
+
+TEST(Tform3Document, SevenParagraphsOfTheRunsInOrder) {
+  Tform3 form(nullptr);
+  const auto paragraphs = runsOf(*form.RichEdit1);
+  const auto& expected = expectedDocument();
+  ASSERT_EQ(paragraphs.size(), expected.size());
+  for (std::size_t p = 0; p < expected.size(); ++p) {
+    SCOPED_TRACE(testing::Message() << "paragraph " << p + 1);
+    ASSERT_EQ(paragraphs[p].size(), expected[p].size());
+    for (std::size_t r = 0; r < expected[p].size(); ++r) {
+      const TextRun& run = paragraphs[p][r];
+      const RunSpec& spec = expected[p][r];
+      SCOPED_TRACE(testing::Message() << "run " << r + 1 << " \"" << run.text.toStdString() << "\"");
+      EXPECT_FALSE(run.text.isEmpty());
+      if (spec.exact) {
+        EXPECT_EQ(run.text, *spec.exact);
+      }
+      EXPECT_TRUE(run.text.startsWith(spec.startsWith));
+      EXPECT_TRUE(run.text.endsWith(spec.endsWith));
+      const Expected e = expectedFormat(spec.style);
+      EXPECT_EQ(run.format.face, e.face);
+      EXPECT_EQ(run.format.charset, e.charset);
+      EXPECT_EQ(run.format.color, e.color);
+      EXPECT_EQ(run.format.effects, e.effects);
+      EXPECT_EQ(run.format.yHeight, e.height);
+      EXPECT_EQ(run.format.yOffset, e.offset);
+      // What Qt draws follows the twips (the tests run at 96 dpi).
+      EXPECT_DOUBLE_EQ(run.drawn.fontPointSize(), e.height / 20.0);
+      EXPECT_EQ(run.drawn.fontUnderline(), e.effects == info::fsUnderline);
+      EXPECT_EQ(run.drawn.foreground().color(), e.color.toQColor());
+      EXPECT_EQ(run.drawn.baselineOffset() > 0, e.offset > 0);
+      EXPECT_EQ(run.drawn.baselineOffset() < 0, e.offset < 0);
+    }
+  }
+}
+
+TEST(Tform3Document, GreekLettersAndPolishTextAreShownAsSuch) {
+  Tform3 form(nullptr);
+  const QString text = form.RichEdit1->toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral("cos2β, gdzie β = πdsinθ/λ")));
+  EXPECT_TRUE(text.contains(QStringLiteral("0(sinα/α)2, gdzie α = πasinθ/λ")));
+  EXPECT_TRUE(text.contains(QStringLiteral("I = I0cos2β(sinα/α)2\n")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Natężenie światła")));
+  // Nothing of the Symbol face is left as Latin letters.
+  EXPECT_FALSE(text.contains(QStringLiteral("b = p")));
+  EXPECT_FALSE(text.contains(QStringLiteral("q/l")));
+}
+
+// ---- lifecycle -----------------------------------------------------------
+
+TEST(Tform3Lifecycle, ASecondOpeningIsANewWindowWithTheSameDocument) {
+  QWidget owner;
+  QString firstHtml;
+  std::vector<std::vector<TextRun>> firstRuns;
+  {
+    Tform3 first(&owner);
+    first.show();
+    firstHtml = first.RichEdit1->document()->toHtml();
+    firstRuns = runsOf(*first.RichEdit1);
+    // Leave a selection and a scroll position behind.
+    QTextCursor c = first.RichEdit1->textCursor();
+    c.setPosition(5);
+    c.setPosition(40, QTextCursor::KeepAnchor);
+    first.RichEdit1->setTextCursor(c);
+    first.RichEdit1->verticalScrollBar()->setValue(first.RichEdit1->verticalScrollBar()->maximum());
+  }
+  Tform3 second(&owner);
+  second.show();
+  EXPECT_EQ(second.RichEdit1->document()->toHtml(), firstHtml);
+  // The caret stands at the end of the text and the text shows from its top.
+  const QTextCursor caret = second.RichEdit1->textCursor();
+  EXPECT_FALSE(caret.hasSelection());
+  EXPECT_TRUE(caret.atEnd());
+  EXPECT_EQ(second.RichEdit1->verticalScrollBar()->value(), 0);
+  const auto secondRuns = runsOf(*second.RichEdit1);
+  ASSERT_EQ(secondRuns.size(), firstRuns.size());
+  for (std::size_t p = 0; p < firstRuns.size(); ++p) {
+    ASSERT_EQ(secondRuns[p].size(), firstRuns[p].size());
+    for (std::size_t r = 0; r < firstRuns[p].size(); ++r) {
+      EXPECT_EQ(secondRuns[p][r].text, firstRuns[p][r].text);
+      EXPECT_EQ(secondRuns[p][r].format, firstRuns[p][r].format);
+    }
+  }
+}
+
+}  // namespace

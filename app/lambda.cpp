@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <memory>
+#include <stdexcept>
 
 #include "app/controls.h"
 #include "app/errors.h"
@@ -17,6 +18,7 @@
 #include "info/unit3.h"
 #include "render/color.h"
 #include "render/displays.h"
+#include "render/figure.h"
 #include "render/fonts.h"
 #include "render/readouts.h"
 
@@ -277,7 +279,30 @@ void TForm1::rys_wykres1() {
   render::drawChart(canvas_, spectrum.row(lam_index), params());
 }
 
-void TForm1::rys_rysunek1() { trace("rys_rysunek1"); }
+void TForm1::rys_rysunek1() {
+  trace("rys_rysunek1");
+  // Composed off-screen and shown in one copy, so the paint box never shows
+  // a half-drawn figure. The bitmap lives for this run only, whatever throws.
+  struct Release {
+    std::unique_ptr<render::Bitmap>& bitmap;
+    ~Release() { bitmap.reset(); }
+  } release{scene_bitmap};
+  scene_bitmap = std::make_unique<render::Bitmap>(render::kFigureWidth, render::kFigureHeight);
+  render::drawFigure(scene_bitmap->canvas(), suwak2->value(), suwak3->value(),
+                     {[this](int tx, int ty, int px, int py, double f) { wektor(tx, ty, px, py, f); },
+                      [this](int xl, int xr, int yb) { fale(xl, xr, yb); }});
+  canvas_.draw(rysunek1.x(), rysunek1.y(), *scene_bitmap);
+}
+
+void TForm1::fale(int xl, int xr, int yb) {
+  if (!scene_bitmap) throw std::logic_error("fale: rysunek aparatury nie jest w tej chwili tworzony");
+  render::fale(scene_bitmap->canvas(), xl, xr, yb, spectrum.row(lam_index));
+}
+
+void TForm1::wektor(int tailX, int tailY, int tipX, int tipY, double f) {
+  if (!scene_bitmap) throw std::logic_error("wektor: rysunek aparatury nie jest w tej chwili tworzony");
+  render::wektor(scene_bitmap->canvas(), tailX, tailY, tipX, tipY, f);
+}
 
 void TForm1::skala() {
   trace("skala");

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "optics/model.h"
@@ -78,6 +79,10 @@ class TForm1 : public QMainWindow {
   void rys_wykres1();
   void rys_rysunek1();
   void skala();
+  // The figure's waves and arrows; they draw on scene_bitmap, so only while
+  // rys_rysunek1 runs (outside it they throw std::logic_error).
+  void fale(int xl, int xr, int yb);
+  void wektor(int tailX, int tailY, int tipX, int tipY, double f);
 
   // The information window while it is shown, else null.
   Tform3* form3 = nullptr;
@@ -90,6 +95,10 @@ class TForm1 : public QMainWindow {
   double d_mm = 0;             // slit spacing, mm
   double L_m = 0;              // slits to screen, m
   std::int32_t a_nm = 0;       // slit width, nm; 1 for negligibly narrow slits
+
+  // The apparatus figure's off-screen bitmap while rys_rysunek1 composes it;
+  // empty at any other time.
+  std::unique_ptr<render::Bitmap> scene_bitmap;
 
   // The client area's drawing surface: one canvas whose pen, brush and font
   // carry over from one routine to the next.

@@ -1,10 +1,14 @@
-// Text drawing needs a GUI application; the offscreen platform needs no display.
+// Benchmark main: text drawing needs a GUI application, on the offscreen
+// platform unless the environment chooses another.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QtGlobal>
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,0 +1,33 @@
+#include <benchmark/benchmark.h>
+
+#include "optics/spectrum.h"
+#include "render/canvas.h"
+#include "render/figure.h"
+
+namespace {
+
+// One run of the apparatus figure as the window makes it: a fresh bitmap,
+// the whole drawing, the copy into the client surface. Arguments: wavelength
+// row, slit-spacing position, distance position. The shortest wavelength
+// with the farthest barrier draws the most fronts.
+void BM_Figure(benchmark::State& state) {
+  const optics::SpectrumRow row = optics::spectrumColour(379 + static_cast<int>(state.range(0)));
+  const int pd = static_cast<int>(state.range(1));
+  const int pl = static_cast<int>(state.range(2));
+  render::Bitmap client(632, 434);
+  for (auto _ : state) {
+    render::Bitmap figure(render::kFigureWidth, render::kFigureHeight);
+    render::drawFigure(figure.canvas(), pd, pl, row);
+    client.canvas().draw(8, 144, figure);
+    benchmark::DoNotOptimize(client.image().constBits());
+  }
+}
+BENCHMARK(BM_Figure)
+    ->Args({1, 20, 170})
+    ->Args({381, 40, 220})
+    ->Args({1, 40, 220})
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

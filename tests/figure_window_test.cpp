@@ -18,6 +18,7 @@
 #include "render/canvas.h"
 #include "render/color.h"
 #include "render/figure.h"
+#include "tests/support/main_window_fixture.h"
 
 namespace {
 
@@ -39,21 +40,8 @@ const QRect kFigureArea(8, 144, 361, 264);
   return ::testing::AssertionFailure() << "formats differ";
 }
 
-class FigureWindow : public ::testing::Test {
+class FigureWindow : public testing_support::MainWindowFixture {
  protected:
-  static void SetUpTestSuite() { app::setUpApplication(*qApp); }
-
-  void SetUp() override {
-    QLocale::setDefault(QLocale(QLocale::C));
-    form = std::make_unique<TForm1>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QCoreApplication::processEvents();
-  }
-  void TearDown() override {
-    form.reset();
-    QLocale::setDefault(QLocale::system());
-  }
-
   QImage shown() const { return form->surface().copy(kFigureArea); }
   Color client(int x, int y) const { return Color::fromQRgb(form->surface().pixel(x, y)); }
 
@@ -63,8 +51,6 @@ class FigureWindow : public ::testing::Test {
     render::drawFigure(bmp.canvas(), pd, pl, optics::spectrumColour(379 + lambdaRow));
     return bmp.image().copy();
   }
-
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(FigureWindow, StartUpFigureInThePaintBox) {

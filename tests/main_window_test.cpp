@@ -28,30 +28,21 @@
 #include "render/color.h"
 #include "render/displays.h"
 #include "render/readouts.h"
+#include "tests/support/main_window_fixture.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public testing_support::MainWindowFixture {
  protected:
-  static void SetUpTestSuite() { app::setUpApplication(*qApp); }
-
   void SetUp() override {
-    QLocale::setDefault(QLocale(QLocale::C));
-    form = std::make_unique<TForm1>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QCoreApplication::processEvents();
+    MainWindowFixture::SetUp();
     form->setRoutineObserver([this](std::string_view r) { log.emplace_back(r); });
-  }
-  void TearDown() override {
-    form.reset();
-    QLocale::setDefault(QLocale::system());
   }
 
   Log take() { return std::exchange(log, {}); }
 
-  std::unique_ptr<TForm1> form;
   Log log;
 };
 
@@ -315,19 +306,10 @@ TEST_F(MainWindow, ErrorInAHandlerIsShownAndTheProgramGoesOn) {
   form->setRoutineObserver([](std::string_view r) {
     if (r == "rys_wykres1") throw std::runtime_error("Próbny błąd w rysowaniu");
   });
-  QString shown;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      shown = box->text();
-      box->accept();
-    }
-  });
-  poll.start(10);
+  testing_support::MessageBoxCatcher boxes;
   form->suwak1->setValue(50);
   EXPECT_EQ(form->lam_index, 50) << "the refresh before the failure ran";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
-  EXPECT_EQ(shown, QStringLiteral("Próbny błąd w rysowaniu"));
+  EXPECT_EQ(boxes.waitForText(), QStringLiteral("Próbny błąd w rysowaniu"));
 
   // The program goes on: the next change is handled in full.
   Log after;
@@ -361,17 +343,9 @@ TEST_F(MainWindow, ModelFaultIsReportedAndDrawsNoGarbage) {
   const QImage before = form->surface().copy(8, 14, 361, 131);
   take();
   form->a_nm = 0;  // no control gives this: sin α / α becomes 0/0
-  QString shown;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      shown = box->text();
-      box->accept();
-    }
-  });
-  poll.start(10);
+  testing_support::MessageBoxCatcher boxes;
   form->suwak1->setValue(121);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
+  const QString shown = boxes.waitForText();
   EXPECT_TRUE(shown.startsWith(QStringLiteral("Błąd arytmetyczny"))) << shown.toStdString();
   EXPECT_EQ(form->surface().copy(8, 14, 361, 131), before) << "strip and chart untouched";
   // The failing redraw stopped at the strip; so does any paint meanwhile.

@@ -91,19 +91,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 enum class Style { Normal, Blue, Symbol, Index, Exponent, Address };
 
-struct RunSpec {
+struct ExpectedRun {
   Style style;
   std::optional<QString> exact;  // the run's text, where it is fixed
   QString startsWith = {};
   QString endsWith = {};
 };
 
-RunSpec fixed(Style s, const char16_t* text) { return {s, QString::fromUtf16(text)}; }
-RunSpec prose(Style s, QString starts = {}, QString ends = {}) { return {s, std::nullopt, starts, ends}; }
+ExpectedRun fixed(Style s, const char16_t* text) { return {s, QString::fromUtf16(text)}; }
+ExpectedRun prose(Style s, QString starts = {}, QString ends = {}) { return {s, std::nullopt, starts, ends}; }
 
-const std::vector<std::vector<RunSpec>>& expectedDocument() {
+const std::vector<std::vector<ExpectedRun>>& expectedDocument() {
   using S = Style;
-  static const std::vector<std::vector<RunSpec>> doc = {
+  static const std::vector<std::vector<ExpectedRun>> doc = {
       {prose(S::Normal), prose(S::Blue, {}, " "), prose(S::Normal), fixed(S::Blue, u"dwoma szczelinami"),
        prose(S::Normal, ". ")},
       {prose(S::Normal, {}, ": I"), fixed(S::Index, u"int"), fixed(S::Normal, u" = I"), fixed(S::Index, u"0"),
@@ -186,15 +186,15 @@ TEST(Tform3Document, SevenParagraphsOfTheRunsInOrder) {
     ASSERT_EQ(paragraphs[p].size(), expected[p].size());
     for (std::size_t r = 0; r < expected[p].size(); ++r) {
       const TextRun& run = paragraphs[p][r];
-      const RunSpec& spec = expected[p][r];
+      const ExpectedRun& want = expected[p][r];
       SCOPED_TRACE(testing::Message() << "run " << r + 1 << " \"" << run.text.toStdString() << "\"");
       EXPECT_FALSE(run.text.isEmpty());
-      if (spec.exact) {
-        EXPECT_EQ(run.text, *spec.exact);
+      if (want.exact) {
+        EXPECT_EQ(run.text, *want.exact);
       }
-      EXPECT_TRUE(run.text.startsWith(spec.startsWith));
-      EXPECT_TRUE(run.text.endsWith(spec.endsWith));
-      const Expected e = expectedFormat(spec.style);
+      EXPECT_TRUE(run.text.startsWith(want.startsWith));
+      EXPECT_TRUE(run.text.endsWith(want.endsWith));
+      const Expected e = expectedFormat(want.style);
       EXPECT_EQ(run.format.face, e.face);
       EXPECT_EQ(run.format.charset, e.charset);
       EXPECT_EQ(run.format.color, e.color);

@@ -47,7 +47,6 @@ TForm1::TForm1(QWidget* parent)
                               render::kWindowText};
 
   setWindowTitle(QStringLiteral("Lumora (dwie szczeliny)"));
-  setWindowIcon(QIcon(QStringLiteral(":/lumora/lumora.ico")));
 
   client_ = new app::ClientArea(
       &surface_, [this] { app::guarded([this] { FormPaint(); }); }, this);
@@ -256,9 +255,9 @@ void TForm1::widmo() {
 
 void TForm1::rys_ekran() {
   trace("rys_ekran");
-  // Parameter refresh: quotients in extended precision, stored as doubles.
-  L_m = static_cast<double>(static_cast<long double>(suwak3->value() - 20) / 100);
-  d_mm = static_cast<double>(static_cast<long double>(suwak2->value()) / 1000);
+  // Parameter refresh, by the same rules the read-outs use.
+  L_m = optics::distanceM(suwak3->value());
+  d_mm = optics::slitSpacingMm(suwak2->value());
   lam_index = suwak1->value();
   lam_nm = spectrum.at(optics::Spectrum::kWavelength, lam_index);
   render::drawReadouts(canvas_, positions(), QLocale());

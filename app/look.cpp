@@ -2,12 +2,11 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
-#include "render/color.h"
 #include "render/fonts.h"
+#include "render/palette.h"
 
 namespace app {
 
@@ -29,22 +28,7 @@ class LumoraStyle : public QProxyStyle {
 
 void applyLook(QApplication& application) {
   application.setStyle(new LumoraStyle);
-
-  const QColor face = render::kBtnFace.toQColor();
-  const QColor text = render::kWindowText.toQColor();
-  QPalette p = application.style()->standardPalette();
-  for (auto group : {QPalette::Active, QPalette::Inactive}) {
-    p.setColor(group, QPalette::Window, face);
-    p.setColor(group, QPalette::Button, face);
-    p.setColor(group, QPalette::WindowText, text);
-    p.setColor(group, QPalette::ButtonText, text);
-    p.setColor(group, QPalette::Base, Qt::white);
-    p.setColor(group, QPalette::Text, text);
-  }
-  p.setColor(QPalette::Disabled, QPalette::Window, face);
-  p.setColor(QPalette::Disabled, QPalette::Button, face);
-  application.setPalette(p);
-
+  application.setPalette(render::facePalette(application.style()->standardPalette()));
   application.setFont(render::resolveFont(QStringLiteral("MS Sans Serif"), -12));
 }
 

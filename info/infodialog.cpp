@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "info/banner.h"
+#include "render/palette.h"
 
 namespace info {
 
@@ -24,14 +25,7 @@ InfoDialog::InfoDialog(QWidget* owner, const QString& caption, QSize clientSize,
   setFixedSize(clientSize);
   setSizeGripEnabled(false);
   setFont(font);
-  QPalette pal = palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    pal.setColor(group, QPalette::Window, render::kBtnFace.toQColor());
-    pal.setColor(group, QPalette::Button, render::kBtnFace.toQColor());
-  }
-  pal.setColor(QPalette::WindowText, render::kWindowText.toQColor());
-  pal.setColor(QPalette::ButtonText, render::kWindowText.toQColor());
-  setPalette(pal);
+  setPalette(render::facePalette(palette()));
   setAutoFillBackground(true);
 }
 

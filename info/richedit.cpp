@@ -55,6 +55,20 @@ unsigned differences(const CharFormat& a, const CharFormat& b) {
   return d;
 }
 
+// Calls visit(position, length, format) for every run of the document that
+// overlaps the characters start .. end - 1, clipped to them.
+template <class Visit>
+void forEachRunIn(const QTextDocument* document, int start, int end, Visit visit) {
+  for (QTextBlock b = document->findBlock(start); b.isValid() && b.position() < end; b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      const int from = std::max(start, fr.position());
+      const int to = std::min(end, fr.position() + fr.length());
+      if (from < to) visit(from, to, fr.charFormat());
+    }
+  }
+}
+
 }  // namespace
 
 RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
@@ -138,23 +152,18 @@ CharFormat RichEdit::selectionCharFormat() const {
   if (!c.hasSelection()) {
     return formatOf(c.charFormat());
   }
-  const int start = c.selectionStart();
-  const int end = c.selectionEnd();
   CharFormat result;
   bool first = true;
-  for (QTextBlock b = document()->findBlock(start); b.isValid() && b.position() < end; b = b.next()) {
-    for (auto it = b.begin(); !it.atEnd(); ++it) {
-      const QTextFragment fr = it.fragment();
-      if (fr.position() + fr.length() <= start || fr.position() >= end) continue;
-      const CharFormat f = formatOf(fr.charFormat());
-      if (first) {
-        result = f;
-        first = false;
-      } else {
-        result.dwMask &= ~differences(result, f);
-      }
-    }
-  }
+  forEachRunIn(document(), c.selectionStart(), c.selectionEnd(),
+               [&](int, int, const QTextCharFormat& stored) {
+                 const CharFormat f = formatOf(stored);
+                 if (first) {
+                   result = f;
+                   first = false;
+                 } else {
+                   result.dwMask &= ~differences(result, f);
+                 }
+               });
   return first ? formatOf(c.charFormat()) : result;
 }
 
@@ -175,16 +184,10 @@ void RichEdit::setSelectionCharFormat(const CharFormat& change) {
     QTextCharFormat format;
   };
   std::vector<Piece> pieces;
-  const int start = c.selectionStart();
-  const int end = c.selectionEnd();
-  for (QTextBlock b = document()->findBlock(start); b.isValid() && b.position() < end; b = b.next()) {
-    for (auto it = b.begin(); !it.atEnd(); ++it) {
-      const QTextFragment fr = it.fragment();
-      const int from = std::max(start, fr.position());
-      const int to = std::min(end, fr.position() + fr.length());
-      if (from < to) pieces.push_back({from, to, fr.charFormat()});
-    }
-  }
+  forEachRunIn(document(), c.selectionStart(), c.selectionEnd(),
+               [&](int from, int to, const QTextCharFormat& stored) {
+                 pieces.push_back({from, to, stored});
+               });
   QTextCursor w(document());
   w.beginEditBlock();
   for (Piece& p : pieces) {

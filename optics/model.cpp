@@ -16,7 +16,7 @@ double beta(double x, const Params& p) {
 }
 
 double alfa(double x, const Params& p) {
-  ext num = ext{p.a_nm} * kPi;
+  ext num = static_cast<ext>(p.a_nm) * kPi;  // exact: 32-bit integer
   num = num * x;
   ext den = 1000 * ext{p.L_m};
   den = den * p.lam_nm;

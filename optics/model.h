@@ -21,6 +21,16 @@ struct Params {
   std::int32_t a_nm = 0;   // slit width a, nm (1 for negligibly narrow slits)
 };
 
+// The slit spacing (mm) and the slits-to-screen distance (m) a scroll
+// position stands for; the quotient is formed in extended precision and
+// stored as a double.
+inline double slitSpacingMm(int position) {
+  return static_cast<double>(static_cast<long double>(position) / 1000);
+}
+inline double distanceM(int position) {
+  return static_cast<double>(static_cast<long double>(position - 20) / 100);
+}
+
 // π as the model takes it: four decimals, the nearest extended value.
 inline constexpr long double kPi = 3.1415L;
 

@@ -1,5 +1,7 @@
 #include "render/readouts.h"
 
+#include "optics/model.h"
+
 namespace render {
 
 namespace {
@@ -15,10 +17,8 @@ QString fixed(double value, int decimals, const QLocale& locale) {
 }  // namespace
 
 std::array<Readout, 4> readouts(const ScrollPositions& p, const QLocale& locale) {
-  // Quotients formed in extended precision and stored as doubles, as the
-  // parameters themselves are.
-  const double d = static_cast<double>(static_cast<long double>(p.suwak2) / 1000);
-  const double L = static_cast<double>(static_cast<long double>(p.suwak3 - 20) / 100);
+  const double d = optics::slitSpacingMm(p.suwak2);
+  const double L = optics::distanceM(p.suwak3);
   return {{
       {QString::number(p.suwak1 + 379) + QStringLiteral(" [nm]"), {536, 202}},
       {fixed(d, 3, locale) + QStringLiteral(" [mm]"), {548, 246}},

@@ -90,9 +90,15 @@ TEST_F(Surface, StripIsSymmetricAndKeepsZeroComponentsZero) {
     for (int k = 0; k <= 180; ++k) {
       const Color left = at(kStripLeft + 180 - k, kStripTop + 5);
       ASSERT_EQ(left, at(kStripLeft + 180 + k, kStripTop + 5)) << c.nm << " nm, k " << k;
-      if (light.r == 0) ASSERT_EQ(left.r, 0);
-      if (light.g == 0) ASSERT_EQ(left.g, 0);
-      if (light.b == 0) ASSERT_EQ(left.b, 0);
+      if (light.r == 0) {
+        ASSERT_EQ(left.r, 0);
+      }
+      if (light.g == 0) {
+        ASSERT_EQ(left.g, 0);
+      }
+      if (light.b == 0) {
+        ASSERT_EQ(left.b, 0);
+      }
       ASSERT_LE(left.r, light.r);
       ASSERT_LE(left.g, light.g);
       ASSERT_LE(left.b, light.b);

@@ -51,7 +51,7 @@ class MessageBoxCatcher {
 
   // The text of a box shown by now or within the time; empty if none came.
   QString waitForText(int milliseconds = 5000) {
-    QTest::qWaitFor([this] { return !text_.isEmpty(); }, milliseconds);
+    (void)QTest::qWaitFor([this] { return !text_.isEmpty(); }, milliseconds);
     return text_;
   }
 

@@ -163,6 +163,9 @@ void TForm1::FormCreate() {
                  Qt::WindowCloseButtonHint);
   centreOnScreen();
   show();
+  // Ask for the keyboard at once; without a window manager to activate it,
+  // the window would take keys but no widget would count as focused.
+  activateWindow();
   suwak1->setFocus(Qt::OtherFocusReason);
 }
 

@@ -261,7 +261,7 @@ TEST_F(MainWindow, ReadoutsDrawnWithTheLocaleSeparator) {
 }
 
 TEST_F(MainWindow, FocusStartsOnWavelengthAndTabsInOrder) {
-  form->activateWindow();
+  // The window asks for the keyboard itself; no window manager does it here.
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   EXPECT_EQ(QApplication::focusWidget(), form->suwak1);
   const std::vector<QWidget*> chain = {form->suwak2, form->suwak3, form->opcje1->item(0),

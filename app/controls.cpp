@@ -1,17 +1,18 @@
 #include "app/controls.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include "look/color.h"
 
 namespace app {
 
-ScrollBar::ScrollBar(QWidget* parent, int min, int max, int position, int smallChange,
-                     int largeChange)
-    : QScrollBar(Qt::Horizontal, parent) {
-  setRange(min, max);
-  setValue(position);
-  setSingleStep(smallChange);
-  setPageStep(largeChange);
+ScrollBar::ScrollBar(QWidget* parent, const optics::ControlRange& range) : QScrollBar(Qt::Horizontal, parent) {
+  setRange(range.min, range.max);
+  setValue(range.start);
+  setSingleStep(range.smallChange);
+  setPageStep(range.largeChange);
   // A horizontal QScrollBar comes with inverted controls and no focus.
   setInvertedControls(false);
   setFocusPolicy(Qt::StrongFocus);
@@ -60,9 +61,9 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
   });
 }
 
-int RadioGroup::itemIndex() const { return buttons_.checkedId(); }
+int RadioGroup::selectedItem() const { return buttons_.checkedId(); }
 
-void RadioGroup::setItemIndex(int index) {
+void RadioGroup::selectItem(int index) {
   if (QAbstractButton* b = buttons_.button(index)) b->setChecked(true);
 }
 
@@ -70,21 +71,35 @@ QRadioButton* RadioGroup::item(int index) const {
   return static_cast<QRadioButton*>(buttons_.button(index));
 }
 
-ClientArea::ClientArea(const QImage* surface, PaintHandler onPaint, QWidget* parent)
-    : QWidget(parent), surface_(surface), onPaint_(std::move(onPaint)) {
+void RadioGroup::paintEvent(QPaintEvent*) {
+  // The classic desktop group: an etched frame whose top line runs through
+  // the middle of the caption, the caption on the face grey over it.
+  constexpr look::Color kShadow = look::rgb(160, 160, 160);
+  constexpr int kCaptionLeft = 8;
+  constexpr int kGap = 2;
+  QPainter p(this);
+  const QFontMetrics metrics(font());
+  const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
+  p.setPen(kShadow.toQColor());
+  p.drawRect(frame.adjusted(0, 0, -1, -1));
+  p.setPen(look::kWhite.toQColor());
+  p.drawRect(frame.adjusted(1, 1, 0, 0));
+  const QRect caption(kCaptionLeft - kGap, 0, metrics.horizontalAdvance(title()) + 2 * kGap, metrics.height());
+  p.fillRect(caption, palette().window());
+  p.setPen(palette().windowText().color());
+  p.drawText(caption, Qt::AlignHCenter | Qt::AlignTop, title());
+}
+
+ClientArea::ClientArea(QSize size, QWidget* parent)
+    : QWidget(parent), image_(size, QImage::Format_RGB32), canvas_(&image_) {
+  image_.fill(look::kBtnFace.toQRgb());
+  setFixedSize(size);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ClientArea::present() {
-  presenting_ = true;
-  repaint();
-  presenting_ = false;
-}
-
-void ClientArea::paintEvent(QPaintEvent*) {
-  if (!presenting_ && onPaint_) onPaint_();
+void ClientArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(0, 0, *surface_);
+  for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), image_, r);
 }
 
 }  // namespace app

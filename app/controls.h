@@ -2,63 +2,74 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QImage>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStringList>
 #include <QWidget>
-#include <functional>
+
+#include "optics/experiment.h"
+#include "render/canvas.h"
 
 namespace app {
 
 // A horizontal scroll bar that behaves like a classic desktop one whatever
 // the style: it takes keyboard focus, Left/Up step back and Right/Down step
-// forward by SmallChange, PageUp/PageDown by LargeChange, Home/End go to the
-// ends, and a click in the trough steps by LargeChange instead of jumping.
+// forward by the small change, Page Up/Page Down by the large change,
+// Home/End go to the ends, and a click in the trough steps by the large
+// change instead of jumping (the look's style sees to that).
 class ScrollBar : public QScrollBar {
   Q_OBJECT
  public:
-  ScrollBar(QWidget* parent, int min, int max, int position, int smallChange, int largeChange);
+  ScrollBar(QWidget* parent, const optics::ControlRange& range);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A framed group of radio items; selectionChanged fires when the selected
-// item changes, by mouse or keyboard.
+// A framed group of radio items with its caption on the frame's top line;
+// selectionChanged fires when the selected item changes, by mouse or
+// keyboard.
 class RadioGroup : public QGroupBox {
   Q_OBJECT
  public:
   RadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
 
-  int itemIndex() const;
-  void setItemIndex(int index);
+  int selectedItem() const;
+  void selectItem(int index);
   QRadioButton* item(int index) const;
 
  signals:
   void selectionChanged();
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   QButtonGroup buttons_;
 };
 
-// The main window's client area: shows a surface image that the drawing
-// routines paint; what happens on a paint request is the owner's business.
+// The main window's client area. It owns the image the drawings paint into,
+// with the one canvas whose pen, brush and font carry over from drawing to
+// drawing; painting the widget only copies the part of the image asked for.
 class ClientArea : public QWidget {
   Q_OBJECT
  public:
-  using PaintHandler = std::function<void()>;
-  ClientArea(const QImage* surface, PaintHandler onPaint, QWidget* parent);
+  ClientArea(QSize size, QWidget* parent);
 
-  // Shows the surface as it stands now, without running the paint handler.
-  void present();
+  render::Canvas& canvas() { return canvas_; }
+  const QImage& image() const { return image_; }
+
+  // Puts what was drawn into the rectangle on the screen, at the next
+  // repaint: changes in quick succession reach the screen together.
+  void present(const QRect& rect) { update(rect); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const QImage* surface_;
-  PaintHandler onPaint_;
-  bool presenting_ = false;
+  QImage image_;
+  render::Canvas canvas_;
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QSet>
+#include <QtDebug>
 
 namespace app {
 
@@ -13,6 +14,11 @@ QSet<QString>& openMessages() {
   return messages;
 }
 }  // namespace
+
+QString internalErrorMessage(const char* detail) {
+  if (detail != nullptr) qWarning("lumora: internal error: %s", detail);
+  return QStringLiteral("Wystąpił nieoczekiwany błąd wewnętrzny programu. Program działa dalej.");
+}
 
 void reportError(const QString& message) {
   if (openMessages().contains(message)) return;

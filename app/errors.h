@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "optics/model.h"
+
 namespace app {
 
 // The application-level error handler: shows the message of an error that
@@ -12,15 +14,23 @@ namespace app {
 // stacked again (a failing paint would otherwise queue one per repaint).
 void reportError(const QString& message);
 
-// Runs an event handler, sending whatever escapes it to reportError.
+// What the user reads for an error whose own message is not written for
+// them (a library's English text); that text goes to the log instead.
+QString internalErrorMessage(const char* detail);
+
+// Runs an event handler, sending whatever escapes it to reportError. Only
+// the model's arithmetic errors speak the user's language; anything else is
+// reported as an internal error.
 template <class F>
 void guarded(F&& handler) {
   try {
     std::forward<F>(handler)();
-  } catch (const std::exception& e) {
+  } catch (const optics::ArithmeticError& e) {
     reportError(QString::fromUtf8(e.what()));
+  } catch (const std::exception& e) {
+    reportError(internalErrorMessage(e.what()));
   } catch (...) {
-    reportError(QStringLiteral("Wystąpił nieoczekiwany błąd."));
+    reportError(internalErrorMessage(nullptr));
   }
 }
 

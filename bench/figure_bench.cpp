@@ -11,7 +11,7 @@ namespace {
 // row, slit-spacing position, distance position. The shortest wavelength
 // with the farthest barrier draws the most fronts.
 void BM_Figure(benchmark::State& state) {
-  const optics::SpectrumRow row = optics::spectrumColour(379 + static_cast<int>(state.range(0)));
+  const optics::SpectrumRow row = optics::spectrumColour(optics::wavelengthOfRow(static_cast<int>(state.range(0))));
   const int pd = static_cast<int>(state.range(1));
   const int pl = static_cast<int>(state.range(2));
   render::Bitmap client(632, 434);

@@ -16,8 +16,8 @@ constexpr optics::Params kParams{500, 0.020, 1.5, 1000};
 
 struct Window {
   Window() : image(632, 434, QImage::Format_RGB32), canvas(&image) {
-    image.fill(render::kBtnFace.toQRgb());
-    optics::widmo(spectrum);
+    image.fill(look::kBtnFace.toQRgb());
+    optics::makeSpectrum(spectrum);
   }
   QImage image;
   render::Canvas canvas;
@@ -30,7 +30,7 @@ void BM_ModelAcrossTheScreen(benchmark::State& state) {
     int rows = 0;
     for (int i = 0; i <= 360; ++i) {
       sum += optics::intensity(180 - i, kParams);
-      rows += optics::chart_ordinate(180 - i, kParams);
+      rows += optics::chartRow(180 - i, kParams);
     }
     benchmark::DoNotOptimize(sum);
     benchmark::DoNotOptimize(rows);

@@ -8,18 +8,18 @@ namespace optics {
 using ext = long double;
 
 double beta(double x, const Params& p) {
-  ext num = kPi * p.d_mm;
+  ext num = kPi * p.spacingMm;
   num = num * x;
   num = num * 1000;
-  const ext den = ext{p.L_m} * p.lam_nm;
+  const ext den = ext{p.distanceM} * p.wavelengthNm;
   return static_cast<double>(num / den);
 }
 
-double alfa(double x, const Params& p) {
-  ext num = static_cast<ext>(p.a_nm) * kPi;  // exact: 32-bit integer
+double alpha(double x, const Params& p) {
+  ext num = static_cast<ext>(p.slitWidthNm) * kPi;  // exact: 32-bit integer
   num = num * x;
-  ext den = 1000 * ext{p.L_m};
-  den = den * p.lam_nm;
+  ext den = 1000 * ext{p.distanceM};
+  den = den * p.wavelengthNm;
   return static_cast<double>(num / den);
 }
 
@@ -33,7 +33,7 @@ ext interference(double x, const Params& p) {
 
 // sin α / α; numerator and denominator use the same stored double α.
 ext diffraction(double x, const Params& p) {
-  const double a = alfa(x, p);
+  const double a = alpha(x, p);
   return std::sin(ext{a}) / a;
 }
 
@@ -48,13 +48,15 @@ double intensity(double x, const Params& p) {
   return static_cast<double>(i);
 }
 
-int chart_ordinate(double x, const Params& p) {
+int chartRow(double x, const Params& p) {
   ext q = interference(x, p) * kChartSpan;
   if (x != 0) {
     const ext s = diffraction(x, p);
     q = q * s;
     q = q * s;
   }
+  // A NaN or an infinity has no row; converting it to int would be undefined.
+  if (!std::isfinite(q)) detail::throwFaults(FE_INVALID);
   return kChartZeroRow - static_cast<int>(std::nearbyint(q));
 }
 
@@ -66,7 +68,10 @@ void clearFaults() { std::feclearexcept(FE_ALL_EXCEPT); }
 
 void throwOnFaults() {
   const int raised = std::fetestexcept(kFaults);
-  if (raised == 0) return;
+  if (raised != 0) throwFaults(raised);
+}
+
+void throwFaults(int raised) {
   std::feclearexcept(kFaults);
   std::string what;
   const auto add = [&](const char* fault) { what += (what.empty() ? "" : ", ") + std::string(fault); };

@@ -15,21 +15,11 @@ namespace optics {
 
 // The experiment's parameters as the model reads them.
 struct Params {
-  double lam_nm = 0;       // wavelength λ, nm
-  double d_mm = 0;         // slit spacing d, mm
-  double L_m = 0;          // slits to screen L, m
-  std::int32_t a_nm = 0;   // slit width a, nm (1 for negligibly narrow slits)
+  double wavelengthNm = 0;      // λ
+  double spacingMm = 0;         // d, between the slits
+  double distanceM = 0;         // L, slits to screen
+  std::int32_t slitWidthNm = 0;  // a; 1 for negligibly narrow slits
 };
-
-// The slit spacing (mm) and the slits-to-screen distance (m) a scroll
-// position stands for; the quotient is formed in extended precision and
-// stored as a double.
-inline double slitSpacingMm(int position) {
-  return static_cast<double>(static_cast<long double>(position) / 1000);
-}
-inline double distanceM(int position) {
-  return static_cast<double>(static_cast<long double>(position - 20) / 100);
-}
 
 // π as the model takes it: four decimals, the nearest extended value.
 inline constexpr long double kPi = 3.1415L;
@@ -43,7 +33,7 @@ inline constexpr int kChartZeroRow = 74;
 double beta(double x, const Params& p);
 
 // Diffraction phase α = π·a·x / (L·λ), with the 1000 in the denominator.
-double alfa(double x, const Params& p);
+double alpha(double x, const Params& p);
 
 // Relative intensity I = cos²β · (sin α / α)², 0..1. At x = 0 the diffraction
 // factor is 1 and is not evaluated, so no 0/0 is ever formed there.
@@ -52,7 +42,7 @@ double intensity(double x, const Params& p);
 // The chart row of the intensity at x: 74 − rounded(72·I), rows 2..74. The
 // 72 enters before the diffraction factor and the product stays extended up
 // to the rounding (ties to even), so this is not derived from intensity().
-int chart_ordinate(double x, const Params& p);
+int chartRow(double x, const Params& p);
 
 // An invalid operation, division by zero or overflow during an evaluation.
 class ArithmeticError : public std::runtime_error {
@@ -63,6 +53,7 @@ class ArithmeticError : public std::runtime_error {
 namespace detail {
 void clearFaults();
 void throwOnFaults();  // ArithmeticError if a fault flag is set
+[[noreturn]] void throwFaults(int raised);  // ArithmeticError naming the FE_ flags given
 }  // namespace detail
 
 // Runs an evaluation with the floating-point fault flags cleared first and

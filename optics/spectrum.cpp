@@ -48,9 +48,9 @@ SpectrumRow spectrumColour(int l) {
   return {l, 255 - 2 * (l - 697), 0, 0};                             // darkening red
 }
 
-void widmo(Spectrum& spectrum) {
+void makeSpectrum(Spectrum& spectrum) {
   for (int row = 1; row <= kSpectrumRows; ++row) {
-    spectrum.set(row, spectrumColour(379 + row));
+    spectrum.set(row, spectrumColour(wavelengthOfRow(row)));
   }
 }
 

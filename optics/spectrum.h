@@ -5,10 +5,14 @@
 
 namespace optics {
 
-// Visible wavelengths in whole nanometres: row i (1-based) is 379 + i nm.
+// Visible wavelengths in whole nanometres, one row each, the first row 1.
 inline constexpr int kSpectrumRows = 381;
 inline constexpr int kFirstWavelength = 380;
 inline constexpr int kLastWavelength = 760;
+
+// Row i of the table holds the wavelength 379 + i nm.
+constexpr int wavelengthOfRow(int row) { return kFirstWavelength - 1 + row; }
+constexpr int rowOfWavelength(int wavelengthNm) { return wavelengthNm - (kFirstWavelength - 1); }
 
 struct SpectrumRow {
   std::int32_t wavelength = 0;  // nm
@@ -21,7 +25,7 @@ struct SpectrumRow {
 
 // The colour table of the visible spectrum. Held column by column (all
 // wavelengths, then all reds, greens, blues); every entry is zero until
-// widmo() fills it.
+// makeSpectrum() fills it.
 class Spectrum {
  public:
   enum Column { kWavelength = 0, kRed = 1, kGreen = 2, kBlue = 3 };
@@ -41,6 +45,6 @@ class Spectrum {
 SpectrumRow spectrumColour(int wavelengthNm);
 
 // Fills every row of the table, in increasing order.
-void widmo(Spectrum& spectrum);
+void makeSpectrum(Spectrum& spectrum);
 
 }  // namespace optics

@@ -4,15 +4,14 @@ namespace render {
 
 void drawAxis(Canvas& c) {
   c.font.name = QStringLiteral("Arial");
-  c.font.charset = kEastEuropeCharset;
   c.font.height = -12;
-  c.pen.color = kBlack;
+  c.pen.color = look::kBlack;
 
   // The intensity axis's shaft and arrowhead; the chart's centre line, drawn
   // later over rows 14 and below, continues it.
   c.moveTo(188, 24);
   c.lineTo(188, 8);
-  c.brush.color = kBtnFace;
+  c.brush.color = look::kBtnFace;
   c.polygon({{186, 9}, {190, 9}, {188, 1}});
   c.textOut(194, 1, QStringLiteral("Natężenie"));
 
@@ -24,7 +23,7 @@ void drawAxis(Canvas& c) {
 
   // Labels every 6 cm, centred by eye under their ticks; their opaque cells
   // cover the part of the tick under the text.
-  c.brush.color = kBtnFace;
+  c.brush.color = look::kBtnFace;
   static constexpr int kLeftEdges[7] = {-1, 59, 122, 185, 245, 302, 362};
   for (int k = 0; k <= 6; ++k) c.textOut(kLeftEdges[k], 90, QString::number(6 * k - 18));
   c.textOut(380, 90, QStringLiteral("[cm]"));

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "render/fonts.h"
+#include "look/fonts.h"
 
 namespace render {
 
@@ -194,8 +194,9 @@ void Canvas::stampPen(int x, int y, bool acrossRows) {
 // every pixel; the pixel on the major axis k steps along is offset across it
 // by k * minor / major rounded half up. Only the steps that can reach the
 // image are walked.
-void Canvas::strokeLine(Point from, Point to) {
+void Canvas::strokeLine(Point from, Point to, bool paintEnd) {
   if (from == to) {
+    if (paintEnd) stampPen(to.x, to.y, true);
     return;
   }
   const bool xMajor = std::abs(to.x - from.x) >= std::abs(to.y - from.y);
@@ -217,8 +218,8 @@ void Canvas::strokeLine(Point from, Point to) {
   if (minor == 0 && pen.width <= 1) {
     // Straight along a row or a column: the common case, written directly.
     const int across = minorStart;
-    const int stop = (to == b) ? std::min(last, majorStart + static_cast<int>(major) - 1) : last;
-    const int start = (to == a) ? std::max(first, majorStart + 1) : first;
+    const int stop = (to == b && !paintEnd) ? std::min(last, majorStart + static_cast<int>(major) - 1) : last;
+    const int start = (to == a && !paintEnd) ? std::max(first, majorStart + 1) : first;
     if (across < 0 || across >= (xMajor ? height() : width())) {
       return;
     }
@@ -241,7 +242,7 @@ void Canvas::strokeLine(Point from, Point to) {
   for (int m = first; m <= last; ++m) {
     const int n = minorStart + static_cast<int>(quotient);
     const Point p = xMajor ? Point{m, n} : Point{n, m};
-    if (p != to) {
+    if (p != to || paintEnd) {
       stampPen(p.x, p.y, xMajor);
     }
     remainder += 2 * minor;
@@ -294,6 +295,12 @@ void Canvas::moveTo(int x, int y) { pos_ = {x, y}; }
 void Canvas::lineTo(int x, int y) {
   prepareWrite();
   strokeLine(toDevice(pos_.x, pos_.y), toDevice(x, y));
+  pos_ = {x, y};
+}
+
+void Canvas::lineToAndEnd(int x, int y) {
+  prepareWrite();
+  strokeLine(toDevice(pos_.x, pos_.y), toDevice(x, y), true);
   pos_ = {x, y};
 }
 
@@ -364,8 +371,8 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 
 Canvas::TextCell Canvas::layoutText(const QString& text) const {
   TextCell cell;
-  cell.font = resolveFont(font.name, font.height);
-  cell.shown = isSymbolFace(font.name) ? symbolText(text) : text;
+  cell.font = look::resolveFont(font.name, font.height);
+  cell.shown = look::isSymbolFace(font.name) ? look::symbolText(text) : text;
   const QFontMetrics metrics(cell.font, image_);
   cell.ascent = metrics.ascent();
   cell.size = QSize(metrics.horizontalAdvance(cell.shown), metrics.ascent() + metrics.descent());
@@ -424,7 +431,7 @@ Color Canvas::pixel(int x, int y) const {
 
 Bitmap::Bitmap(int width, int height)
     : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32), canvas_(&image_) {
-  image_.fill(kWhite.toQRgb());
+  image_.fill(look::kWhite.toQRgb());
 }
 
 }  // namespace render

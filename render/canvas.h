@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "render/color.h"
+#include "look/color.h"
 
 namespace render {
 
@@ -18,19 +18,17 @@ struct Point {
   friend constexpr bool operator==(Point, Point) = default;
 };
 
-inline constexpr int kDefaultCharset = 1;
-inline constexpr int kSymbolCharset = 2;
-inline constexpr int kEastEuropeCharset = 238;
+using look::Color;
 
 struct Pen {
-  Color color = kBlack;
+  Color color = look::kBlack;
   int width = 1;  // pixels
 };
 
 // Always a solid brush: shapes are filled with it and text cells are painted
 // with it.
 struct Brush {
-  Color color = kWhite;
+  Color color = look::kWhite;
 };
 
 struct Font {
@@ -38,8 +36,7 @@ struct Font {
   // Negative: the character height (em) in pixels. Positive: the cell height
   // (ascent + descent) in pixels.
   int height = -11;
-  int charset = kDefaultCharset;
-  Color color = kWindowText;
+  Color color = look::kWindowText;
 };
 
 enum class MapMode {
@@ -79,6 +76,8 @@ class Canvas {
 
   void moveTo(int x, int y);
   void lineTo(int x, int y);
+  // As lineTo, but the end point is painted too: it ends a path.
+  void lineToAndEnd(int x, int y);
   Point penPos() const { return pos_; }
 
   void rectangle(int x1, int y1, int x2, int y2);
@@ -122,7 +121,7 @@ class Canvas {
   void fillSpan(int y, int x0, int x1, Color c);  // columns x0 .. x1 - 1
   void fillRect(int x0, int y0, int x1, int y1, Color c);
   void stampPen(int x, int y, bool acrossRows);
-  void strokeLine(Point from, Point to);
+  void strokeLine(Point from, Point to, bool paintEnd = false);
   void fillPolygon(std::span<const Point> vertices);
 
   QImage* image_;

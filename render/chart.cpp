@@ -10,29 +10,35 @@ void drawChart(Canvas& target, const optics::SpectrumRow& light, const optics::P
   constexpr int kLast = 359;
   const auto rows = optics::checked([&] {
     std::array<int, kScreenColumns> values{};
-    for (int i = kFirst; i <= kLast; ++i) values[i] = optics::chart_ordinate(kCentreColumn - i, params);
+    for (int i = kFirst; i <= kLast; ++i) values[i] = optics::chartRow(kCentreColumn - i, params);
     return values;
   });
 
   Bitmap chart(kScreenColumns, 76);
   Canvas& c = chart.canvas();
-  c.brush.color = kBtnFace;
+  c.brush.color = look::kBtnFace;
   c.rectangle(0, 0, kScreenColumns, 76);  // face grey in a black frame
   c.moveTo(1, 75);                        // baseline, on the frame's bottom edge
   c.lineTo(360, 75);
-  c.pen.color = kBlack;
+  c.pen.color = look::kBlack;
   c.moveTo(kCentreColumn, 76);  // centre line: the intensity axis
   c.lineTo(kCentreColumn, 0);
   c.moveTo(360, 0);
   c.lineTo(360, 75);
 
-  c.pen.color = rgb(light.r, light.g, light.b);
+  c.pen.color = look::rgb(light.r, light.g, light.b);
   c.pen.width = 2;
   for (int i = kFirst; i < kLast; ++i) {
     c.moveTo(i, rows[i]);
-    c.lineTo(i + 1, rows[i + 1]);
+    // Each segment leaves its end point to the next; the last one paints it,
+    // or the last column would stay empty where the curve runs flat.
+    if (i + 1 < kLast) {
+      c.lineTo(i + 1, rows[i + 1]);
+    } else {
+      c.lineToAndEnd(i + 1, rows[i + 1]);
+    }
   }
-  target.draw(8, 14, chart);
+  target.draw(kChartArea.x(), kChartArea.y(), chart);
 }
 
 }  // namespace render

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 #include "optics/model.h"
@@ -15,18 +16,22 @@ namespace render {
 inline constexpr int kScreenColumns = 361;
 inline constexpr int kCentreColumn = 180;
 
+// Where the strip and the chart stand on the client surface.
+inline constexpr QRect kStripArea{8, 105, kScreenColumns, 40};
+inline constexpr QRect kChartArea{8, 14, kScreenColumns, 76};
+
 // The observation screen: every column in the light's colour scaled by the
 // intensity there. Composed off-screen and copied to (8, 105).
 void drawStrip(Canvas& target, const optics::SpectrumRow& light, const optics::Params& params);
 
 // The chart of the relative intensity, a two-pixel curve in the light's
-// colour inside a black frame, copied to (8, 14) column for column above the
-// strip.
+// colour from column 2 to column 359 inside a black frame, copied to (8, 14)
+// column for column above the strip.
 void drawChart(Canvas& target, const optics::SpectrumRow& light, const optics::Params& params);
 
 // The fixed annotations: the intensity axis's arrowhead with the caption
 // "Natężenie", the screen axis's ticks every 3 cm and its labels. Leaves an
-// Arial 12-pixel Central European font, a black pen and a face-grey brush.
+// Arial 12-pixel font, a black pen and a face-grey brush.
 void drawAxis(Canvas& target);
 
 // The band of the whole visible spectrum above the wavelength control, drawn

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
-#include "render/color.h"
+#include "look/color.h"
 
 namespace render {
+
+using look::kBlack;
+using look::kBtnFace;
 
 namespace {
 
@@ -31,7 +34,7 @@ FigureLayout figureLayout(int pd, int pl) {
 
 int waveSpacing(int wavelengthNm) { return rnd(wavelengthNm / 20.0); }
 
-void wektor(Canvas& canvas, int tailX, int tailY, int tipX, int tipY, double f) {
+void drawArrow(Canvas& canvas, int tailX, int tailY, int tipX, int tipY, double f) {
   canvas.pen.width = 1;
   const double dx = tipX - tailX;
   const double dy = tipY - tailY;
@@ -50,9 +53,9 @@ void wektor(Canvas& canvas, int tailX, int tailY, int tipX, int tipY, double f) 
   canvas.polygon({Point{tipX, tipY}, a, b});
 }
 
-void fale(Canvas& canvas, int xl, int xr, int yb, const optics::SpectrumRow& row) {
-  const int h = waveSpacing(row.wavelength);
-  const Color c = rgb(row.r, row.g, row.b);
+void drawWaveFronts(Canvas& canvas, int xl, int xr, int yb, const optics::SpectrumRow& light) {
+  const int h = waveSpacing(light.wavelength);
+  const Color c = look::rgb(light.r, light.g, light.b);
 
   // The height left over below the barrier is shared between the bottom
   // margin and the gap under the barrier.
@@ -82,7 +85,7 @@ void fale(Canvas& canvas, int xl, int xr, int yb, const optics::SpectrumRow& row
   } while (r <= yb + h);
 }
 
-void drawFigure(Canvas& canvas, int pd, int pl, const FigureCalls& calls) {
+void drawFigure(Canvas& canvas, int pd, int pl, const optics::SpectrumRow& light) {
   const FigureLayout g = figureLayout(pd, pl);
 
   canvas.font.name = QStringLiteral("Arial");
@@ -92,8 +95,8 @@ void drawFigure(Canvas& canvas, int pd, int pl, const FigureCalls& calls) {
   canvas.pen.color = kBtnFace;
   canvas.brush.color = kBtnFace;  // fills the arrowheads
 
-  calls.wektor(kDistanceArrowX, g.ym, kDistanceArrowX, g.yb - 1, 0.1);
-  calls.wektor(kDistanceArrowX, g.ym, kDistanceArrowX, 1, 0.1);
+  drawArrow(canvas, kDistanceArrowX, g.ym, kDistanceArrowX, g.yb - 1, 0.1);
+  drawArrow(canvas, kDistanceArrowX, g.ym, kDistanceArrowX, 1, 0.1);
 
   canvas.pen.width = 3;
   canvas.moveTo(0, g.yb);
@@ -104,15 +107,15 @@ void drawFigure(Canvas& canvas, int pd, int pl, const FigureCalls& calls) {
   canvas.lineTo(kFigureWidth - 1, g.yb);
   canvas.pen.width = 1;
 
-  calls.fale(g.xl, g.xr, g.yb);
+  drawWaveFronts(canvas, g.xl, g.xr, g.yb, light);
 
   canvas.pen.color = kBtnFace;
   for (const int x : {g.xl, g.xr}) {
     canvas.moveTo(x, g.yb + 5);
     canvas.lineTo(x, g.yb + 15);
   }
-  calls.wektor(g.xl - 20, g.yb + 10, g.xl, g.yb + 10, 0.2);
-  calls.wektor(g.xr + 20, g.yb + 10, g.xr, g.yb + 10, 0.2);
+  drawArrow(canvas, g.xl - 20, g.yb + 10, g.xl, g.yb + 10, 0.2);
+  drawArrow(canvas, g.xr + 20, g.yb + 10, g.xr, g.yb + 10, 0.2);
 
   canvas.moveTo(0, 0);
   canvas.lineTo(kFigureWidth, 0);
@@ -124,10 +127,10 @@ void drawFigure(Canvas& canvas, int pd, int pl, const FigureCalls& calls) {
   canvas.textOut(kDistanceLabelX, g.ym, QStringLiteral("L"));
 }
 
-void drawFigure(Canvas& canvas, int pd, int pl, const optics::SpectrumRow& row) {
-  drawFigure(canvas, pd, pl,
-             {[&](int tx, int ty, int px, int py, double f) { wektor(canvas, tx, ty, px, py, f); },
-              [&](int xl, int xr, int yb) { fale(canvas, xl, xr, yb, row); }});
+void drawApparatus(Canvas& target, int pd, int pl, const optics::SpectrumRow& light) {
+  Bitmap figure(kFigureWidth, kFigureHeight);
+  drawFigure(figure.canvas(), pd, pl, light);
+  target.draw(kFigureArea.x(), kFigureArea.y(), figure);
 }
 
 }  // namespace render

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <QRect>
 
 #include "optics/spectrum.h"
 #include "render/canvas.h"
@@ -32,24 +32,22 @@ int waveSpacing(int wavelengthNm);
 // fraction f of the arrow's. Draws with the canvas's pen and brush colours,
 // sets the pen width to 1 and leaves the current position at the tip. An arrow
 // of zero length has no direction for a head: it draws nothing.
-void wektor(Canvas& canvas, int tailX, int tailY, int tipX, int tipY, double f);
+void drawArrow(Canvas& canvas, int tailX, int tailY, int tipX, int tipY, double f);
 
 // The light: plane-wave lines under the barrier at yb and circular fronts
 // around both slits, spaced and coloured by the spectrum row. Expects a
 // one-pixel pen; leaves the pen colour at the row's colour and changes nothing
 // else but the current position.
-void fale(Canvas& canvas, int xl, int xr, int yb, const optics::SpectrumRow& row);
-
-// The window draws the arrows and the waves through its own routines; these
-// carry them into the figure.
-struct FigureCalls {
-  std::function<void(int tailX, int tailY, int tipX, int tipY, double f)> wektor;
-  std::function<void(int xl, int xr, int yb)> fale;
-};
+void drawWaveFronts(Canvas& canvas, int xl, int xr, int yb, const optics::SpectrumRow& light);
 
 // The whole figure on the canvas of a fresh kFigureWidth x kFigureHeight
 // bitmap (it paints the ground with the bitmap's initial black pen).
-void drawFigure(Canvas& canvas, int pd, int pl, const FigureCalls& calls);
-void drawFigure(Canvas& canvas, int pd, int pl, const optics::SpectrumRow& row);
+void drawFigure(Canvas& canvas, int pd, int pl, const optics::SpectrumRow& light);
+
+// The figure as the window shows it: composed in a bitmap of its own and
+// copied in one piece to the figure's area at (8, 144), so that the area never
+// shows half a figure, also when the drawing fails.
+inline constexpr QRect kFigureArea{8, 144, kFigureWidth, kFigureHeight};
+void drawApparatus(Canvas& target, int pd, int pl, const optics::SpectrumRow& light);
 
 }  // namespace render

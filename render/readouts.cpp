@@ -1,38 +1,34 @@
 #include "render/readouts.h"
 
-#include "optics/model.h"
-
 namespace render {
 
 namespace {
 
-// Fixed-point with exactly `decimals` digits after the separator, at least
-// one before it, never grouped, never in exponent form.
+// Fixed-point with exactly `decimals` digits after the separator and at
+// least one before it, never grouped, never in exponent form. Some locales
+// write their own digits; the read-outs keep 0-9 beside the integer ones.
 QString fixed(double value, int decimals, const QLocale& locale) {
-  QLocale l = locale;
-  l.setNumberOptions(QLocale::OmitGroupSeparator);
-  return l.toString(value, 'f', decimals);
+  QString text = QString::number(value, 'f', decimals);
+  return text.replace(QLatin1Char('.'), locale.decimalPoint());
 }
 
 }  // namespace
 
-std::array<Readout, 4> readouts(const ScrollPositions& p, const QLocale& locale) {
-  const double d = optics::slitSpacingMm(p.suwak2);
-  const double L = optics::distanceM(p.suwak3);
+std::array<Readout, 4> readouts(const optics::Experiment& e, const QLocale& locale) {
   return {{
-      {QString::number(p.suwak1 + 379) + QStringLiteral(" [nm]"), {536, 202}},
-      {fixed(d, 3, locale) + QStringLiteral(" [mm]"), {548, 246}},
-      {fixed(L, 2, locale) + QStringLiteral(" [m]"), {560, 291}},
+      {QString::number(e.wavelengthNm()) + QStringLiteral(" [nm]"), {536, 202}},
+      {fixed(e.spacingMm(), 3, locale) + QStringLiteral(" [mm]"), {548, 246}},
+      {fixed(e.distanceM(), 2, locale) + QStringLiteral(" [m]"), {560, 291}},
       // The trailing blanks wipe the last digit when five digits become four.
-      {QString::number(p.suwak_a * 100) + QStringLiteral(" [nm]  "), {554, 336}},
+      {QString::number(e.slitWidthSettingNm()) + QStringLiteral(" [nm]  "), {554, 336}},
   }};
 }
 
-void drawReadouts(Canvas& canvas, const ScrollPositions& positions, const QLocale& locale) {
+void drawReadouts(Canvas& canvas, const optics::Experiment& experiment, const QLocale& locale) {
   canvas.font.name = QStringLiteral("Arial");
   canvas.font.height = -12;
-  canvas.brush.color = kBtnFace;
-  for (const Readout& r : readouts(positions, locale)) {
+  canvas.brush.color = look::kBtnFace;
+  for (const Readout& r : readouts(experiment, locale)) {
     canvas.textOut(r.topLeft.x, r.topLeft.y, r.text);
   }
 }

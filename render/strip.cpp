@@ -21,15 +21,15 @@ void drawStrip(Canvas& target, const optics::SpectrumRow& light, const optics::P
     return values;
   });
 
-  Bitmap strip(kScreenColumns, 40);
+  Bitmap strip(kStripArea.width(), kStripArea.height());
   Canvas& c = strip.canvas();
   for (int i = 0; i < kScreenColumns; ++i) {
     const double I = intensities[i];
-    c.pen.color = rgb(scaled(light.r, I), scaled(light.g, I), scaled(light.b, I));
+    c.pen.color = look::rgb(scaled(light.r, I), scaled(light.g, I), scaled(light.b, I));
     c.moveTo(i, 0);
     c.lineTo(i, 40);
   }
-  target.draw(8, 105, strip);
+  target.draw(kStripArea.x(), kStripArea.y(), strip);
 }
 
 }  // namespace render

@@ -15,18 +15,18 @@
 #include <utility>
 #include <vector>
 
-#include "render/fonts.h"
+#include "look/fonts.h"
 
 namespace {
 
 using render::Bitmap;
 using render::Canvas;
-using render::Color;
+using look::Color;
 using render::MapMode;
 using render::Point;
 
-constexpr Color kGrey = render::rgb(128, 128, 128);
-constexpr Color kGreen = render::rgb(0, 160, 0);
+constexpr Color kGrey = look::rgb(128, 128, 128);
+constexpr Color kGreen = look::rgb(0, 160, 0);
 
 using Pixels = std::set<std::pair<int, int>>;  // (x, y)
 
@@ -46,7 +46,7 @@ Pixels nonWhite(const Canvas& c) {
   Pixels out;
   for (int y = 0; y < c.height(); ++y) {
     for (int x = 0; x < c.width(); ++x) {
-      if (c.pixel(x, y) != render::kWhite) {
+      if (c.pixel(x, y) != look::kWhite) {
         out.insert({x, y});
       }
     }
@@ -93,31 +93,30 @@ TEST(CanvasState, FreshBitmapIsWhiteWithDefaultTools) {
   Canvas& c = bmp.canvas();
   EXPECT_EQ(bmp.image().format(), QImage::Format_RGB32);
   EXPECT_TRUE(nonWhite(c).empty());
-  EXPECT_EQ(c.pen.color, render::kBlack);
+  EXPECT_EQ(c.pen.color, look::kBlack);
   EXPECT_EQ(c.pen.width, 1);
-  EXPECT_EQ(c.brush.color, render::kWhite);
+  EXPECT_EQ(c.brush.color, look::kWhite);
   EXPECT_EQ(c.font.name, QStringLiteral("MS Sans Serif"));
   EXPECT_EQ(c.font.height, -11);
-  EXPECT_EQ(c.font.charset, 1);
-  EXPECT_EQ(c.font.color, render::kBlack);
+  EXPECT_EQ(c.font.color, look::kBlack);
   EXPECT_EQ(c.penPos(), (Point{0, 0}));
   EXPECT_EQ(c.mapMode(), MapMode::Text);
 
   // The default pen is one black pixel wide, and the pen starts at the origin.
   c.lineTo(3, 0);
-  EXPECT_EQ(pixelsOf(c, render::kBlack), (Pixels{{0, 0}, {1, 0}, {2, 0}}));
+  EXPECT_EQ(pixelsOf(c, look::kBlack), (Pixels{{0, 0}, {1, 0}, {2, 0}}));
 }
 
 TEST(CanvasState, ToolsPersistBetweenCalls) {
   Bitmap bmp(10, 10);
   Canvas& c = bmp.canvas();
-  c.pen = {render::kRed, 2};
+  c.pen = {look::kRed, 2};
   c.brush.color = kGrey;
   c.moveTo(1, 2);
   c.lineTo(6, 2);
   c.lineTo(6, 8);  // still the red 2-pixel pen, from where the last line ended
   c.rectangle(8, 8, 10, 10);
-  EXPECT_EQ(pixelsOf(c, render::kRed),
+  EXPECT_EQ(pixelsOf(c, look::kRed),
             united(united(block(1, 1, 6, 3), block(5, 2, 7, 8)), block(8, 8, 10, 10)));
   EXPECT_TRUE(pixelsOf(c, kGrey).empty());  // the 2-pixel outline leaves no inside
   EXPECT_EQ(c.penPos(), (Point{6, 8}));
@@ -266,6 +265,35 @@ TEST(CanvasWidePen, TwoPixelFlatChartLineTakesItsRowAndTheOneAbove) {
   EXPECT_EQ(nonWhite(c), block(10, 73, 110, 75));
 }
 
+// Ending a path paints the end point with the cross-section the line has
+// there; everything before it is the same as lineTo's.
+TEST(CanvasLine, LineToAndEndAlsoPaintsTheEndPoint) {
+  struct Case {
+    int width;
+    Point from, to;
+    Pixels added;  // on top of what lineTo paints
+  };
+  const Case cases[] = {
+      {1, {2, 5}, {8, 5}, {{8, 5}}},
+      {1, {8, 5}, {2, 5}, {{2, 5}}},
+      {1, {5, 8}, {5, 2}, {{5, 2}}},
+      {1, {2, 2}, {6, 4}, {{6, 4}}},
+      {2, {2, 5}, {8, 5}, {{8, 4}, {8, 5}}},            // flat: its row and the one above
+      {2, {3, 1}, {4, 5}, {{3, 5}, {4, 5}}},            // steep: its column and the one left
+      {3, {5, 5}, {5, 5}, {{5, 4}, {5, 5}, {5, 6}}},    // a point
+  };
+  for (const auto& [width, from, to, added] : cases) {
+    Bitmap bmp(10, 10);
+    Canvas& c = bmp.canvas();
+    c.pen.width = width;
+    c.moveTo(from.x, from.y);
+    c.lineToAndEnd(to.x, to.y);
+    EXPECT_EQ(nonWhite(c), united(lineOn(10, 10, from, to, width), added))
+        << "width " << width << " (" << from.x << "," << from.y << ") -> (" << to.x << "," << to.y << ")";
+    EXPECT_EQ(c.penPos(), to);
+  }
+}
+
 // --- Rectangles --------------------------------------------------------------
 
 TEST(CanvasRectangle, FillsWithBrushOutlinesWithPenRightAndBottomExcluded) {
@@ -273,12 +301,12 @@ TEST(CanvasRectangle, FillsWithBrushOutlinesWithPenRightAndBottomExcluded) {
   for (const auto& k : corners) {
     Bitmap bmp(8, 7);
     Canvas& c = bmp.canvas();
-    c.pen.color = render::kRed;
-    c.brush.color = render::kBlue;
+    c.pen.color = look::kRed;
+    c.brush.color = look::kBlue;
     c.rectangle(k[0], k[1], k[2], k[3]);
-    EXPECT_EQ(pixelsOf(c, render::kBlue), block(2, 2, 5, 4))
+    EXPECT_EQ(pixelsOf(c, look::kBlue), block(2, 2, 5, 4))
         << k[0] << "," << k[1] << "," << k[2] << "," << k[3];
-    EXPECT_EQ(pixelsOf(c, render::kRed), without(block(1, 1, 6, 5), block(2, 2, 5, 4)));
+    EXPECT_EQ(pixelsOf(c, look::kRed), without(block(1, 1, 6, 5), block(2, 2, 5, 4)));
   }
 }
 
@@ -297,10 +325,10 @@ TEST(CanvasRectangle, ThinAndEmptyAreas) {
   for (const auto& [x1, y1, x2, y2, expected] : cases) {
     Bitmap bmp(8, 8);
     Canvas& c = bmp.canvas();
-    c.brush.color = render::kBlue;
+    c.brush.color = look::kBlue;
     c.rectangle(x1, y1, x2, y2);
-    EXPECT_EQ(pixelsOf(c, render::kBlack), expected) << x1 << "," << y1 << "," << x2 << "," << y2;
-    EXPECT_TRUE(pixelsOf(c, render::kBlue).empty());
+    EXPECT_EQ(pixelsOf(c, look::kBlack), expected) << x1 << "," << y1 << "," << x2 << "," << y2;
+    EXPECT_TRUE(pixelsOf(c, look::kBlue).empty());
   }
 }
 
@@ -312,9 +340,9 @@ TEST(CanvasPolygon, MarkerTriangleOutlinedBlackFilledGrey) {
   c.brush.color = kGrey;
   c.polygon({{345, 169}, {342, 161}, {348, 161}});
   for (const auto& [x, y] : Pixels{{345, 169}, {342, 161}, {348, 161}}) {
-    EXPECT_EQ(c.pixel(x, y), render::kBlack) << "vertex " << x << "," << y;
+    EXPECT_EQ(c.pixel(x, y), look::kBlack) << "vertex " << x << "," << y;
   }
-  EXPECT_EQ(pixelsOf(c, render::kBlack).size() + pixelsOf(c, kGrey).size(), nonWhite(c).size());
+  EXPECT_EQ(pixelsOf(c, look::kBlack).size() + pixelsOf(c, kGrey).size(), nonWhite(c).size());
   const Pixels grey = pixelsOf(c, kGrey);
   EXPECT_FALSE(grey.empty());
   for (const auto& [x, y] : grey) {
@@ -349,10 +377,10 @@ TEST(CanvasPolygon, CoversExactlyTheInteriorAndTheOutline) {
         farOutside = farOutside || d < -1.0;
       }
       if (strictlyInside) {
-        EXPECT_NE(c.pixel(x, y), render::kWhite) << x << "," << y;
+        EXPECT_NE(c.pixel(x, y), look::kWhite) << x << "," << y;
       }
       if (farOutside) {
-        EXPECT_EQ(c.pixel(x, y), render::kWhite) << x << "," << y;
+        EXPECT_EQ(c.pixel(x, y), look::kWhite) << x << "," << y;
       }
     }
   }
@@ -363,7 +391,7 @@ TEST(CanvasPolygon, SelfCrossingStarLeavesItsCentreEmpty) {
   Canvas& c = bmp.canvas();
   c.brush.color = kGrey;
   c.polygon({{20, 1}, {31, 37}, {2, 14}, {38, 14}, {9, 37}});
-  EXPECT_EQ(c.pixel(20, 22), render::kWhite);  // inner pentagon: crossed twice
+  EXPECT_EQ(c.pixel(20, 22), look::kWhite);  // inner pentagon: crossed twice
   EXPECT_EQ(c.pixel(20, 8), kGrey);            // top point
   EXPECT_EQ(c.pixel(9, 15), kGrey);            // left point
   EXPECT_EQ(c.pixel(11, 33), kGrey);           // lower left point
@@ -398,7 +426,7 @@ TEST(CanvasPolygon, WidePenOutlineFollowsTheLines) {
   c.polygon({{2, 2}, {9, 2}, {9, 9}, {2, 9}});
   // Widened rows along the top and bottom, widened columns down the sides;
   // each side stops short of its end vertex, which the next side paints.
-  EXPECT_EQ(pixelsOf(c, render::kBlack), united(united(block(2, 1, 9, 4), block(8, 2, 11, 9)),
+  EXPECT_EQ(pixelsOf(c, look::kBlack), united(united(block(2, 1, 9, 4), block(8, 2, 11, 9)),
                                                 united(block(3, 8, 10, 11), block(1, 3, 4, 10))));
   EXPECT_EQ(pixelsOf(c, kGrey), block(4, 4, 8, 8));
 }
@@ -530,9 +558,9 @@ TEST(CanvasArc, SweepsCounterClockwiseOnScreenFromStartRayToEndRay) {
   const double ray170 = std::atan2(16.0, 10.0);   // (170, 154): about 58 degrees
   const double ray148 = std::atan2(16.0, -12.0);  // (148, 154): about 127 degrees
   Bitmap upper(200, 200);
-  upper.canvas().pen.color = render::kRed;
+  upper.canvas().pen.color = look::kRed;
   upper.canvas().arc(141, 151, 179, 189, 170, 154, 148, 154);
-  const Pixels top = pixelsOf(upper.canvas(), render::kRed);
+  const Pixels top = pixelsOf(upper.canvas(), look::kRed);
   EXPECT_EQ(top, circleBetween(ray170, ray148));
   EXPECT_TRUE(top.count({160, 151}));
   for (const auto& [x, y] : top) {
@@ -572,7 +600,7 @@ TEST(CanvasText, PaintsTheCellInTheBrushColourFromTheTopLeftCorner) {
   Bitmap bmp(80, 40);
   Canvas& c = bmp.canvas();
   c.brush.color = kGrey;
-  c.font.color = render::kRed;
+  c.font.color = look::kRed;
   const QString text = QStringLiteral("Ag");
   const QSize extent = c.textExtent(text);
   ASSERT_GT(extent.width(), 0);
@@ -586,7 +614,7 @@ TEST(CanvasText, PaintsTheCellInTheBrushColourFromTheTopLeftCorner) {
   }
   EXPECT_TRUE(inked) << "no red text inside the grey cell";
 
-  const QFontMetrics metrics(render::resolveFont(c.font.name, c.font.height));
+  const QFontMetrics metrics(look::resolveFont(c.font.name, c.font.height));
   EXPECT_EQ(extent, QSize(metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()));
 }
 
@@ -596,7 +624,7 @@ TEST(CanvasText, BaselineIsAscentBelowTheTop) {
   c.font.name = QStringLiteral("Arial");
   c.font.height = -16;
   c.textOut(5, 6, QStringLiteral("H"));
-  const int ascent = QFontMetrics(render::resolveFont(c.font.name, c.font.height)).ascent();
+  const int ascent = QFontMetrics(look::resolveFont(c.font.name, c.font.height)).ascent();
   int lastInkRow = -1;
   for (int y = 0; y < bmp.height(); ++y) {
     for (int x = 0; x < bmp.width(); ++x) {
@@ -636,16 +664,16 @@ void paintPattern(Bitmap& bmp, const std::vector<Color>& colours) {
 
 TEST(CanvasDraw, CopiesEveryPixelAtTheCornerClipped) {
   Bitmap source(3, 2);
-  const Color colours[2][3] = {{render::kRed, render::kBlue, render::kWhite},
-                               {kGrey, kGreen, render::kBlack}};
+  const Color colours[2][3] = {{look::kRed, look::kBlue, look::kWhite},
+                               {kGrey, kGreen, look::kBlack}};
   paintPattern(source,
                {colours[0][0], colours[0][1], colours[0][2], colours[1][0], colours[1][1], colours[1][2]});
   const Point corners[] = {{0, 0}, {1, 2}, {-1, 5}, {2, -1}, {-3, 0}, {4, 6}};
   for (Point at : corners) {
     Bitmap target(4, 6);
     Canvas& c = target.canvas();
-    c.brush.color = render::kBlue;
-    c.pen.color = render::kBlue;
+    c.brush.color = look::kBlue;
+    c.pen.color = look::kBlue;
     c.rectangle(0, 0, 4, 6);
     c.draw(at.x, at.y, source);
     for (int y = 0; y < 6; ++y) {
@@ -653,7 +681,7 @@ TEST(CanvasDraw, CopiesEveryPixelAtTheCornerClipped) {
         const int sx = x - at.x;
         const int sy = y - at.y;
         const bool covered = sx >= 0 && sx < 3 && sy >= 0 && sy < 2;
-        EXPECT_EQ(c.pixel(x, y), covered ? colours[sy][sx] : render::kBlue)
+        EXPECT_EQ(c.pixel(x, y), covered ? colours[sy][sx] : look::kBlue)
             << "at " << at.x << "," << at.y << " pixel " << x << "," << y;
       }
     }
@@ -663,7 +691,7 @@ TEST(CanvasDraw, CopiesEveryPixelAtTheCornerClipped) {
 TEST(CanvasDraw, OntoItselfReadsTheOriginalPixels) {
   Bitmap bmp(4, 3);
   // Six colours on rows of four: the shift by (1, 1) moves every colour.
-  paintPattern(bmp, {render::kRed, render::kBlue, kGreen, kGrey, render::kBlack, render::kWhite});
+  paintPattern(bmp, {look::kRed, look::kBlue, kGreen, kGrey, look::kBlack, look::kWhite});
   const QImage before = bmp.image().copy();
   bmp.canvas().draw(1, 1, bmp);
   for (int y = 0; y < 3; ++y) {
@@ -859,8 +887,8 @@ TEST(CanvasMapping, GuardRestoresTextModeAlsoWhenDrawingThrows) {
 // leaks from outside.
 TEST(CanvasClipping, DrawingsPartlyOutsideMatchTheUnclippedOnes) {
   Bitmap stamp(50, 30);
-  stamp.canvas().pen.color = render::kRed;
-  stamp.canvas().brush.color = render::kBlue;
+  stamp.canvas().pen.color = look::kRed;
+  stamp.canvas().brush.color = look::kBlue;
   stamp.canvas().rectangle(0, 0, 50, 30);
   stamp.canvas().moveTo(0, 0);
   stamp.canvas().lineTo(50, 30);

@@ -9,14 +9,14 @@
 #include "optics/model.h"
 #include "optics/spectrum.h"
 #include "render/canvas.h"
-#include "render/color.h"
+#include "look/color.h"
 #include "render/displays.h"
 
 namespace {
 
 using optics::Params;
-using render::Color;
-using render::rgb;
+using look::Color;
+using look::rgb;
 
 constexpr Params kStart{380, 0.020, 1.5, 1000};
 constexpr Params kExample500{500, 0.020, 1.5, 1000};
@@ -26,9 +26,9 @@ constexpr Params kLargestPhases{380, 0.040, 1.5, 10000};
 class Surface : public ::testing::Test {
  protected:
   Surface() : image(632, 434, QImage::Format_RGB32), canvas(&image) {
-    image.fill(render::kBtnFace.toQRgb());
-    canvas.brush.color = render::kBtnFace;
-    optics::widmo(spectrum);
+    image.fill(look::kBtnFace.toQRgb());
+    canvas.brush.color = look::kBtnFace;
+    optics::makeSpectrum(spectrum);
   }
 
   optics::SpectrumRow row(int nm) const { return spectrum.row(nm - 379); }
@@ -40,7 +40,7 @@ class Surface : public ::testing::Test {
     QRect r;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x)
-        if (at(x, y) != render::kBtnFace) r |= QRect(x, y, 1, 1);
+        if (at(x, y) != look::kBtnFace) r |= QRect(x, y, 1, 1);
     return r;
   }
 
@@ -141,20 +141,20 @@ TEST_F(Chart, FrameBaselineAndCentreLineStayBlackForEveryWavelength) {
   for (int nm = 380; nm <= 760; ++nm) {
     for (const Params& base : {kStart, kLargestPhases, Params{0, 0.020, 2.0, 1}}) {
       Params p = base;
-      p.lam_nm = nm;
+      p.wavelengthNm = nm;
       render::drawChart(canvas, row(nm), p);
       for (int y = 0; y <= 75; ++y) {
-        ASSERT_EQ(c(0, y), render::kBlack) << nm << " nm, left edge row " << y;
-        ASSERT_EQ(c(360, y), render::kBlack) << nm << " nm, right edge row " << y;
+        ASSERT_EQ(c(0, y), look::kBlack) << nm << " nm, left edge row " << y;
+        ASSERT_EQ(c(360, y), look::kBlack) << nm << " nm, right edge row " << y;
       }
       for (int x = 0; x <= 360; ++x) {
-        ASSERT_EQ(c(x, 0), render::kBlack) << nm << " nm, top edge column " << x;
-        ASSERT_EQ(c(x, 75), render::kBlack) << nm << " nm, baseline column " << x;
+        ASSERT_EQ(c(x, 0), look::kBlack) << nm << " nm, top edge column " << x;
+        ASSERT_EQ(c(x, 75), look::kBlack) << nm << " nm, baseline column " << x;
       }
       // Below the central peak the centre line shows.
       for (int y = 40; y <= 74; ++y) {
-        if (optics::chart_ordinate(1, p) < 38 && optics::chart_ordinate(-1, p) < 38) {
-          ASSERT_EQ(c(180, y), render::kBlack) << nm << " nm, centre row " << y;
+        if (optics::chartRow(1, p) < 38 && optics::chartRow(-1, p) < 38) {
+          ASSERT_EQ(c(180, y), look::kBlack) << nm << " nm, centre row " << y;
         }
       }
     }
@@ -163,22 +163,23 @@ TEST_F(Chart, FrameBaselineAndCentreLineStayBlackForEveryWavelength) {
 
 TEST_F(Chart, CurveInTheLightsColourWithinColumnsTwoToThreeFiftyNine) {
   for (const Params& p : {kStart, kExample500, kLargestPhases, Params{760, 0.020, 2.0, 1}}) {
-    const optics::SpectrumRow light = row(int(p.lam_nm));
+    const optics::SpectrumRow light = row(int(p.wavelengthNm));
     const Color curve = colour(light);
     render::drawChart(canvas, light, p);
     int first = 361, last = -1;
     for (int x = 0; x <= 360; ++x)
       for (int y = 0; y <= 75; ++y)
         if (isCurve(x, y, curve)) first = std::min(first, x), last = std::max(last, x);
-    // A steep first segment may widen one column to the left.
+    // A steep first segment may widen one column to the left; nothing
+    // reaches the frame.
     EXPECT_GE(first, 1);
     EXPECT_LE(first, 2);
-    EXPECT_EQ(last, 359 - (optics::chart_ordinate(-179, p) == optics::chart_ordinate(-178, p)));
-    // Every column from 2 to 358 carries the curve at the model's row.
-    for (int i = 2; i <= 358; ++i) {
-      EXPECT_TRUE(isCurve(i, optics::chart_ordinate(180 - i, p), curve)) << "column " << i;
+    EXPECT_EQ(last, 359);
+    // Every column from 2 to 359 carries the curve at the model's row.
+    for (int i = 2; i <= 359; ++i) {
+      EXPECT_TRUE(isCurve(i, optics::chartRow(180 - i, p), curve)) << "column " << i;
     }
-    EXPECT_EQ(c(kChartLeft - 8 + 1, 40), render::kBtnFace) << "inside the frame stays face grey";
+    EXPECT_EQ(c(kChartLeft - 8 + 1, 40), look::kBtnFace) << "inside the frame stays face grey";
   }
 }
 
@@ -192,10 +193,29 @@ TEST_F(Chart, WorkedRowsPeakAndFlatEnds) {
 
   render::drawChart(canvas, row(380), kLargestPhases);
   const Color violet = rgb(122, 0, 255);
-  for (int i : {2, 3, 4, 355, 356, 357, 358}) {
+  for (int i : {2, 3, 4, 355, 356, 357, 358, 359}) {
     EXPECT_TRUE(isCurve(i, 74, violet)) << "column " << i << " lies on row 74";
     EXPECT_TRUE(isCurve(i, 73, violet)) << "the two-pixel pen takes the row above";
-    EXPECT_EQ(c(i, 75), render::kBlack) << "directly above the baseline, not on it";
+    EXPECT_EQ(c(i, 75), look::kBlack) << "directly above the baseline, not on it";
+  }
+  for (int column : {0, 1, 360}) {
+    EXPECT_EQ(c(column, 74), column == 1 ? look::kBtnFace : look::kBlack) << "column " << column << " carries no curve";
+    EXPECT_EQ(c(column, 73), column == 1 ? look::kBtnFace : look::kBlack) << "column " << column << " carries no curve";
+  }
+}
+
+// Where the curve runs flat to the right end, the last column carries it too.
+TEST_F(Chart, FlatRightEndReachesTheLastColumn) {
+  const Params flatEnds[] = {kLargestPhases, {380, 0.040, 2.0, 10000}, {760, 0.040, 1.5, 10000},
+                             {500, 0.020, 1.5, 10000}};
+  for (const Params& p : flatEnds) {
+    ASSERT_EQ(optics::chartRow(-179, p), optics::chartRow(-178, p)) << "not flat at the end";
+    const optics::SpectrumRow light = row(int(p.wavelengthNm));
+    render::drawChart(canvas, light, p);
+    const int r = optics::chartRow(-179, p);
+    EXPECT_TRUE(isCurve(359, r, colour(light))) << p.wavelengthNm << " nm";
+    EXPECT_TRUE(isCurve(359, r - 1, colour(light))) << p.wavelengthNm << " nm";
+    EXPECT_FALSE(isCurve(360, r, colour(light))) << p.wavelengthNm << " nm";
   }
 }
 
@@ -221,25 +241,24 @@ QImage textAlone(const render::Canvas& like, const QString& text) {
 TEST_F(Surface, AxisTicksArrowAndToolsLeftBehind) {
   render::drawAxis(canvas);
   EXPECT_EQ(canvas.font.name, QStringLiteral("Arial"));
-  EXPECT_EQ(canvas.font.charset, render::kEastEuropeCharset);
   EXPECT_EQ(canvas.font.height, -12);
-  EXPECT_EQ(canvas.pen.color, render::kBlack);
-  EXPECT_EQ(canvas.brush.color, render::kBtnFace);
+  EXPECT_EQ(canvas.pen.color, look::kBlack);
+  EXPECT_EQ(canvas.brush.color, look::kBtnFace);
 
   // Unlabelled ticks show whole; labelled ones above their label.
   for (int k = 0; k <= 12; ++k) {
     const int x = 8 + 30 * k;
     const int lastBlack = (k % 2 == 1) ? 104 : 89;
-    for (int y = 85; y <= lastBlack; ++y) EXPECT_EQ(at(x, y), render::kBlack) << "tick " << k << " row " << y;
-    EXPECT_NE(at(x, 105), render::kBlack) << "the tick ends above the strip";
-    EXPECT_NE(at(x + 1, 86), render::kBlack) << "a tick is one column wide";
+    for (int y = 85; y <= lastBlack; ++y) EXPECT_EQ(at(x, y), look::kBlack) << "tick " << k << " row " << y;
+    EXPECT_NE(at(x, 105), look::kBlack) << "the tick ends above the strip";
+    EXPECT_NE(at(x + 1, 86), look::kBlack) << "a tick is one column wide";
   }
   // The shaft and the arrowhead with its tip at (188, 1).
-  for (int y = 9; y <= 24; ++y) EXPECT_EQ(at(188, y), render::kBlack) << "shaft row " << y;
-  EXPECT_EQ(at(188, 1), render::kBlack);
-  EXPECT_EQ(at(186, 9), render::kBlack);
-  EXPECT_EQ(at(190, 9), render::kBlack);
-  EXPECT_NE(at(188, 25), render::kBlack);
+  for (int y = 9; y <= 24; ++y) EXPECT_EQ(at(188, y), look::kBlack) << "shaft row " << y;
+  EXPECT_EQ(at(188, 1), look::kBlack);
+  EXPECT_EQ(at(186, 9), look::kBlack);
+  EXPECT_EQ(at(190, 9), look::kBlack);
+  EXPECT_NE(at(188, 25), look::kBlack);
 }
 
 TEST_F(Surface, AxisLabelsAtTheirLeftEdgesAndTheCaptionWithItsPolishLetter) {
@@ -265,26 +284,26 @@ TEST_F(Surface, AxisLabelsAtTheirLeftEdgesAndTheCaptionWithItsPolishLetter) {
 // --- the spectrum scale -----------------------------------------------------
 
 TEST_F(Surface, ScaleFrameAndBandAt632By434) {
-  canvas.pen.color = render::kBlack;  // as the axis leaves it
+  canvas.pen.color = look::kBlack;  // as the axis leaves it
   render::drawScale(canvas, spectrum, {632, 434});
   EXPECT_EQ(canvas.mapMode(), render::MapMode::Text);
   EXPECT_EQ(touched(), QRect(QPoint(439, 159), QPoint(607, 179)));
   for (int y = 159; y <= 179; ++y) {
-    for (int x = 439; x <= 451; ++x) ASSERT_EQ(at(x, y), render::kBlack) << x << "," << y;
-    for (int x = 596; x <= 607; ++x) ASSERT_EQ(at(x, y), render::kBlack) << x << "," << y;
-    for (int x = 452; x <= 595; ++x) ASSERT_NE(at(x, y), render::kBlack) << x << "," << y;
+    for (int x = 439; x <= 451; ++x) ASSERT_EQ(at(x, y), look::kBlack) << x << "," << y;
+    for (int x = 596; x <= 607; ++x) ASSERT_EQ(at(x, y), look::kBlack) << x << "," << y;
+    for (int x = 452; x <= 595; ++x) ASSERT_NE(at(x, y), look::kBlack) << x << "," << y;
   }
   // Each column shows the longest wavelength that maps onto it.
   EXPECT_EQ(at(452, 170), rgb(119, 0, 255));  // 381 nm
   EXPECT_EQ(at(595, 170), rgb(129, 0, 0));    // 760 nm
   EXPECT_EQ(at(497, 170), rgb(2, 255, 24));   // 501 nm, next to the green of 500
   EXPECT_EQ(canvas.pen.color, rgb(129, 0, 0));
-  EXPECT_EQ(canvas.brush.color, render::kBlack);
+  EXPECT_EQ(canvas.brush.color, look::kBlack);
 }
 
 TEST_F(Surface, TextAfterTheScaleLandsOnUnscaledPixels) {
   render::drawScale(canvas, spectrum, {632, 434});
-  canvas.brush.color = render::kBtnFace;
+  canvas.brush.color = look::kBtnFace;
   canvas.font.name = QStringLiteral("Arial");
   canvas.font.height = -12;
   canvas.textOut(548, 246, QStringLiteral("0,020 [mm]"));

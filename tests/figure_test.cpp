@@ -15,15 +15,15 @@
 
 #include "optics/spectrum.h"
 #include "render/canvas.h"
-#include "render/color.h"
+#include "look/color.h"
 
 namespace {
 
 using render::Bitmap;
 using render::Canvas;
-using render::Color;
-using render::kBlack;
-using render::kBtnFace;
+using look::Color;
+using look::kBlack;
+using look::kBtnFace;
 using render::Point;
 
 constexpr int kW = render::kFigureWidth;
@@ -33,7 +33,7 @@ Color at(const Bitmap& b, int x, int y) { return Color::fromQRgb(b.image().pixel
 
 Color colourOf(int wavelength) {
   const optics::SpectrumRow row = optics::spectrumColour(wavelength);
-  return render::rgb(row.r, row.g, row.b);
+  return look::rgb(row.r, row.g, row.b);
 }
 
 std::string where(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
@@ -102,7 +102,7 @@ QImage labelCell(const QString& text) {
   return ::testing::AssertionFailure() << '"' << text << "\" not at " << where(x, y);
 }
 
-// --- wektor ------------------------------------------------------------------
+// --- arrows ------------------------------------------------------------------
 
 struct ArrowCase {
   const char* name;
@@ -125,7 +125,7 @@ const ArrowCase kArrows[] = {
     {"longest up, base 11.9", {345, 110}, {345, 1}, 0.1, {348, 12}, {342, 12}},
 };
 
-TEST(Wektor, WorkedExamplesShaftAndFilledHead) {
+TEST(Arrow, WorkedExamplesShaftAndFilledHead) {
   for (const ArrowCase& c : kArrows) {
     SCOPED_TRACE(c.name);
     auto bmp_ = blackBitmap();
@@ -133,7 +133,7 @@ TEST(Wektor, WorkedExamplesShaftAndFilledHead) {
     Canvas& cv = bmp.canvas();
     cv.pen = {kBtnFace, 3};
     cv.brush.color = kBtnFace;
-    render::wektor(cv, c.tail.x, c.tail.y, c.tip.x, c.tip.y, c.f);
+    render::drawArrow(cv, c.tail.x, c.tail.y, c.tip.x, c.tip.y, c.f);
 
     expectFilledHead(bmp, c.tip, c.a, c.b, kBtnFace);
     // The shaft starts at the tail and reaches the head.
@@ -162,16 +162,16 @@ TEST(Wektor, WorkedExamplesShaftAndFilledHead) {
   }
 }
 
-TEST(Wektor, ThinShaftAndHeadInTheCallersColours) {
+TEST(Arrow, ThinShaftAndHeadInTheCallersColours) {
   // A one-pixel shaft even when the caller left a wide pen; the head outlined
   // in the pen's colour and filled with the brush's.
-  const Color pen = render::rgb(10, 200, 30), brush = render::rgb(200, 20, 90);
+  const Color pen = look::rgb(10, 200, 30), brush = look::rgb(200, 20, 90);
   auto bmp_ = blackBitmap();
   Bitmap& bmp = *bmp_;
   Canvas& cv = bmp.canvas();
   cv.pen = {pen, 5};
   cv.brush.color = brush;
-  render::wektor(cv, 20, 100, 20, 10, 0.5);  // head from y = 55 up to the tip
+  render::drawArrow(cv, 20, 100, 20, 10, 0.5);  // head from y = 55 up to the tip
   for (int y = 56; y <= 100; ++y) {
     EXPECT_EQ(at(bmp, 19, y), kBlack) << y;
     EXPECT_EQ(at(bmp, 20, y), pen) << y;
@@ -184,7 +184,7 @@ TEST(Wektor, ThinShaftAndHeadInTheCallersColours) {
   EXPECT_EQ(at(bmp, 19, 50), brush) << "inside the head";
 }
 
-TEST(Wektor, ZeroLengthArrowDrawsNothingAndThrowsNothing) {
+TEST(Arrow, ZeroLengthArrowDrawsNothingAndThrowsNothing) {
   for (const double f : {0.1, 0.2, 0.0}) {
     auto bmp_ = blackBitmap();
     Bitmap& bmp = *bmp_;
@@ -192,14 +192,14 @@ TEST(Wektor, ZeroLengthArrowDrawsNothingAndThrowsNothing) {
     cv.pen = {kBtnFace, 3};
     cv.brush.color = kBtnFace;
     const QImage before = bmp.image().copy();
-    EXPECT_NO_THROW(render::wektor(cv, 345, 85, 345, 85, f));
+    EXPECT_NO_THROW(render::drawArrow(cv, 345, 85, 345, 85, f));
     EXPECT_EQ(bmp.image(), before) << f;
     EXPECT_EQ(cv.penPos(), (Point{345, 85}));
     EXPECT_EQ(cv.pen.width, 1);
   }
 }
 
-// --- fale --------------------------------------------------------------------
+// --- waves --------------------------------------------------------------------
 
 struct WaveCase {
   int lambda, yb;
@@ -233,12 +233,12 @@ constexpr int kFarRight = 300;
 
 std::unique_ptr<Bitmap> wavesOn(int lambda, int xl, int xr, int yb) {
   auto bmp = blackBitmap();
-  bmp->canvas().pen.color = render::kRed;  // fale sets its own colour
-  render::fale(bmp->canvas(), xl, xr, yb, optics::spectrumColour(lambda));
+  bmp->canvas().pen.color = look::kRed;  // the waves set their own colour
+  render::drawWaveFronts(bmp->canvas(), xl, xr, yb, optics::spectrumColour(lambda));
   return bmp;
 }
 
-TEST(Fale, PlaneWaveRowsSpanAndColour) {
+TEST(WaveFronts, PlaneWaveRowsSpanAndColour) {
   for (const WaveCase& w : kWaves) {
     SCOPED_TRACE("lambda " + std::to_string(w.lambda) + ", yb " + std::to_string(w.yb));
     const auto bmp_ = wavesOn(w.lambda, 160, 200, w.yb);
@@ -257,7 +257,7 @@ TEST(Fale, PlaneWaveRowsSpanAndColour) {
   }
 }
 
-TEST(Fale, FrontsPerSlitTheirRadiiAndTheOutermostBeyondTheScreen) {
+TEST(WaveFronts, FrontsPerSlitTheirRadiiAndTheOutermostBeyondTheScreen) {
   for (const WaveCase& w : kWaves) {
     SCOPED_TRACE("lambda " + std::to_string(w.lambda) + ", yb " + std::to_string(w.yb));
     const auto bmp_ = wavesOn(w.lambda, kFarLeft, kFarRight, w.yb);
@@ -294,7 +294,7 @@ TEST(Fale, FrontsPerSlitTheirRadiiAndTheOutermostBeyondTheScreen) {
   }
 }
 
-TEST(Fale, EveryWavePixelHasTheRowsColour) {
+TEST(WaveFronts, EveryWavePixelHasTheRowsColour) {
   for (const WaveCase& w : kWaves) {
     const auto bmp_ = wavesOn(w.lambda, 160, 200, w.yb);
     const Bitmap& bmp = *bmp_;
@@ -312,16 +312,16 @@ TEST(Fale, EveryWavePixelHasTheRowsColour) {
   }
 }
 
-TEST(Fale, LeavesThePenInTheWaveColourAndTheRestAlone) {
+TEST(WaveFronts, LeavesThePenInTheWaveColourAndTheRestAlone) {
   auto bmp_ = blackBitmap();
   Bitmap& bmp = *bmp_;
   Canvas& cv = bmp.canvas();
-  cv.pen = {render::kRed, 1};
+  cv.pen = {look::kRed, 1};
   cv.brush.color = kBtnFace;
   cv.font.name = QStringLiteral("Arial");
   cv.font.height = -12;
-  render::fale(cv, 160, 200, 170, optics::spectrumColour(500));
-  EXPECT_EQ(cv.pen.color, render::rgb(0, 255, 30));
+  render::drawWaveFronts(cv, 160, 200, 170, optics::spectrumColour(500));
+  EXPECT_EQ(cv.pen.color, look::rgb(0, 255, 30));
   EXPECT_EQ(cv.pen.width, 1);
   EXPECT_EQ(cv.brush.color, kBtnFace);
   EXPECT_EQ(cv.font.name, QStringLiteral("Arial"));
@@ -349,7 +349,7 @@ const FrontCase kFronts[] = {
     {"largest, clipped", 380, 220, {-68, -8, 388, 448}, {274, 23}, {44, 23}, false},
 };
 
-TEST(Fale, FrontsHaveTheirBoxesAndRays) {
+TEST(WaveFronts, FrontsHaveTheirBoxesAndRays) {
   for (const FrontCase& f : kFronts) {
     SCOPED_TRACE(f.name);
     const auto waves_ = wavesOn(f.lambda, 160, 200, f.yb);
@@ -589,31 +589,6 @@ TEST(Figure, WavesFollowTheWavelength) {
     }
   }
   EXPECT_GT(differ, 1000);
-}
-
-TEST(Figure, StepsRunThroughTheGivenCallsInOrder) {
-  Bitmap bmp(kW, kH);
-  std::vector<std::string> calls;
-  render::FigureCalls via{
-      [&](int tx, int ty, int px, int py, double f) {
-        calls.push_back("wektor " + std::to_string(tx) + "," + std::to_string(ty) + " " + std::to_string(px) +
-                        "," + std::to_string(py) + " " + std::to_string(f));
-      },
-      [&](int xl, int xr, int yb) {
-        calls.push_back("fale " + std::to_string(xl) + "," + std::to_string(xr) + "," + std::to_string(yb));
-        // The barrier is already there, one pixel pen again.
-        EXPECT_EQ(at(bmp, 0, yb), kBtnFace);
-        EXPECT_EQ(bmp.canvas().pen.width, 1);
-        EXPECT_EQ(at(bmp, xl, yb + 5), kBlack) << "tick marks come after the waves";
-      }};
-  render::drawFigure(bmp.canvas(), 40, 220, via);
-  EXPECT_EQ(calls, (std::vector<std::string>{
-                       "wektor 345,110 345,219 0.100000",
-                       "wektor 345,110 345,1 0.100000",
-                       "fale 150,210,220",
-                       "wektor 130,230 150,230 0.200000",
-                       "wektor 230,230 210,230 0.200000",
-                   }));
 }
 
 }  // namespace

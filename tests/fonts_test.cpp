@@ -3,7 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
-#include "render/fonts.h"
+#include "look/fonts.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ TEST(Fonts, NamedFacesResolveToInstalledSubstitutes) {
       {"Arial Black", "DejaVu Sans", true},          {"No Such Face", "Liberation Sans", false},
   };
   for (const auto& c : cases) {
-    const QFont f = render::resolveFont(QString::fromUtf8(c.name), -12);
+    const QFont f = look::resolveFont(QString::fromUtf8(c.name), -12);
     EXPECT_EQ(QFontInfo(f).family(), QString::fromUtf8(c.installed)) << c.name;
     EXPECT_EQ(f.pixelSize(), 12) << c.name;
     EXPECT_EQ(QFontInfo(f).bold(), c.heavy) << c.name;
@@ -29,22 +29,22 @@ TEST(Fonts, NamedFacesResolveToInstalledSubstitutes) {
 
 TEST(Fonts, HeightSignConvention) {
   // Negative: the em in pixels. Positive: the whole cell.
-  EXPECT_EQ(render::resolveFont(QStringLiteral("Arial"), -20).pixelSize(), 20);
-  const QFont cell = render::resolveFont(QStringLiteral("Arial"), 14);
+  EXPECT_EQ(look::resolveFont(QStringLiteral("Arial"), -20).pixelSize(), 20);
+  const QFont cell = look::resolveFont(QStringLiteral("Arial"), 14);
   EXPECT_NEAR(QFontMetrics(cell).height(), 14, 1);
   EXPECT_LT(cell.pixelSize(), 14);
 }
 
 TEST(Fonts, SymbolFaceShowsGreek) {
-  EXPECT_TRUE(render::isSymbolFace(QStringLiteral("Symbol")));
-  EXPECT_FALSE(render::isSymbolFace(QStringLiteral("Times New Roman")));
-  EXPECT_EQ(render::symbolText(QStringLiteral("l = ")), QStringLiteral("λ = "));
-  EXPECT_EQ(render::symbolText(QStringLiteral("b = p")), QStringLiteral("β = π"));
-  EXPECT_EQ(render::symbolText(QStringLiteral("q/l")), QStringLiteral("θ/λ"));
-  EXPECT_EQ(render::symbolText(QStringLiteral("a/a")), QStringLiteral("α/α"));
-  EXPECT_EQ(render::symbolText(QStringLiteral("DW")), QStringLiteral("ΔΩ"));
+  EXPECT_TRUE(look::isSymbolFace(QStringLiteral("Symbol")));
+  EXPECT_FALSE(look::isSymbolFace(QStringLiteral("Times New Roman")));
+  EXPECT_EQ(look::symbolText(QStringLiteral("l = ")), QStringLiteral("λ = "));
+  EXPECT_EQ(look::symbolText(QStringLiteral("b = p")), QStringLiteral("β = π"));
+  EXPECT_EQ(look::symbolText(QStringLiteral("q/l")), QStringLiteral("θ/λ"));
+  EXPECT_EQ(look::symbolText(QStringLiteral("a/a")), QStringLiteral("α/α"));
+  EXPECT_EQ(look::symbolText(QStringLiteral("DW")), QStringLiteral("ΔΩ"));
   // Whatever family the substitute resolves to, it has the Greek letters.
-  const QFontMetrics m(render::resolveFont(QStringLiteral("Symbol"), -13));
+  const QFontMetrics m(look::resolveFont(QStringLiteral("Symbol"), -13));
   for (QChar g : QStringLiteral("αβλπθ")) EXPECT_TRUE(m.inFont(g)) << int(g.unicode());
 }
 

@@ -4,14 +4,16 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <functional>
 #include <memory>
 
-#include "info/unit2.h"
-#include "info/unit3.h"
+#include "info/about_window.h"
+#include "info/description_window.h"
+#include "info/rich_text.h"
 #include "tests/support/modal.h"
 
 namespace {
@@ -21,7 +23,7 @@ using testing_support::kStillOpen;
 
 struct Window {
   const char* name;
-  std::function<std::unique_ptr<info::InfoDialog>(QWidget*)> make;
+  std::function<std::unique_ptr<info::InfoWindow>(QWidget*)> make;
   QString caption;
   QSize client;
   QPoint emptySpot;  // a point of bare window background
@@ -29,24 +31,23 @@ struct Window {
 
 void PrintTo(const Window& w, std::ostream* os) { *os << w.name; }
 
-QPushButton* okButtonOf(info::InfoDialog& d) { return d.findChild<QPushButton*>(QStringLiteral("OKButton")); }
+QPushButton* okButtonOf(info::InfoWindow& d) { return d.findChild<QPushButton*>(QStringLiteral("okButton")); }
 
-// The read-only text of each window: RichEdit1 or Memo1.
-QAbstractScrollArea* textOf(info::InfoDialog& d) {
-  if (auto* form3 = dynamic_cast<Tform3*>(&d)) return form3->RichEdit1;
-  if (auto* form2 = dynamic_cast<Tform2*>(&d)) return form2->Memo1;
-  return nullptr;
+// The read-only text of each window: the description or the terms.
+QAbstractScrollArea* textOf(info::InfoWindow& d) {
+  if (auto* text = d.findChild<info::RichText*>(QStringLiteral("description"))) return text;
+  return d.findChild<QPlainTextEdit*>(QStringLiteral("terms"));
 }
 
-QString plainTextOf(info::InfoDialog& d) {
-  if (auto* form3 = dynamic_cast<Tform3*>(&d)) return form3->RichEdit1->toPlainText();
-  if (auto* form2 = dynamic_cast<Tform2*>(&d)) return form2->Memo1->toPlainText();
+QString plainTextOf(info::InfoWindow& d) {
+  if (auto* text = d.findChild<info::RichText*>(QStringLiteral("description"))) return text->toPlainText();
+  if (auto* text = d.findChild<QPlainTextEdit*>(QStringLiteral("terms"))) return text->toPlainText();
   return {};
 }
 
 class InfoWindowTest : public ::testing::TestWithParam<Window> {
  protected:
-  std::unique_ptr<info::InfoDialog> make() { return GetParam().make(&owner); }
+  std::unique_ptr<info::InfoWindow> make() { return GetParam().make(&owner); }
   QWidget owner;
 };
 
@@ -71,7 +72,7 @@ TEST_P(InfoWindowTest, FixedSizeCloseBoxOnlyAndItsOwnGrey) {
   auto fresh = make();
   const QImage shot = fresh->grab().toImage();
   QApplication::setPalette(QPalette());
-  EXPECT_EQ(QColor(shot.pixel(GetParam().emptySpot)), render::kBtnFace.toQColor());
+  EXPECT_EQ(QColor(shot.pixel(GetParam().emptySpot)), look::kBtnFace.toQColor());
 }
 
 TEST_P(InfoWindowTest, OpensCentredOnTheScreenNotOnItsOwner) {
@@ -79,7 +80,7 @@ TEST_P(InfoWindowTest, OpensCentredOnTheScreenNotOnItsOwner) {
   owner.show();
   auto d = make();
   d->show();
-  const QRect screen = d->screen()->geometry();
+  const QRect screen = d->screen()->availableGeometry();
   const QRect frame = d->frameGeometry();
   EXPECT_EQ(frame.x(), screen.x() + (screen.width() - frame.width()) / 2);
   EXPECT_EQ(frame.y(), screen.y() + (screen.height() - frame.height()) / 2);
@@ -96,36 +97,36 @@ TEST_P(InfoWindowTest, FocusStartsOnTheDefaultOkButton) {
 
 struct KeyCase {
   const char* name;
-  std::function<void(info::InfoDialog&)> act;
+  std::function<void(info::InfoWindow&)> act;
   int result;
 };
 
 TEST_P(InfoWindowTest, EnterAndOkCloseWithOneEscapeAndEnterInTheTextDoNothing) {
   const KeyCase cases[] = {
-      {"Return on the focus", [](info::InfoDialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); }, 1},
+      {"Return on the focus", [](info::InfoWindow& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); }, 1},
       {"keypad Enter to the window",
-       [](info::InfoDialog& d) { QTest::keyClick(&d, Qt::Key_Enter, Qt::KeypadModifier); }, 1},
-      {"OK clicked", [](info::InfoDialog& d) { QTest::mouseClick(okButtonOf(d), Qt::LeftButton); }, 1},
-      {"Escape on the OK button", [](info::InfoDialog& d) { QTest::keyClick(okButtonOf(d), Qt::Key_Escape); },
+       [](info::InfoWindow& d) { QTest::keyClick(&d, Qt::Key_Enter, Qt::KeypadModifier); }, 1},
+      {"OK clicked", [](info::InfoWindow& d) { QTest::mouseClick(okButtonOf(d), Qt::LeftButton); }, 1},
+      {"Escape on the OK button", [](info::InfoWindow& d) { QTest::keyClick(okButtonOf(d), Qt::Key_Escape); },
        kStillOpen},
       {"Escape in the text",
-       [](info::InfoDialog& d) {
+       [](info::InfoWindow& d) {
          textOf(d)->setFocus();
          QTest::keyClick(textOf(d), Qt::Key_Escape);
        },
        kStillOpen},
       {"Return in the text",
-       [](info::InfoDialog& d) {
+       [](info::InfoWindow& d) {
          textOf(d)->setFocus();
          QTest::keyClick(textOf(d), Qt::Key_Return);
        },
        kStillOpen},
-      {"close box", [](info::InfoDialog& d) { d.close(); }, QDialog::Rejected},
+      {"close box", [](info::InfoWindow& d) { d.close(); }, QDialog::Rejected},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.name);
     auto d = make();
-    info::InfoDialog& dialog = *d;
+    info::InfoWindow& dialog = *d;
     EXPECT_EQ(execAndAct(dialog, [&] { c.act(dialog); }), c.result);
   }
 }
@@ -150,9 +151,9 @@ TEST_P(InfoWindowTest, TypingIntoTheTextChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, InfoWindowTest,
     ::testing::Values(
-        Window{"Description", [](QWidget* o) { return std::make_unique<Tform3>(o); },
+        Window{"Description", [](QWidget* o) { return std::make_unique<info::DescriptionWindow>(o); },
                QStringLiteral("Opis programu"), QSize(432, 329), QPoint(420, 10)},
-        Window{"About", [](QWidget* o) { return std::make_unique<Tform2>(o); }, QStringLiteral("O programie"),
+        Window{"About", [](QWidget* o) { return std::make_unique<info::AboutWindow>(o); }, QStringLiteral("O programie"),
                QSize(403, 327), QPoint(395, 20)}),
     [](const auto& info) { return std::string(info.param.name); });
 

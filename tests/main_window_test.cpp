@@ -6,27 +6,30 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QPaintEvent>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScreen>
-#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "app/controls.h"
-#include "app/lambda.h"
-#include "app/look.h"
-#include "info/unit2.h"
-#include "info/unit3.h"
+#include "app/errors.h"
+#include "info/about_window.h"
+#include "info/description_window.h"
+#include "look/color.h"
+#include "optics/model.h"
 #include "render/canvas.h"
-#include "render/color.h"
 #include "render/displays.h"
+#include "render/figure.h"
 #include "render/readouts.h"
 #include "tests/support/main_window_fixture.h"
 
@@ -34,7 +37,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class MainWindow : public testing_support::MainWindowFixture {
+class MainWindowTest : public testing_support::MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
@@ -46,10 +49,19 @@ class MainWindow : public testing_support::MainWindowFixture {
   Log log;
 };
 
-TEST_F(MainWindow, CaptionGeometryAndFixedSize) {
+const Log kChangeRedraw = {"drawScreen", "drawChart", "drawApparatus"};
+
+Log changeLog(const char* handler) {
+  Log l{handler};
+  l.insert(l.end(), kChangeRedraw.begin(), kChangeRedraw.end());
+  return l;
+}
+
+TEST_F(MainWindowTest, CaptionGeometryAndFixedSize) {
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Lumora (dwie szczeliny)"));
   EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Lumora"));
-  QWidget* client = form->centralWidget();
+  QWidget* client = clientArea();
+  EXPECT_EQ(form->centralWidget(), client);
   EXPECT_EQ(client->size(), QSize(632, 434));
   EXPECT_EQ(client->y(), form->menuBar()->height()) << "client area directly under the menu";
   EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the window cannot be resized";
@@ -59,222 +71,340 @@ TEST_F(MainWindow, CaptionGeometryAndFixedSize) {
   EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  // The frame is centred on the available area of the screen.
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  // Centred within what the window frame adds around it.
-  const QMargins frame = form->windowHandle()->frameMargins();
-  const int slack = std::max({frame.left(), frame.right(), frame.top(), frame.bottom()}) + 1;
-  EXPECT_LE(std::abs(form->geometry().center().x() - screen.center().x()), slack);
-  EXPECT_LE(std::abs(form->geometry().center().y() - screen.center().y()), slack);
+  const QRect frame = form->frameGeometry();
+  EXPECT_EQ(frame.x(), screen.x() + (screen.width() - frame.width()) / 2);
+  EXPECT_EQ(frame.y(), screen.y() + (screen.height() - frame.height()) / 2);
   EXPECT_FALSE(form->windowIcon().isNull());
   EXPECT_EQ(form->windowIcon().availableSizes().value(0), QSize(32, 32));
 }
 
-TEST_F(MainWindow, MenuWithoutMnemonics) {
-  const QList<QAction*> bar = form->MainMenu1->actions();
+TEST_F(MainWindowTest, MenuWithoutMnemonics) {
+  const QList<QAction*> bar = form->menuBar()->actions();
   ASSERT_EQ(bar.size(), 2);
-  EXPECT_EQ(bar[0], form->Koniec1);
   EXPECT_EQ(bar[0]->text(), QStringLiteral("Koniec"));
   EXPECT_EQ(bar[0]->menu(), nullptr) << "Koniec is a command on the bar itself";
   EXPECT_EQ(bar[1]->text(), QStringLiteral("Pomoc"));
-  ASSERT_EQ(bar[1]->menu(), form->Oprogramie1);
-  const QList<QAction*> help = form->Oprogramie1->actions();
+  ASSERT_NE(bar[1]->menu(), nullptr);
+  const QList<QAction*> help = bar[1]->menu()->actions();
   ASSERT_EQ(help.size(), 2);
-  EXPECT_EQ(help[0], form->Oprogramie2);
   EXPECT_EQ(help[0]->text(), QStringLiteral("Opis programu"));
-  EXPECT_EQ(help[1], form->Opisprogramu1);
   EXPECT_EQ(help[1]->text(), QStringLiteral("O programie"));
 }
 
-struct BarCase {
-  const char* name;
-  app::ScrollBar* TForm1::*bar;
-  QRect geometry;
-  int min, max, position, smallChange, largeChange;
-};
-
-TEST_F(MainWindow, ScrollBarsRangesStepsAndPlaces) {
+TEST_F(MainWindowTest, ScrollBarsRangesStepsAndPlaces) {
+  struct BarCase {
+    const char* name;
+    QRect geometry;
+    int min, max, position, smallChange, largeChange;
+  };
   const BarCase cases[] = {
-      {"suwak1", &TForm1::suwak1, {440, 181, 168, 17}, 1, 381, 1, 1, 1},
-      {"suwak2", &TForm1::suwak2, {440, 226, 168, 17}, 20, 40, 20, 1, 1},
-      {"suwak3", &TForm1::suwak3, {440, 271, 168, 17}, 170, 220, 170, 1, 1},
-      {"suwak_a", &TForm1::suwak_a, {440, 316, 168, 17}, 10, 100, 10, 1, 10},
+      {"wavelengthBar", {440, 181, 168, 17}, 1, 381, 1, 1, 1},
+      {"spacingBar", {440, 226, 168, 17}, 20, 40, 20, 1, 1},
+      {"distanceBar", {440, 271, 168, 17}, 170, 220, 170, 1, 1},
+      {"slitWidthBar", {440, 316, 168, 17}, 10, 100, 10, 1, 10},
   };
   for (const auto& c : cases) {
-    const app::ScrollBar* bar = (*form).*(c.bar);
+    const app::ScrollBar* b = bar(c.name);
+    ASSERT_NE(b, nullptr);
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(bar->orientation(), Qt::Horizontal);
-    EXPECT_EQ(bar->geometry(), c.geometry);
-    EXPECT_EQ(bar->minimum(), c.min);
-    EXPECT_EQ(bar->maximum(), c.max);
-    EXPECT_EQ(bar->value(), c.position);
-    EXPECT_EQ(bar->singleStep(), c.smallChange);
-    EXPECT_EQ(bar->pageStep(), c.largeChange);
-    EXPECT_TRUE(bar->isEnabled());
-    EXPECT_EQ(bar->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(b->orientation(), Qt::Horizontal);
+    EXPECT_EQ(b->geometry(), c.geometry);
+    EXPECT_EQ(b->minimum(), c.min);
+    EXPECT_EQ(b->maximum(), c.max);
+    EXPECT_EQ(b->value(), c.position);
+    EXPECT_EQ(b->singleStep(), c.smallChange);
+    EXPECT_EQ(b->pageStep(), c.largeChange);
+    EXPECT_TRUE(b->isEnabled());
+    EXPECT_EQ(b->focusPolicy(), Qt::StrongFocus);
   }
 }
 
-TEST_F(MainWindow, LabelsOptionsAndSymbols) {
+TEST_F(MainWindowTest, LabelsOptionsAndSymbols) {
   struct LabelCase {
-    QLabel* label;
+    const char* name;
     const char* text;
     QRect geometry;
   };
   const LabelCase labels[] = {
-      {form->Label1, "λ = ", {518, 202, 19, 15}},
-      {form->Label2, "odległość szczelin d =", {426, 246, 120, 15}},
-      {form->Label3, "odległość od ekranu L =", {426, 291, 132, 15}},
-      {form->Label4, "szerrokość szczelin a =", {426, 336, 126, 15}},
-      {form->Label5, "długość fali ", {450, 202, 66, 15}},
-      {form->Memo2, "λ", {502, 70, 17, 17}},
+      {"wavelengthSymbol", "λ = ", {518, 202, 19, 15}},
+      {"spacingCaption", "odległość szczelin d =", {426, 246, 120, 15}},
+      {"distanceCaption", "odległość od ekranu L =", {426, 291, 132, 15}},
+      {"slitWidthCaption", "szerrokość szczelin a =", {426, 336, 126, 15}},
+      {"wavelengthCaption", "długość fali ", {450, 202, 66, 15}},
+      {"narrowSlitSymbol", "λ", {502, 70, 17, 17}},
   };
   for (const auto& l : labels) {
-    EXPECT_EQ(l.label->text(), QString::fromUtf8(l.text));
-    EXPECT_EQ(l.label->geometry(), l.geometry) << l.text;
-    EXPECT_TRUE(l.label->autoFillBackground()) << l.text;
-    EXPECT_TRUE(QFontMetrics(l.label->font()).inFont(l.label->text().at(0))) << l.text;
+    const QLabel* label = child<QLabel>(l.name);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QString::fromUtf8(l.text));
+    EXPECT_EQ(label->geometry(), l.geometry) << l.text;
+    EXPECT_TRUE(label->autoFillBackground()) << l.text;
+    EXPECT_TRUE(QFontMetrics(label->font()).inFont(label->text().at(0))) << l.text;
   }
-  EXPECT_EQ(form->opcje1->title(), QStringLiteral("Opcje"));
-  EXPECT_EQ(form->opcje1->geometry(), QRect(448, 24, 137, 73));
-  EXPECT_EQ(form->opcje1->item(0)->text(), QStringLiteral("a  regulowane"));
-  EXPECT_EQ(form->opcje1->item(1)->text(), QStringLiteral("a <<"));
-  EXPECT_EQ(form->opcje1->itemIndex(), 0);
+  app::RadioGroup* option = slitWidthOption();
+  EXPECT_EQ(option->title(), QStringLiteral("Opcje"));
+  EXPECT_EQ(option->geometry(), QRect(448, 24, 137, 73));
+  EXPECT_EQ(option->item(0)->text(), QStringLiteral("a  regulowane"));
+  EXPECT_EQ(option->item(1)->text(), QStringLiteral("a <<"));
+  EXPECT_EQ(option->selectedItem(), 0);
   // The symbol stands right after the second option's text.
-  const QRadioButton* second = form->opcje1->item(1);
-  const QPoint secondRight = second->mapTo(form->centralWidget(), QPoint(second->width(), 0));
-  EXPECT_LE(secondRight.x(), form->Memo2->x() + 1);
+  const QRadioButton* second = option->item(1);
+  const QPoint secondRight = second->mapTo(clientArea(), QPoint(second->width(), 0));
+  EXPECT_LE(secondRight.x(), child("narrowSlitSymbol")->x() + 1);
 }
 
-TEST_F(MainWindow, StartStateAfterFirstPaint) {
-  EXPECT_EQ(form->a_nm, 1000) << "set by the creation handler";
-  EXPECT_EQ(form->spectrum.row(381), (optics::SpectrumRow{760, 129, 0, 0})) << "filled at creation";
-  form->FormPaint();
-  EXPECT_EQ(form->lam_index, 1);
-  EXPECT_EQ(form->lam_nm, 380.0);
-  EXPECT_EQ(form->d_mm, 0.02);
-  EXPECT_EQ(form->L_m, 1.5);
-  EXPECT_EQ(form->a_nm, 1000);
-  EXPECT_TRUE(form->suwak_a->isEnabled());
+// The caption sits on the frame's top line: the grey frame line runs level
+// with the middle of the caption, left and right of it, and not through it.
+TEST_F(MainWindowTest, OptionCaptionSitsOnTheFramesTopLine) {
+  app::RadioGroup* option = slitWidthOption();
+  const QImage shot = option->grab().toImage();
+  const QFontMetrics metrics(option->font());
+  const int captionRight = 8 + metrics.horizontalAdvance(option->title());
+  // The frame's top line: the first row whose right part is not face grey.
+  int lineRow = -1;
+  for (int y = 0; y < shot.height() && lineRow < 0; ++y) {
+    if (QColor(shot.pixel(shot.width() - 20, y)) != look::kBtnFace.toQColor()) lineRow = y;
+  }
+  ASSERT_GE(lineRow, 0);
+  EXPECT_GT(lineRow, 2) << "the line is below the caption's top";
+  EXPECT_LT(lineRow, metrics.height() - 2) << "the line is above the caption's bottom";
+  EXPECT_NE(QColor(shot.pixel(2, lineRow)), look::kBtnFace.toQColor()) << "left of the caption";
+  int darkInCaption = 0;
+  for (int y = 0; y < metrics.height(); ++y) {
+    for (int x = 8; x < captionRight; ++x) darkInCaption += qGray(shot.pixel(x, y)) < 100;
+  }
+  EXPECT_GT(darkInCaption, 20) << "the caption is drawn";
+  // Between the letters the caption's background hides the line.
+  int lineUnderCaption = 0;
+  for (int x = 8; x < captionRight; ++x) lineUnderCaption += shot.pixel(x, lineRow) == shot.pixel(shot.width() - 20, lineRow);
+  EXPECT_LT(lineUnderCaption, captionRight - 8 - 4);
 }
 
-TEST_F(MainWindow, PaintRunsTheFiveRoutinesInOrder) {
-  form->centralWidget()->repaint();
-  EXPECT_EQ(take(), (Log{"FormPaint", "rys_ekran", "opis", "rys_wykres1", "rys_rysunek1", "skala"}));
+TEST_F(MainWindowTest, StartState) {
+  const optics::Experiment& e = form->experiment();
+  EXPECT_EQ(e.wavelengthRow(), 1);
+  EXPECT_EQ(e.wavelengthNm(), 380);
+  EXPECT_EQ(e.spacingMm(), 0.02);
+  EXPECT_EQ(e.distanceM(), 1.5);
+  EXPECT_EQ(e.slitWidthNm(), 1000);
+  EXPECT_TRUE(slitWidthBar()->isEnabled());
 }
 
-struct ChangeCase {
-  const char* name;
-  app::ScrollBar* TForm1::*bar;
-  int position;
-  const char* handler;
-};
+TEST(MainWindowPaint, BuildingDrawsNothingTheFirstShowDrawsEverythingInOrder) {
+  app::setUpApplication(*qApp);
+  MainWindow window;
+  Log log;
+  window.setRoutineObserver([&](std::string_view r) { log.emplace_back(r); });
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(window.isHidden()) << "the constructor only builds";
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(log, (Log{"drawEverything", "drawScreen", "drawAxis", "drawChart", "drawApparatus", "drawSpectrumScale"}));
+  // Hidden and shown again (minimised and restored) is no first show.
+  log.clear();
+  window.hide();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_TRUE(log.empty());
+}
 
-TEST_F(MainWindow, ChangesRedrawThreeRoutinesNeverAxisOrScale) {
+TEST_F(MainWindowTest, ChangesRedrawThreeRoutinesNeverAxisOrScale) {
+  struct ChangeCase {
+    const char* bar;
+    int position;
+    const char* handler;
+  };
   const ChangeCase cases[] = {
-      {"suwak1", &TForm1::suwak1, 121, "suwak1Change"},
-      {"suwak2", &TForm1::suwak2, 40, "suwak2Change"},
-      {"suwak3", &TForm1::suwak3, 220, "suwak3Change"},
-      {"suwak_a", &TForm1::suwak_a, 100, "suwak_aChange"},
+      {"wavelengthBar", 121, "onWavelengthChanged"},
+      {"spacingBar", 40, "onSpacingChanged"},
+      {"distanceBar", 220, "onDistanceChanged"},
+      {"slitWidthBar", 100, "onSlitWidthChanged"},
   };
   for (const auto& c : cases) {
     take();
-    ((*form).*(c.bar))->setValue(c.position);
+    bar(c.bar)->setValue(c.position);
     QCoreApplication::processEvents();
-    EXPECT_EQ(take(), (Log{c.handler, "rys_ekran", "rys_wykres1", "rys_rysunek1"})) << c.name;
+    EXPECT_EQ(take(), changeLog(c.handler)) << c.bar;
   }
-  form->opcje1->setItemIndex(1);
+  slitWidthOption()->item(1)->click();
   QCoreApplication::processEvents();
-  EXPECT_EQ(take(), (Log{"opcje1Click", "rys_ekran", "rys_wykres1", "rys_rysunek1"}));
+  EXPECT_EQ(take(), changeLog("onSlitWidthOptionChanged"));
   // Setting the same position again is no change.
-  form->suwak1->setValue(121);
+  wavelengthBar()->setValue(121);
   EXPECT_TRUE(take().empty());
 }
 
-TEST_F(MainWindow, ParametersFollowTheScrollBars) {
-  struct Case {
-    app::ScrollBar* TForm1::*bar;
-    int position;
-    int lam_index;
-    double lam_nm, d_mm, L_m;
-    int a_nm;
-  };
-  const Case cases[] = {
-      {&TForm1::suwak1, 121, 121, 500, 0.02, 1.5, 1000},
-      {&TForm1::suwak1, 381, 381, 760, 0.02, 1.5, 1000},
-      {&TForm1::suwak2, 40, 381, 760, 0.04, 1.5, 1000},
-      {&TForm1::suwak3, 220, 381, 760, 0.04, 2.0, 1000},
-      {&TForm1::suwak3, 170, 381, 760, 0.04, 1.5, 1000},
-      {&TForm1::suwak_a, 100, 381, 760, 0.04, 1.5, 10000},
-  };
-  for (const auto& c : cases) {
-    ((*form).*(c.bar))->setValue(c.position);
-    EXPECT_EQ(form->lam_index, c.lam_index);
-    EXPECT_EQ(form->lam_nm, c.lam_nm);
-    EXPECT_EQ(form->d_mm, c.d_mm);
-    EXPECT_EQ(form->L_m, c.L_m);
-    EXPECT_EQ(form->a_nm, c.a_nm);
-  }
+// Where the thumb of a scroll bar is, in the bar's own coordinates.
+QRect thumbOf(QScrollBar* bar) {
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  option.upsideDown = bar->invertedAppearance();
+  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
 }
 
-TEST_F(MainWindow, NarrowSlitOptionRoundTrip) {
-  form->suwak_a->setValue(37);
-  EXPECT_EQ(form->a_nm, 3700);
-  form->opcje1->item(1)->click();
-  EXPECT_EQ(form->opcje1->itemIndex(), 1);
-  EXPECT_EQ(form->a_nm, 1);
-  EXPECT_FALSE(form->suwak_a->isEnabled());
-  EXPECT_EQ(form->suwak_a->value(), 37) << "greyed, keeps its position";
-  EXPECT_EQ(render::readouts(form->positions(), QLocale::c())[3].text,
-            QStringLiteral("3700 [nm]  "));
-  form->opcje1->item(0)->click();
-  EXPECT_EQ(form->a_nm, 3700);
-  EXPECT_TRUE(form->suwak_a->isEnabled());
+// Hovering, pressing and releasing without moving, focus changes and
+// repaints of the whole window: the controls repaint themselves, the
+// window only copies what it drew.
+TEST_F(MainWindowTest, HoverPressFocusAndRepaintsRunNoDrawing) {
+  app::ScrollBar* wavelength = wavelengthBar();
+  const QImage before = form->clientImage().copy();
+  const QPoint thumb = thumbOf(wavelength).center();
+  take();
+
+  QTest::mouseMove(clientArea(), QPoint(300, 300));
+  QTest::mouseMove(wavelength, thumb);
+  QTest::mousePress(wavelength, Qt::LeftButton, {}, thumb);
+  QTest::mouseRelease(wavelength, Qt::LeftButton, {}, thumb);
+  QTest::mouseMove(clientArea(), QPoint(100, 200));
+  for (int i = 0; i < 6; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+  clientArea()->repaint();
+  form->repaint();
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(wavelength->value(), 1) << "pressing the thumb moves nothing";
+  EXPECT_TRUE(take().empty());
+  EXPECT_EQ(form->clientImage(), before);
+  // And what is on the screen is the image.
+  EXPECT_EQ(clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(render::kChartArea),
+            before.copy(render::kChartArea));
+}
+
+// Records the region of every paint event a widget gets.
+class PaintRecorder : public QObject {
+ public:
+  explicit PaintRecorder(QWidget* watched) { watched->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QRegion painted;
+};
+
+TEST_F(MainWindowTest, AChangePutsOnTheScreenOnlyWhatItRedrew) {
+  QCoreApplication::processEvents();
+  PaintRecorder client(clientArea());
+  PaintRecorder spacing(spacingBar());
+  PaintRecorder option(slitWidthOption());
+  wavelengthBar()->setValue(200);
+  QCoreApplication::processEvents();
+
+  QRegion redrawn = QRegion(render::kChartArea) + render::kStripArea + render::kFigureArea;
+  const auto texts = render::readouts(form->experiment(), QLocale());
+  render::Canvas probe(const_cast<QImage*>(&form->clientImage()));
+  probe.font.name = QStringLiteral("Arial");
+  probe.font.height = -12;
+  for (const auto& r : texts) redrawn += QRect(QPoint(r.topLeft.x, r.topLeft.y), probe.textExtent(r.text));
+  // The bar that moved repaints itself, over the part of the area behind it.
+  redrawn += wavelengthBar()->geometry();
+  EXPECT_FALSE(client.painted.isEmpty());
+  EXPECT_TRUE(client.painted.subtracted(redrawn).isEmpty())
+      << "painted beyond the redrawn areas: " << client.painted.subtracted(redrawn).boundingRect().x();
+  EXPECT_TRUE(spacing.painted.isEmpty()) << "an untouched control was repainted";
+  EXPECT_TRUE(option.painted.isEmpty()) << "an untouched control was repainted";
+}
+
+TEST_F(MainWindowTest, ParametersFollowTheScrollBars) {
+  struct Case {
+    const char* bar;
+    int position;
+    int row;
+    int wavelengthNm;
+    double spacingMm, distanceM;
+    int slitWidthNm;
+  };
+  const Case cases[] = {
+      {"wavelengthBar", 121, 121, 500, 0.02, 1.5, 1000}, {"wavelengthBar", 381, 381, 760, 0.02, 1.5, 1000},
+      {"spacingBar", 40, 381, 760, 0.04, 1.5, 1000},     {"distanceBar", 220, 381, 760, 0.04, 2.0, 1000},
+      {"distanceBar", 170, 381, 760, 0.04, 1.5, 1000},   {"slitWidthBar", 100, 381, 760, 0.04, 1.5, 10000},
+  };
+  for (const auto& c : cases) {
+    bar(c.bar)->setValue(c.position);
+    const optics::Experiment& e = form->experiment();
+    EXPECT_EQ(e.wavelengthRow(), c.row);
+    EXPECT_EQ(e.wavelengthNm(), c.wavelengthNm);
+    EXPECT_EQ(e.spacingMm(), c.spacingMm);
+    EXPECT_EQ(e.distanceM(), c.distanceM);
+    EXPECT_EQ(e.slitWidthNm(), c.slitWidthNm);
+  }
 }
 
 // What the window shows beside a caption is the read-out text itself, drawn
 // in 12-pixel Arial on the face colour.
 QImage reference(const QString& text, QSize size) {
   QImage img(size, QImage::Format_RGB32);
-  img.fill(render::kBtnFace.toQRgb());
+  img.fill(look::kBtnFace.toQRgb());
   render::Canvas c(&img);
   c.font.name = QStringLiteral("Arial");
   c.font.height = -12;
-  c.brush.color = render::kBtnFace;
+  c.brush.color = look::kBtnFace;
   c.textOut(0, 0, text);
   return img;
 }
 
-TEST_F(MainWindow, ReadoutsDrawnWithTheLocaleSeparator) {
-  for (const QLocale& locale : {QLocale(QLocale::C), QLocale(QLocale::Polish, QLocale::Poland)}) {
+QImage shownText(const MainWindow& form, const render::Readout& r) {
+  QImage copy = form.clientImage();
+  render::Canvas probe(&copy);
+  probe.font.name = QStringLiteral("Arial");
+  probe.font.height = -12;
+  return form.clientImage().copy(QRect({r.topLeft.x, r.topLeft.y}, probe.textExtent(r.text)));
+}
+
+TEST_F(MainWindowTest, NarrowSlitOptionRoundTrip) {
+  slitWidthBar()->setValue(37);
+  EXPECT_EQ(form->experiment().slitWidthNm(), 3700);
+  QTest::mouseClick(slitWidthOption()->item(1), Qt::LeftButton);
+  EXPECT_EQ(slitWidthOption()->selectedItem(), 1);
+  EXPECT_EQ(form->experiment().slitWidthNm(), 1);
+  EXPECT_FALSE(slitWidthBar()->isEnabled());
+  EXPECT_EQ(slitWidthBar()->value(), 37) << "greyed, keeps its position";
+  const render::Readout width = render::readouts(form->experiment(), QLocale::c())[3];
+  ASSERT_EQ(width.text, QStringLiteral("3700 [nm]  "));
+  EXPECT_EQ(shownText(*form, width), reference(width.text, shownText(*form, width).size()));
+  QTest::mouseClick(slitWidthOption()->item(0), Qt::LeftButton);
+  EXPECT_EQ(form->experiment().slitWidthNm(), 3700);
+  EXPECT_TRUE(slitWidthBar()->isEnabled());
+}
+
+TEST_F(MainWindowTest, ReadoutsDrawnWithTheLocaleSeparatorAndLatinDigits) {
+  for (const QLocale& locale : {QLocale(QLocale::C), QLocale(QLocale::Polish, QLocale::Poland),
+                                QLocale(QLocale::Arabic, QLocale::Egypt)}) {
     QLocale::setDefault(locale);
-    form->suwak2->setValue(35);  // a change redraws the read-outs
-    const auto expected = render::readouts(form->positions(), locale);
-    ASSERT_EQ(expected[1].text, locale.language() == QLocale::Polish ? QStringLiteral("0,035 [mm]")
-                                                                     : QStringLiteral("0.035 [mm]"));
+    spacingBar()->setValue(35);  // a change redraws the read-outs
+    const auto expected = render::readouts(form->experiment(), locale);
+    ASSERT_EQ(expected[1].text, QStringLiteral("0") + locale.decimalPoint() + QStringLiteral("035 [mm]"));
     for (const auto& r : expected) {
-      const QSize cell = form->canvas().textExtent(r.text);
-      const QImage shown = form->surface().copy(QRect({r.topLeft.x, r.topLeft.y}, cell));
-      EXPECT_EQ(shown, reference(r.text, cell)) << r.text.toStdString();
+      const QImage shown = shownText(*form, r);
+      EXPECT_EQ(shown, reference(r.text, shown.size())) << r.text.toStdString();
     }
-    form->suwak2->setValue(20);
+    spacingBar()->setValue(20);
   }
 }
 
-TEST_F(MainWindow, FocusStartsOnWavelengthAndTabsInOrder) {
+TEST_F(MainWindowTest, FocusStartsOnWavelengthAndTabsInOrder) {
   // The window asks for the keyboard itself; no window manager does it here.
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  EXPECT_EQ(QApplication::focusWidget(), form->suwak1);
-  const std::vector<QWidget*> chain = {form->suwak2, form->suwak3, form->opcje1->item(0),
-                                       form->suwak_a, form->suwak1};
+  EXPECT_EQ(QApplication::focusWidget(), wavelengthBar());
+  const std::vector<QWidget*> chain = {spacingBar(), distanceBar(), slitWidthOption()->item(0), slitWidthBar(),
+                                       wavelengthBar()};
   for (QWidget* next : chain) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+    EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
   }
 }
 
-TEST_F(MainWindow, ScrollBarKeysAndTroughClicks) {
-  app::ScrollBar* bar = form->suwak1;
-  bar->setFocus();
+TEST_F(MainWindowTest, ScrollBarKeysAndTroughClicks) {
+  app::ScrollBar* b = wavelengthBar();
+  b->setFocus();
   struct KeyCase {
     Qt::Key key;
     int expected;
@@ -283,111 +413,124 @@ TEST_F(MainWindow, ScrollBarKeysAndTroughClicks) {
                           {Qt::Key_End, 381}, {Qt::Key_Left, 380}, {Qt::Key_Home, 1},
                           {Qt::Key_Left, 1},  {Qt::Key_PageDown, 2}};
   for (const auto& k : keys) {
-    QTest::keyClick(bar, k.key);
-    EXPECT_EQ(bar->value(), k.expected) << "key " << k.key;
+    QTest::keyClick(b, k.key);
+    EXPECT_EQ(b->value(), k.expected) << "key " << k.key;
   }
+  EXPECT_EQ(form->experiment().wavelengthNm(), 381);
   // A click in the trough far right of the thumb steps by LargeChange.
-  app::ScrollBar* width = form->suwak_a;
+  app::ScrollBar* width = slitWidthBar();
   QTest::mouseClick(width, Qt::LeftButton, {}, QPoint(width->width() - 30, width->height() / 2));
   EXPECT_EQ(width->value(), 20);
   QTest::keyClick(width, Qt::Key_PageDown);
   EXPECT_EQ(width->value(), 30);
   QTest::keyClick(width, Qt::Key_PageUp);
   EXPECT_EQ(width->value(), 20);
-  EXPECT_EQ(form->a_nm, 2000);
+  EXPECT_EQ(form->experiment().slitWidthNm(), 2000);
 }
 
-TEST_F(MainWindow, KoniecLeavesTheEventLoopWithOne) {
-  QTimer::singleShot(0, form->Koniec1, &QAction::trigger);
+TEST_F(MainWindowTest, KoniecLeavesTheEventLoopWithOne) {
+  QAction* quit = command(QStringLiteral("Koniec"));
+  QTimer::singleShot(0, quit, &QAction::trigger);
   EXPECT_EQ(QCoreApplication::exec(), 1);
 }
 
-TEST_F(MainWindow, ErrorInAHandlerIsShownAndTheProgramGoesOn) {
-  form->setRoutineObserver([](std::string_view r) {
-    if (r == "rys_wykres1") throw std::runtime_error("Próbny błąd w rysowaniu");
-  });
-  testing_support::MessageBoxCatcher boxes;
-  form->suwak1->setValue(50);
-  EXPECT_EQ(form->lam_index, 50) << "the refresh before the failure ran";
-  EXPECT_EQ(boxes.waitForText(), QStringLiteral("Próbny błąd w rysowaniu"));
+// An error escaping a handler is shown, what was drawn before it reaches the
+// screen, and the next change is handled in full. Only the model's own
+// errors are shown as they are; a library's English message is not.
+TEST_F(MainWindowTest, ErrorInAHandlerIsShownAndTheProgramGoesOn) {
+  struct Case {
+    const char* name;
+    std::function<void()> fail;
+    QString shown;
+  };
+  const Case cases[] = {
+      {"model", [] { throw optics::ArithmeticError("Błąd arytmetyczny w obliczeniu natężenia: dzielenie przez zero."); },
+       QStringLiteral("Błąd arytmetyczny w obliczeniu natężenia: dzielenie przez zero.")},
+      {"library", [] { throw std::out_of_range("spectrum row 0 outside 1..381"); }, app::internalErrorMessage(nullptr)},
+      {"anything", [] { throw 42; }, app::internalErrorMessage(nullptr)},
+  };
+  int position = 50;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QImage chartBefore = form->clientImage().copy(render::kChartArea);
+    form->setRoutineObserver([&](std::string_view r) {
+      if (r == "drawChart") c.fail();
+    });
+    testing_support::MessageBoxCatcher boxes;
+    wavelengthBar()->setValue(++position);
+    EXPECT_EQ(form->experiment().wavelengthRow(), position) << "the refresh before the failure ran";
+    EXPECT_EQ(form->clientImage().copy(render::kChartArea), chartBefore) << "the chart was not redrawn";
+    const QString text = boxes.waitForText();
+    EXPECT_EQ(text, c.shown);
+    EXPECT_FALSE(text.contains(QStringLiteral("spectrum"))) << "English reached the user";
 
-  // The program goes on: the next change is handled in full.
-  Log after;
-  form->setRoutineObserver([&](std::string_view r) { after.emplace_back(r); });
-  form->suwak1->setValue(51);
-  EXPECT_EQ(after, (Log{"suwak1Change", "rys_ekran", "rys_wykres1", "rys_rysunek1"}));
-  EXPECT_EQ(form->lam_index, 51);
+    // The program goes on: the next change is handled in full.
+    Log after;
+    form->setRoutineObserver([&](std::string_view r) { after.emplace_back(r); });
+    wavelengthBar()->setValue(++position);
+    EXPECT_EQ(after, changeLog("onWavelengthChanged"));
+    EXPECT_NE(form->clientImage().copy(render::kChartArea), chartBefore);
+  }
 }
 
-TEST_F(MainWindow, PaintLayersTheChartOverTheAxis) {
-  form->suwak1->setValue(121);
-  form->centralWidget()->repaint();
-  const QImage& shown = form->surface();
-
+TEST_F(MainWindowTest, PaintLayersTheChartOverTheAxis) {
+  const QImage& shown = form->clientImage();
   // The chart on the surface is exactly the chart drawn alone.
   QImage alone(shown.size(), QImage::Format_RGB32);
-  alone.fill(render::kBtnFace.toQRgb());
+  alone.fill(look::kBtnFace.toQRgb());
   render::Canvas c(&alone);
-  render::drawChart(c, form->spectrum.row(121), form->params());
-  EXPECT_EQ(shown.copy(8, 14, 361, 76), alone.copy(8, 14, 361, 76));
+  optics::Spectrum spectrum;
+  optics::makeSpectrum(spectrum);
+  render::drawChart(c, spectrum.row(1), form->experiment().params());
+  EXPECT_EQ(shown.copy(render::kChartArea), alone.copy(render::kChartArea));
 
   // Above the chart the shaft continues to the arrowhead; below it the ticks.
-  for (int y = 9; y <= 13; ++y) EXPECT_EQ(form->canvas().pixel(188, y), render::kBlack) << y;
-  for (int y = 90; y <= 104; ++y) EXPECT_EQ(form->canvas().pixel(38, y), render::kBlack) << y;
-  EXPECT_EQ(form->canvas().pixel(8 + 180, 105), render::rgb(0, 255, 30)) << "strip centre";
-  EXPECT_EQ(form->canvas().mapMode(), render::MapMode::Text);
-}
-
-TEST_F(MainWindow, ModelFaultIsReportedAndDrawsNoGarbage) {
-  form->centralWidget()->repaint();
-  const QImage before = form->surface().copy(8, 14, 361, 131);
-  take();
-  form->a_nm = 0;  // no control gives this: sin α / α becomes 0/0
-  testing_support::MessageBoxCatcher boxes;
-  form->suwak1->setValue(121);
-  const QString shown = boxes.waitForText();
-  EXPECT_TRUE(shown.startsWith(QStringLiteral("Błąd arytmetyczny"))) << shown.toStdString();
-  EXPECT_EQ(form->surface().copy(8, 14, 361, 131), before) << "strip and chart untouched";
-  // The failing redraw stopped at the strip; so does any paint meanwhile.
-  const Log ran = take();
-  ASSERT_GE(ran.size(), 2u);
-  EXPECT_EQ(Log(ran.begin(), ran.begin() + 2), (Log{"suwak1Change", "rys_ekran"}));
-  EXPECT_EQ(std::count(ran.begin(), ran.end(), "rys_wykres1"), 0);
+  const auto at = [&](int x, int y) { return look::Color::fromQRgb(shown.pixel(x, y)); };
+  for (int y = 9; y <= 13; ++y) EXPECT_EQ(at(188, y), look::kBlack) << y;
+  for (int y = 90; y <= 104; ++y) EXPECT_EQ(at(38, y), look::kBlack) << y;
+  EXPECT_EQ(at(8 + 180, 105), look::rgb(122, 0, 255)) << "strip centre";
 }
 
 // Opens a Help window through its menu command; while it is up, checks it
-// and the main window's painting, then closes it with Enter.
+// and that the main window repaints without drawing, then closes it with
+// Enter.
 template <class Window>
-void openAndCloseWithEnter(TForm1& form, QAction* command, Window* TForm1::*shown, Log& log,
-                           QPointer<Window>& seen) {
+void openAndCloseWithEnter(MainWindow& form, QAction* command, Log& log, QPointer<Window>& seen) {
   bool checked = false;
   QTimer::singleShot(0, [&] {
     auto* modal = dynamic_cast<Window*>(QApplication::activeModalWidget());
     ASSERT_NE(modal, nullptr);
-    EXPECT_EQ(form.*shown, modal);
     EXPECT_EQ(modal->parentWidget(), &form) << "owned by the main window";
     seen = modal;
     log.clear();
     form.centralWidget()->repaint();
-    EXPECT_EQ(log.front(), "FormPaint") << "the main window repaints under the modal window";
+    EXPECT_TRUE(log.empty()) << "the main window repaints under the modal window without drawing";
     QTest::keyClick(modal, Qt::Key_Return);
     checked = true;
   });
   command->trigger();  // returns when the window has closed
   EXPECT_TRUE(checked);
-  EXPECT_EQ(form.*shown, nullptr);
 }
 
-TEST_F(MainWindow, HelpCommandsOpenFreshModalWindows) {
-  QPointer<Tform3> first, second;
-  openAndCloseWithEnter(*form, form->Oprogramie2, &TForm1::form3, log, first);
+TEST_F(MainWindowTest, HelpCommandsOpenFreshModalWindows) {
+  QPointer<info::DescriptionWindow> first, second;
+  openAndCloseWithEnter(*form, command(QStringLiteral("Opis programu")), log, first);
   EXPECT_TRUE(first.isNull()) << "destroyed when closed";
-  openAndCloseWithEnter(*form, form->Oprogramie2, &TForm1::form3, log, second);
+  openAndCloseWithEnter(*form, command(QStringLiteral("Opis programu")), log, second);
   EXPECT_TRUE(second.isNull());
 
-  QPointer<Tform2> about;
-  openAndCloseWithEnter(*form, form->Opisprogramu1, &TForm1::form2, log, about);
+  QPointer<info::AboutWindow> about;
+  openAndCloseWithEnter(*form, command(QStringLiteral("O programie")), log, about);
   EXPECT_TRUE(about.isNull());
+}
+
+TEST(ErrorHandler, ForeignMessagesAreReportedInPolish) {
+  testing_support::MessageBoxCatcher boxes;
+  app::guarded([] { throw std::out_of_range("vector::_M_range_check: __n (which is 7) >= this->size()"); });
+  const QString text = boxes.waitForText();
+  EXPECT_EQ(text, app::internalErrorMessage(nullptr));
+  EXPECT_TRUE(text.contains(QStringLiteral("błąd"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("range"))) << text.toStdString();
 }
 
 }  // namespace

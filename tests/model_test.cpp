@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <limits>
 
 #include "optics/model.h"
 
@@ -16,7 +17,7 @@ TEST(Model, WorkedExamples) {
   struct Case {
     Params p;
     double x;
-    double beta, alfa, intensity;
+    double beta, alpha, intensity;
     int ordinate;
   };
   const Case cases[] = {
@@ -29,9 +30,9 @@ TEST(Model, WorkedExamples) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
     EXPECT_NEAR(optics::beta(c.x, c.p), c.beta, 5e-4 * std::abs(c.beta));
-    EXPECT_NEAR(optics::alfa(c.x, c.p), c.alfa, 5e-4 * std::abs(c.alfa));
+    EXPECT_NEAR(optics::alpha(c.x, c.p), c.alpha, 5e-4 * std::abs(c.alpha));
     EXPECT_NEAR(optics::intensity(c.x, c.p), c.intensity, 1e-6);
-    EXPECT_EQ(optics::chart_ordinate(c.x, c.p), c.ordinate);
+    EXPECT_EQ(optics::chartRow(c.x, c.p), c.ordinate);
   }
   EXPECT_NEAR(72 * optics::intensity(10, kExample), 32.22, 0.005);
 }
@@ -48,7 +49,7 @@ TEST(Model, PhasesFollowTheOrderOfOperations) {
   q = q * 10;
   ext r = 1000 * ext{1.5};
   r = r * 500;
-  EXPECT_EQ(optics::alfa(10, kExample), static_cast<double>(q / r));
+  EXPECT_EQ(optics::alpha(10, kExample), static_cast<double>(q / r));
   // π is 3.1415, not the full value.
   EXPECT_NE(optics::beta(10, kExample), 1000 * M_PI * 0.020 * 10 / (1.5 * 500));
 }
@@ -60,7 +61,7 @@ TEST(Model, CentreIsFullIntensityWithoutTouchingTheDiffractionFactor) {
     const double i = optics::checked([&] { return optics::intensity(0, zeroWidth); });
     EXPECT_EQ(i, 1.0);
   });
-  EXPECT_EQ(optics::checked([&] { return optics::chart_ordinate(0, zeroWidth); }), 2);
+  EXPECT_EQ(optics::checked([&] { return optics::chartRow(0, zeroWidth); }), 2);
   EXPECT_EQ(optics::intensity(-0.0, kLargestPhases), 1.0);
 }
 
@@ -68,7 +69,7 @@ TEST(Model, FaultsBecomeErrorsNotNaN) {
   const Params zeroWidth{500, 0.020, 1.5, 0};
   EXPECT_THROW(optics::checked([&] { return optics::intensity(10, zeroWidth); }),
                optics::ArithmeticError);
-  EXPECT_THROW(optics::checked([&] { return optics::chart_ordinate(-10, zeroWidth); }),
+  EXPECT_THROW(optics::checked([&] { return optics::chartRow(-10, zeroWidth); }),
                optics::ArithmeticError);
   const Params noDistance{500, 0.020, 0, 1000};
   try {
@@ -84,12 +85,23 @@ TEST(Model, FaultsBecomeErrorsNotNaN) {
   EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
 }
 
+// A NaN that comes in raises no flag on its way through, and has no chart
+// row: it is an error, never a number converted from NaN.
+TEST(Model, NaNParametersHaveNoChartRow) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Params cases[] = {{nan, 0.020, 1.5, 1000}, {500, nan, 1.5, 1000}, {500, 0.020, nan, 1000}};
+  for (const Params& p : cases) {
+    EXPECT_THROW(optics::chartRow(10, p), optics::ArithmeticError);
+    EXPECT_THROW(optics::checked([&] { return optics::chartRow(-10, p); }), optics::ArithmeticError);
+  }
+}
+
 TEST(Model, NarrowSlitsGiveFringesOfEqualHeight) {
   for (double lam : {380.0, 570.0, 760.0}) {
     for (double L : {1.5, 2.0}) {
       const Params p{lam, 0.020, L, 1};
       for (int x = 1; x <= 180; ++x) {
-        const double a = optics::alfa(x, p);
+        const double a = optics::alpha(x, p);
         EXPECT_LT(std::abs(a), 1.0e-3);
         const double s = std::sin(a) / a;
         EXPECT_GT(s * s, 0.9999996);
@@ -102,7 +114,7 @@ TEST(Model, NarrowSlitsGiveFringesOfEqualHeight) {
   for (int k = 1; k <= 6; ++k) {
     const int nearest = static_cast<int>(std::lround(28.5 * k * M_PI / 3.1415));
     int best = 74;
-    for (int x = nearest - 1; x <= nearest + 1; ++x) best = std::min(best, optics::chart_ordinate(x, p));
+    for (int x = nearest - 1; x <= nearest + 1; ++x) best = std::min(best, optics::chartRow(x, p));
     EXPECT_LE(best, 3) << "fringe " << k;
   }
 }
@@ -120,9 +132,9 @@ TEST(Model, ParameterGridSweep) {
           optics::checked([&] {
             for (int x = 0; x <= 180; ++x) {
               const double i = optics::intensity(x, p);
-              const int o = optics::chart_ordinate(x, p);
+              const int o = optics::chartRow(x, p);
               if (!(i >= 0 && i <= 1) || o < 2 || o > 74 || i != optics::intensity(-x, p) ||
-                  o != optics::chart_ordinate(-x, p)) {
+                  o != optics::chartRow(-x, p)) {
                 ADD_FAILURE() << lam << " nm, d " << pd << ", L " << pl << ", a " << a << ", x "
                               << x << ": I " << i << ", row " << o;
               }

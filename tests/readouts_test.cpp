@@ -2,14 +2,16 @@
 
 #include <QLocale>
 
+#include "optics/experiment.h"
 #include "render/readouts.h"
 
 namespace {
 
-using render::ScrollPositions;
+using optics::ControlPositions;
+using optics::Experiment;
 
 struct ReadoutCase {
-  ScrollPositions positions;
+  ControlPositions positions;
   const char* c[4];   // texts under the C locale
   const char* pl[4];  // texts under the Polish locale
 };
@@ -27,18 +29,22 @@ TEST(Readouts, TextsAndPlacesInBothLocales) {
       {{121, 35, 171, 37},
        {"500 [nm]", "0.035 [mm]", "1.51 [m]", "3700 [nm]  "},
        {"500 [nm]", "0,035 [mm]", "1,51 [m]", "3700 [nm]  "}},
+      // Narrow slits: the read-out still shows the control's setting.
+      {{121, 35, 171, 37, true},
+       {"500 [nm]", "0.035 [mm]", "1.51 [m]", "3700 [nm]  "},
+       {"500 [nm]", "0,035 [mm]", "1,51 [m]", "3700 [nm]  "}},
   };
   const QLocale c(QLocale::C);
   const QLocale pl(QLocale::Polish, QLocale::Poland);
   for (const auto& tc : cases) {
-    const auto inC = render::readouts(tc.positions, c);
-    const auto inPl = render::readouts(tc.positions, pl);
+    const auto inC = render::readouts(Experiment(tc.positions), c);
+    const auto inPl = render::readouts(Experiment(tc.positions), pl);
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(inC[i].text, QString::fromUtf8(tc.c[i])) << "C, read-out " << i;
       EXPECT_EQ(inPl[i].text, QString::fromUtf8(tc.pl[i])) << "pl, read-out " << i;
     }
   }
-  const auto places = render::readouts({}, c);
+  const auto places = render::readouts(Experiment(), c);
   EXPECT_EQ(places[0].topLeft, (render::Point{536, 202}));
   EXPECT_EQ(places[1].topLeft, (render::Point{548, 246}));
   EXPECT_EQ(places[2].topLeft, (render::Point{560, 291}));
@@ -51,13 +57,42 @@ TEST(Readouts, EveryPositionFormatsExactly) {
   const QLocale c(QLocale::C);
   for (int p = 20; p <= 40; ++p) {
     const QString expected = QStringLiteral("0.%1 [mm]").arg(p, 3, 10, QLatin1Char('0'));
-    EXPECT_EQ(render::readouts({1, p, 170, 10}, c)[1].text, expected);
+    EXPECT_EQ(render::readouts(Experiment({1, p, 170, 10}), c)[1].text, expected);
   }
   for (int p = 170; p <= 220; ++p) {
     const int cm = p - 20;
     const QString expected =
         QStringLiteral("%1.%2 [m]").arg(cm / 100).arg(cm % 100, 2, 10, QLatin1Char('0'));
-    EXPECT_EQ(render::readouts({1, 20, p, 10}, c)[2].text, expected);
+    EXPECT_EQ(render::readouts(Experiment({1, 20, p, 10}), c)[2].text, expected);
+  }
+}
+
+// Locales that write digits of their own still get 0-9, as the integer
+// read-outs beside them do; only the separator is the locale's.
+TEST(Readouts, DigitsAreAlwaysLatinOnlyTheSeparatorFollowsTheLocale) {
+  struct Case {
+    const char* locale;
+    const char* spacing;
+    const char* distance;
+  };
+  const Case cases[] = {
+      {"ar_EG", "0\u066B020 [mm]", "1\u066B50 [m]"},
+      {"fa_IR", "0\u066B020 [mm]", "1\u066B50 [m]"},
+      {"hi_IN", "0.020 [mm]", "1.50 [m]"},
+      {"th_TH", "0.020 [mm]", "1.50 [m]"},
+      {"de_CH", "0.020 [mm]", "1.50 [m]"},
+      {"pl_PL", "0,020 [mm]", "1,50 [m]"},
+  };
+  for (const Case& c : cases) {
+    const QLocale locale(QString::fromLatin1(c.locale));
+    const auto shown = render::readouts(Experiment(), locale);
+    EXPECT_EQ(shown[1].text, QString::fromUtf8(c.spacing)) << c.locale;
+    EXPECT_EQ(shown[2].text, QString::fromUtf8(c.distance)) << c.locale;
+    for (const auto& r : shown) {
+      for (const QChar ch : r.text) {
+        if (ch.isDigit()) EXPECT_TRUE(ch >= u'0' && ch <= u'9') << c.locale << ": " << r.text.toStdString();
+      }
+    }
   }
 }
 

@@ -12,7 +12,7 @@ using optics::SpectrumRow;
 
 Spectrum filled() {
   Spectrum s;
-  optics::widmo(s);
+  optics::makeSpectrum(s);
   return s;
 }
 
@@ -85,14 +85,14 @@ TEST(Spectrum, EmptyUntilFilledAndStoredColumnByColumn) {
   Spectrum s;
   EXPECT_EQ(s.row(1), (SpectrumRow{0, 0, 0, 0}));
   EXPECT_EQ(s.row(381), (SpectrumRow{0, 0, 0, 0}));
-  optics::widmo(s);
+  optics::makeSpectrum(s);
   EXPECT_EQ(s.at(Spectrum::kWavelength, 121), 500);
   EXPECT_EQ(s.at(Spectrum::kRed, 1), 122);
   EXPECT_EQ(s.at(Spectrum::kGreen, 121), 255);
   EXPECT_EQ(s.at(Spectrum::kBlue, 121), 30);
   // A second fill writes the same values.
   const Spectrum once = s;
-  optics::widmo(s);
+  optics::makeSpectrum(s);
   for (int row = 1; row <= optics::kSpectrumRows; ++row) EXPECT_EQ(s.row(row), once.row(row));
 }
 

@@ -1,18 +1,23 @@
 #pragma once
-// Shared fixtures for tests of the real main window.
+// Shared fixtures for tests of the real main window, which they drive through
+// its controls as a user does.
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
-#include "app/lambda.h"
-#include "app/look.h"
+#include "app/application.h"
+#include "app/controls.h"
+#include "app/main_window.h"
 
 namespace testing_support {
 
@@ -23,7 +28,8 @@ class MainWindowFixture : public ::testing::Test {
 
   void SetUp() override {
     QLocale::setDefault(QLocale(QLocale::C));
-    form = std::make_unique<TForm1>();
+    form = std::make_unique<MainWindow>();
+    form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     QCoreApplication::processEvents();
   }
@@ -33,7 +39,35 @@ class MainWindowFixture : public ::testing::Test {
     QLocale::setDefault(QLocale::system());
   }
 
-  std::unique_ptr<TForm1> form;
+  template <class T = QWidget>
+  T* child(const char* name) const {
+    T* found = form->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  app::ScrollBar* bar(const char* name) const { return child<app::ScrollBar>(name); }
+  app::ScrollBar* wavelengthBar() const { return bar("wavelengthBar"); }
+  app::ScrollBar* spacingBar() const { return bar("spacingBar"); }
+  app::ScrollBar* distanceBar() const { return bar("distanceBar"); }
+  app::ScrollBar* slitWidthBar() const { return bar("slitWidthBar"); }
+  app::RadioGroup* slitWidthOption() const { return child<app::RadioGroup>("slitWidthOption"); }
+  QWidget* clientArea() const { return child("clientArea"); }
+
+  // The menu command with this caption, on the bar or in a menu of it.
+  QAction* command(const QString& caption) const {
+    for (QAction* a : form->menuBar()->actions()) {
+      if (a->text() == caption) return a;
+      if (a->menu() != nullptr) {
+        for (QAction* item : a->menu()->actions()) {
+          if (item->text() == caption) return item;
+        }
+      }
+    }
+    ADD_FAILURE() << "no command " << caption.toStdString();
+    return nullptr;
+  }
+
+  std::unique_ptr<MainWindow> form;
 };
 
 // Closes every message box as it comes up and keeps the text of the last.

@@ -15,8 +15,9 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "info/unit2.h"
-#include "info/unit3.h"
+#include "info/about_window.h"
+#include "info/description_window.h"
+#include "info/rich_text.h"
 
 namespace {
 
@@ -49,38 +50,40 @@ int main(int argc, char** argv) {
   showAndWait(owner);
 
   {
-    Tform3 form3(&owner);
-    showAndWait(form3);
-    save(form3.grab(), QStringLiteral("opis"));
-    save(form3.grab(), QStringLiteral("opis-x2"), 2);
-    save(form3.screen()->grabWindow(0), QStringLiteral("opis-screen"));
-    save(form3.RichEdit1->grab(), QStringLiteral("opis-text-top-x3"), 3);
-    QScrollBar* bar = form3.RichEdit1->verticalScrollBar();
+    info::DescriptionWindow description(&owner);
+    auto* text = description.findChild<info::RichText*>(QStringLiteral("description"));
+    showAndWait(description);
+    save(description.grab(), QStringLiteral("description"));
+    save(description.grab(), QStringLiteral("description-x2"), 2);
+    save(description.screen()->grabWindow(0), QStringLiteral("description-screen"));
+    save(text->grab(), QStringLiteral("description-text-top-x3"), 3);
+    QScrollBar* bar = text->verticalScrollBar();
     for (int step = 1; bar->value() < bar->maximum(); ++step) {
       bar->setValue(bar->value() + bar->pageStep());
       QTest::qWait(100);
-      save(form3.RichEdit1->grab(), QStringLiteral("opis-text-page%1-x3").arg(step), 3);
+      save(text->grab(), QStringLiteral("description-text-page%1-x3").arg(step), 3);
     }
-    std::printf("opis at %d,%d frame %dx%d\n", form3.x(), form3.y(), form3.frameGeometry().width(),
-                form3.frameGeometry().height());
+    std::printf("description at %d,%d frame %dx%d\n", description.x(), description.y(), description.frameGeometry().width(),
+                description.frameGeometry().height());
   }
   {
-    Tform2 form2(&owner);
-    showAndWait(form2);
-    save(form2.grab(), QStringLiteral("about"));
-    save(form2.grab(), QStringLiteral("about-x2"), 2);
-    save(form2.screen()->grabWindow(0), QStringLiteral("about-screen"));
-    std::printf("about at %d,%d\n", form2.x(), form2.y());
+    info::AboutWindow about(&owner);
+    auto* address = about.findChild<QLabel*>(QStringLiteral("address"));
+    showAndWait(about);
+    save(about.grab(), QStringLiteral("about"));
+    save(about.grab(), QStringLiteral("about-x2"), 2);
+    save(about.screen()->grabWindow(0), QStringLiteral("about-screen"));
+    std::printf("about at %d,%d\n", about.x(), about.y());
     // Rest the pointer on the address for its hint (shown in the active
     // window); the real pointer is moved too where xdotool is at hand.
-    form2.activateWindow();
+    about.activateWindow();
     QTest::qWait(200);
-    const QPoint spot = form2.Label4->mapToGlobal(QPoint(20, 5));
+    const QPoint spot = address->mapToGlobal(QPoint(20, 5));
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(spot.x()),
                                                   QString::number(spot.y())});
-    QTest::mouseMove(form2.Label4, QPoint(20, 5));
+    QTest::mouseMove(address, QPoint(20, 5));
     QTest::qWait(1500);
-    save(form2.screen()->grabWindow(0), QStringLiteral("about-hint-screen"));
+    save(about.screen()->grabWindow(0), QStringLiteral("about-hint-screen"));
   }
   return 0;
 }

@@ -4,7 +4,7 @@
 #include <QRgb>
 #include <cstdint>
 
-namespace render {
+namespace look {
 
 // A 24-bit colour. Components are bytes; the packed form puts red in the
 // lowest byte, then green, then blue.
@@ -41,4 +41,4 @@ inline constexpr Color kBlue = rgb(0, 0, 255);
 inline constexpr Color kRed = rgb(255, 0, 0);
 inline constexpr Color kWindowText = rgb(0, 0, 0);
 
-}  // namespace render
+}  // namespace look

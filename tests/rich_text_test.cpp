@@ -9,39 +9,36 @@
 #include <algorithm>
 #include <vector>
 
-#include "info/richedit.h"
+#include "info/rich_text.h"
 
 namespace {
 
 using info::CharFormat;
-using info::RichEdit;
+using info::RichText;
 
 const QString kTimes = QStringLiteral("Times New Roman");
 const QString kSymbol = QStringLiteral("Symbol");
 
-class RichEditTest : public ::testing::Test {
+class RichTextTest : public ::testing::Test {
  protected:
-  RichEditTest() { edit.setBaseFormat(kTimes, 13, 238, render::kBlack); }
+  RichTextTest() { edit.setBaseFormat(kTimes, 13, look::kBlack); }
 
   // Writes the attributes of mask, with the values fill gives them.
   template <typename Fill>
   void set(unsigned mask, Fill fill) {
     CharFormat f;
-    f.dwMask = mask;
+    f.fields = mask;
     fill(f);
-    edit.setSelectionCharFormat(f);
+    edit.setSelectionFormat(f);
   }
   void setHeight(int height, int offset = 0) {
-    set(info::kAttrHeight | info::kAttrOffset, [&](CharFormat& f) {
-      f.yHeight = height;
-      f.yOffset = offset;
+    set(info::kHeightField | info::kOffsetField, [&](CharFormat& f) {
+      f.heightTwips = height;
+      f.offsetTwips = offset;
     });
   }
-  void setFace(const QString& face, int charset) {
-    set(info::kAttrFace | info::kAttrCharset, [&](CharFormat& f) {
-      f.face = face;
-      f.charset = charset;
-    });
+  void setFace(const QString& face) {
+    set(info::kFaceField, [&](CharFormat& f) { f.face = face; });
   }
   void select(int from, int to) {
     QTextCursor c = edit.textCursor();
@@ -56,96 +53,94 @@ class RichEditTest : public ::testing::Test {
     return edit.formatOf(c.charFormat());
   }
 
-  RichEdit edit;
+  RichText edit;
 };
 
-TEST_F(RichEditTest, UnformattedTextHasTheControlsFont) {
-  const CharFormat f = edit.selectionCharFormat();
-  EXPECT_EQ(f.dwMask, info::kAttrAll);
+TEST_F(RichTextTest, UnformattedTextHasTheControlsFont) {
+  const CharFormat f = edit.selectionFormat();
+  EXPECT_EQ(f.fields, info::kAllFields);
   EXPECT_EQ(f.face, kTimes);
-  EXPECT_EQ(f.charset, 238);
-  EXPECT_EQ(f.yHeight, 195);  // 13 px of the 96-dpi design
-  EXPECT_EQ(f.yOffset, 0);
-  EXPECT_EQ(f.color, render::kBlack);
-  EXPECT_EQ(f.effects, 0u);
+  EXPECT_EQ(f.heightTwips, 195);  // 13 px of the 96-dpi design
+  EXPECT_EQ(f.offsetTwips, 0);
+  EXPECT_EQ(f.color, look::kBlack);
+  EXPECT_EQ(f.styles, 0u);
 }
 
-TEST_F(RichEditTest, InsertionFormatSurvivesAnEmptySelectionThatStaysAndIsTakenByTheNextText) {
+TEST_F(RichTextTest, InsertionFormatSurvivesAnEmptySelectionThatStaysAndIsTakenByTheNextText) {
   edit.replaceSelection(QStringLiteral("I"));
   setHeight(140, -42);
-  edit.setSelLength(0);
-  EXPECT_EQ(edit.selectionCharFormat().yHeight, 140);
+  edit.setSelectionLength(0);
+  EXPECT_EQ(edit.selectionFormat().heightTwips, 140);
   edit.replaceSelection(QStringLiteral("0"));
-  EXPECT_EQ(at(0).yHeight, 195);
-  EXPECT_EQ(at(1).yHeight, 140);
-  EXPECT_EQ(at(1).yOffset, -42);
+  EXPECT_EQ(at(0).heightTwips, 195);
+  EXPECT_EQ(at(1).heightTwips, 140);
+  EXPECT_EQ(at(1).offsetTwips, -42);
   // With no new format the caret carries on in the format of the text before it.
   edit.replaceSelection(QStringLiteral("1"));
-  EXPECT_EQ(at(2).yHeight, 140);
+  EXPECT_EQ(at(2).heightTwips, 140);
 }
 
-TEST_F(RichEditTest, WritingOneAttributeLeavesTheOthers) {
-  setFace(kSymbol, 2);
-  set(info::kAttrColor, [](CharFormat& f) { f.color = render::kBlue; });
-  set(info::kAttrEffects, [](CharFormat& f) { f.effects = info::fsUnderline; });
+TEST_F(RichTextTest, WritingOneAttributeLeavesTheOthers) {
+  setFace(kSymbol);
+  set(info::kColorField, [](CharFormat& f) { f.color = look::kBlue; });
+  set(info::kStyleFields, [](CharFormat& f) { f.styles = info::kUnderline; });
   setHeight(140, 42);
-  const CharFormat f = edit.selectionCharFormat();
+  const CharFormat f = edit.selectionFormat();
   EXPECT_EQ(f.face, kSymbol);
-  EXPECT_EQ(f.charset, 2);
-  EXPECT_EQ(f.color, render::kBlue);
-  EXPECT_EQ(f.effects, unsigned{info::fsUnderline});
-  EXPECT_EQ(f.yHeight, 140);
-  EXPECT_EQ(f.yOffset, 42);
+  EXPECT_EQ(f.color, look::kBlue);
+  EXPECT_EQ(f.styles, unsigned{info::kUnderline});
+  EXPECT_EQ(f.heightTwips, 140);
+  EXPECT_EQ(f.offsetTwips, 42);
 }
 
-TEST_F(RichEditTest, SelectionReportsOnlyTheAttributesUniformOverIt) {
+TEST_F(RichTextTest, SelectionReportsOnlyTheAttributesUniformOverIt) {
   edit.replaceSelection(QStringLiteral("ab"));
-  setFace(kSymbol, 2);
+  setFace(kSymbol);
   edit.replaceSelection(QStringLiteral("cd"));
   select(1, 3);  // "b" in Times, "γ" in Symbol
-  const CharFormat f = edit.selectionCharFormat();
-  EXPECT_EQ(f.dwMask & (info::kAttrFace | info::kAttrCharset), 0u);
-  EXPECT_EQ(f.dwMask & info::kAttrHeight, unsigned{info::kAttrHeight});
+  const CharFormat f = edit.selectionFormat();
+  EXPECT_EQ(f.fields & info::kFaceField, 0u);
+  EXPECT_EQ(f.fields & info::kHeightField, unsigned{info::kHeightField});
   EXPECT_EQ(f.face, kTimes);  // the first selected character's
-  EXPECT_EQ(f.yHeight, 195);
+  EXPECT_EQ(f.heightTwips, 195);
 }
 
-TEST_F(RichEditTest, FormattingASelectionKeepsWhatEachRunHasOfTheRest) {
+TEST_F(RichTextTest, FormattingASelectionKeepsWhatEachRunHasOfTheRest) {
   edit.replaceSelection(QStringLiteral("ab"));
-  setFace(kSymbol, 2);
+  setFace(kSymbol);
   setHeight(140, -42);
   edit.replaceSelection(QStringLiteral("cd"));
   select(1, 3);
-  set(info::kAttrColor, [](CharFormat& f) { f.color = render::kBlue; });
-  EXPECT_EQ(at(0).color, render::kBlack);
-  EXPECT_EQ(at(1).color, render::kBlue);
-  EXPECT_EQ(at(2).color, render::kBlue);
-  EXPECT_EQ(at(3).color, render::kBlack);
+  set(info::kColorField, [](CharFormat& f) { f.color = look::kBlue; });
+  EXPECT_EQ(at(0).color, look::kBlack);
+  EXPECT_EQ(at(1).color, look::kBlue);
+  EXPECT_EQ(at(2).color, look::kBlue);
+  EXPECT_EQ(at(3).color, look::kBlack);
   EXPECT_EQ(at(1).face, kTimes);
-  EXPECT_EQ(at(1).yHeight, 195);
+  EXPECT_EQ(at(1).heightTwips, 195);
   EXPECT_EQ(at(2).face, kSymbol);
-  EXPECT_EQ(at(2).yHeight, 140);
-  EXPECT_EQ(at(2).yOffset, -42);
+  EXPECT_EQ(at(2).heightTwips, 140);
+  EXPECT_EQ(at(2).offsetTwips, -42);
 }
 
-TEST_F(RichEditTest, SymbolFaceShowsItsLatinLettersAsGreek) {
+TEST_F(RichTextTest, SymbolFaceShowsItsLatinLettersAsGreek) {
   edit.replaceSelection(QStringLiteral("x "));
-  setFace(kSymbol, 2);
+  setFace(kSymbol);
   edit.replaceSelection(QStringLiteral("b = p"));
-  edit.addLine(QStringLiteral("q/l"));
+  edit.appendParagraph(QStringLiteral("q/l"));
   EXPECT_EQ(edit.toPlainText(), QStringLiteral("x β = π\nθ/λ"));
 }
 
-TEST_F(RichEditTest, AddedLineIsANewParagraphInTheInsertionFormatInForce) {
+TEST_F(RichTextTest, AddedLineIsANewParagraphInTheInsertionFormatInForce) {
   edit.replaceSelection(QStringLiteral("x"));
   setHeight(140, 42);
   edit.replaceSelection(QStringLiteral("2"));
   setHeight(200, 0);  // set at the caret, nothing written with it yet
-  edit.addLine(QStringLiteral("next"));
+  edit.appendParagraph(QStringLiteral("next"));
   ASSERT_EQ(edit.document()->blockCount(), 2);
   EXPECT_EQ(edit.document()->lastBlock().text(), QStringLiteral("next"));
-  EXPECT_EQ(at(3).yHeight, 200);
-  EXPECT_EQ(at(3).yOffset, 0);
+  EXPECT_EQ(at(3).heightTwips, 200);
+  EXPECT_EQ(at(3).offsetTwips, 0);
   EXPECT_EQ(edit.textCursor().position(), edit.document()->characterCount() - 1);
   EXPECT_FALSE(edit.textCursor().hasSelection());
 }
@@ -186,8 +181,8 @@ std::vector<Ink> lettersIn(const QImage& image) {
 
 // Each run is drawn at its height (twips / 15 pixels) and moved by its
 // offset: here 84 twips, 5.6 px below and above the baseline.
-TEST_F(RichEditTest, RunsAreDrawnAtTheirHeightAndOffset) {
-  set(info::kAttrHeight, [](CharFormat& f) { f.yHeight = 400; });  // large, for measurable ink
+TEST_F(RichTextTest, RunsAreDrawnAtTheirHeightAndOffset) {
+  set(info::kHeightField, [](CharFormat& f) { f.heightTwips = 400; });  // large, for measurable ink
   edit.replaceSelection(QStringLiteral("I"));
   setHeight(280, -84);
   edit.replaceSelection(QStringLiteral(" I "));

@@ -9,7 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "info/unit3.h"
+#include "info/description_window.h"
+#include "info/rich_text.h"
 
 namespace {
 
@@ -18,73 +19,66 @@ using info::CharFormat;
 const QString kTimes = QStringLiteral("Times New Roman");
 const QString kSymbol = QStringLiteral("Symbol");
 
-// Opens the private operations of the window to the tests.
-class Tform3Probe : public Tform3 {
- public:
-  using Tform3::Tform3;
-  using Tform3::czcionka;
-  using Tform3::kolor;
-  using Tform3::pisz;
-  using Tform3::poziom;
-};
+using info::ScriptLevel;
 
-// ---- poziom -------------------------------------------------------------
+// ---- script levels --------------------------------------------------------
 
-struct PoziomCase {
+struct LevelCase {
   const char* name;
   int startHeight;
-  std::vector<int> levels;
+  std::vector<ScriptLevel> levels;
   std::vector<std::pair<int, int>> after;  // height, offset after each level
 };
 
-void PrintTo(const PoziomCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.name; }
 
-class PoziomTest : public ::testing::TestWithParam<PoziomCase> {};
+class ScriptLevelTest : public ::testing::TestWithParam<LevelCase> {};
 
 // Each step is read back from the control's own format at the caret, and
 // the next text written must take it.
-TEST_P(PoziomTest, ScalesTheHeightAtTheCaretAndSetsTheOffset) {
-  const PoziomCase& c = GetParam();
-  Tform3Probe form(nullptr);
-  info::RichEdit& edit = *form.RichEdit1;
-  edit.clear();
+TEST_P(ScriptLevelTest, ScalesTheHeightAtTheCaretAndSetsTheOffset) {
+  const LevelCase& c = GetParam();
+  info::RichText edit;
   // Start from a format other than the default so that keeping every other
-  // attribute shows.
-  form.czcionka(2, kSymbol, 10);
-  form.kolor(render::kBlue, info::fsUnderline);
+  // field shows.
+  edit.setFace(kSymbol, 10);
+  edit.setColorAndStyles(look::kBlue, info::kUnderline);
   CharFormat start;
-  start.dwMask = info::kAttrHeight | info::kAttrOffset;
-  start.yHeight = c.startHeight;
-  edit.setSelectionCharFormat(start);
+  start.fields = info::kHeightField | info::kOffsetField;
+  start.heightTwips = c.startHeight;
+  edit.setSelectionFormat(start);
 
   for (std::size_t i = 0; i < c.levels.size(); ++i) {
-    SCOPED_TRACE(testing::Message() << "after poziom(" << c.levels[i] << "), step " << i);
-    form.poziom(c.levels[i]);
-    const CharFormat now = edit.selectionCharFormat();
-    EXPECT_EQ(now.yHeight, c.after[i].first);
-    EXPECT_EQ(now.yOffset, c.after[i].second);
+    SCOPED_TRACE(testing::Message() << "after level " << static_cast<int>(c.levels[i]) << ", step " << i);
+    edit.setScriptLevel(c.levels[i]);
+    const CharFormat now = edit.selectionFormat();
+    EXPECT_EQ(now.heightTwips, c.after[i].first);
+    EXPECT_EQ(now.offsetTwips, c.after[i].second);
     EXPECT_EQ(now.face, kSymbol);
-    EXPECT_EQ(now.charset, 2);
-    EXPECT_EQ(now.color, render::kBlue);
-    EXPECT_EQ(now.effects, unsigned{info::fsUnderline});
+    EXPECT_EQ(now.color, look::kBlue);
+    EXPECT_EQ(now.styles, unsigned{info::kUnderline});
     EXPECT_FALSE(edit.textCursor().hasSelection());
 
-    form.pisz(QStringLiteral("x"));
+    edit.write(QStringLiteral("x"));
     QTextCursor probe(edit.document());
     probe.setPosition(edit.textCursor().position());
     const CharFormat written = edit.formatOf(probe.charFormat());
-    EXPECT_EQ(written.yHeight, c.after[i].first);
-    EXPECT_EQ(written.yOffset, c.after[i].second);
+    EXPECT_EQ(written.heightTwips, c.after[i].first);
+    EXPECT_EQ(written.offsetTwips, c.after[i].second);
   }
 }
 
+constexpr auto kIndex = ScriptLevel::Index;
+constexpr auto kNormal = ScriptLevel::Normal;
+constexpr auto kExponent = ScriptLevel::Exponent;
+
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PoziomTest,
-    ::testing::Values(PoziomCase{"IndexAndBack", 200, {-1, 0}, {{140, -42}, {200, 0}}},
-                      PoziomCase{"ExponentAndBack", 200, {1, 0}, {{140, 42}, {200, 0}}},
-                      PoziomCase{"BackWithoutReducingEnlarges", 200, {0}, {{286, 0}}},
-                      PoziomCase{"IndexFrom195LosesATwip", 195, {-1, 0}, {{136, -41}, {194, 0}}},
-                      PoziomCase{"ExponentFrom195", 195, {1}, {{136, 41}}}),
+    Cases, ScriptLevelTest,
+    ::testing::Values(LevelCase{"IndexAndBack", 200, {kIndex, kNormal}, {{140, -42}, {200, 0}}},
+                      LevelCase{"ExponentAndBack", 200, {kExponent, kNormal}, {{140, 42}, {200, 0}}},
+                      LevelCase{"BackWithoutReducingEnlarges", 200, {kNormal}, {{286, 0}}},
+                      LevelCase{"IndexFrom195LosesATwip", 195, {kIndex, kNormal}, {{136, -41}, {194, 0}}},
+                      LevelCase{"ExponentFrom195", 195, {kExponent}, {{136, 41}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the document -------------------------------------------------------
@@ -126,8 +120,7 @@ const std::vector<std::vector<ExpectedRun>>& expectedDocument() {
 
 struct Expected {
   QString face;
-  int charset;
-  render::Color color;
+  look::Color color;
   unsigned effects;
   int height;
   int offset;
@@ -135,12 +128,12 @@ struct Expected {
 
 Expected expectedFormat(Style s) {
   switch (s) {
-    case Style::Normal: return {kTimes, 238, render::kBlack, 0, 200, 0};
-    case Style::Blue: return {kTimes, 238, render::kBlue, 0, 200, 0};
-    case Style::Symbol: return {kSymbol, 2, render::kBlack, 0, 200, 0};
-    case Style::Index: return {kTimes, 238, render::kBlack, 0, 140, -42};
-    case Style::Exponent: return {kTimes, 238, render::kBlack, 0, 140, 42};
-    case Style::Address: return {kTimes, 238, render::kBlue, info::fsUnderline, 200, 0};
+    case Style::Normal: return {kTimes, look::kBlack, 0, 200, 0};
+    case Style::Blue: return {kTimes, look::kBlue, 0, 200, 0};
+    case Style::Symbol: return {kSymbol, look::kBlack, 0, 200, 0};
+    case Style::Index: return {kTimes, look::kBlack, 0, 140, -42};
+    case Style::Exponent: return {kTimes, look::kBlack, 0, 140, 42};
+    case Style::Address: return {kTimes, look::kBlue, info::kUnderline, 200, 0};
   }
   return {};
 }
@@ -153,7 +146,7 @@ struct TextRun {
 
 // The runs of each paragraph, read from the control by selecting each
 // stretch of text; neighbours of the same format are one run.
-std::vector<std::vector<TextRun>> runsOf(info::RichEdit& edit) {
+std::vector<std::vector<TextRun>> runsOf(info::RichText& edit) {
   std::vector<std::vector<TextRun>> paragraphs;
   for (QTextBlock b = edit.document()->begin(); b.isValid(); b = b.next()) {
     std::vector<TextRun> runs;
@@ -163,8 +156,8 @@ std::vector<std::vector<TextRun>> runsOf(info::RichEdit& edit) {
       c.setPosition(fr.position());
       c.setPosition(fr.position() + fr.length(), QTextCursor::KeepAnchor);
       edit.setTextCursor(c);
-      const CharFormat f = edit.selectionCharFormat();
-      EXPECT_EQ(f.dwMask, info::kAttrAll) << "a fragment of mixed formats";
+      const CharFormat f = edit.selectionFormat();
+      EXPECT_EQ(f.fields, info::kAllFields) << "a fragment of mixed formats";
       if (!runs.empty() && runs.back().format == f) {
         runs.back().text += fr.text();
       } else {
@@ -176,9 +169,15 @@ std::vector<std::vector<TextRun>> runsOf(info::RichEdit& edit) {
   return paragraphs;
 }
 
-TEST(Tform3Document, SevenParagraphsOfTheRunsInOrder) {
-  Tform3 form(nullptr);
-  const auto paragraphs = runsOf(*form.RichEdit1);
+info::RichText& textOf(QWidget& window) {
+  auto* text = window.findChild<info::RichText*>(QStringLiteral("description"));
+  EXPECT_NE(text, nullptr);
+  return *text;
+}
+
+TEST(DescriptionDocument, SevenParagraphsOfTheRunsInOrder) {
+  info::DescriptionWindow window(nullptr);
+  const auto paragraphs = runsOf(textOf(window));
   const auto& expected = expectedDocument();
   ASSERT_EQ(paragraphs.size(), expected.size());
   for (std::size_t p = 0; p < expected.size(); ++p) {
@@ -196,14 +195,13 @@ TEST(Tform3Document, SevenParagraphsOfTheRunsInOrder) {
       EXPECT_TRUE(run.text.endsWith(want.endsWith));
       const Expected e = expectedFormat(want.style);
       EXPECT_EQ(run.format.face, e.face);
-      EXPECT_EQ(run.format.charset, e.charset);
       EXPECT_EQ(run.format.color, e.color);
-      EXPECT_EQ(run.format.effects, e.effects);
-      EXPECT_EQ(run.format.yHeight, e.height);
-      EXPECT_EQ(run.format.yOffset, e.offset);
+      EXPECT_EQ(run.format.styles, e.effects);
+      EXPECT_EQ(run.format.heightTwips, e.height);
+      EXPECT_EQ(run.format.offsetTwips, e.offset);
       // What Qt draws follows the twips (the tests run at 96 dpi).
       EXPECT_DOUBLE_EQ(run.drawn.fontPointSize(), e.height / 20.0);
-      EXPECT_EQ(run.drawn.fontUnderline(), e.effects == info::fsUnderline);
+      EXPECT_EQ(run.drawn.fontUnderline(), e.effects == info::kUnderline);
       EXPECT_EQ(run.drawn.foreground().color(), e.color.toQColor());
       EXPECT_EQ(run.drawn.baselineOffset() > 0, e.offset > 0);
       EXPECT_EQ(run.drawn.baselineOffset() < 0, e.offset < 0);
@@ -211,9 +209,9 @@ TEST(Tform3Document, SevenParagraphsOfTheRunsInOrder) {
   }
 }
 
-TEST(Tform3Document, GreekLettersAndPolishTextAreShownAsSuch) {
-  Tform3 form(nullptr);
-  const QString text = form.RichEdit1->toPlainText();
+TEST(DescriptionDocument, GreekLettersAndPolishTextAreShownAsSuch) {
+  info::DescriptionWindow window(nullptr);
+  const QString text = textOf(window).toPlainText();
   EXPECT_TRUE(text.contains(QStringLiteral("cos2β, gdzie β = πdsinθ/λ")));
   EXPECT_TRUE(text.contains(QStringLiteral("0(sinα/α)2, gdzie α = πasinθ/λ")));
   EXPECT_TRUE(text.contains(QStringLiteral("I = I0cos2β(sinα/α)2\n")));
@@ -225,31 +223,33 @@ TEST(Tform3Document, GreekLettersAndPolishTextAreShownAsSuch) {
 
 // ---- lifecycle -----------------------------------------------------------
 
-TEST(Tform3Lifecycle, ASecondOpeningIsANewWindowWithTheSameDocument) {
+TEST(DescriptionLifecycle, ASecondOpeningIsANewWindowWithTheSameDocument) {
   QWidget owner;
   QString firstHtml;
   std::vector<std::vector<TextRun>> firstRuns;
   {
-    Tform3 first(&owner);
+    info::DescriptionWindow first(&owner);
     first.show();
-    firstHtml = first.RichEdit1->document()->toHtml();
-    firstRuns = runsOf(*first.RichEdit1);
+    info::RichText& text = textOf(first);
+    firstHtml = text.document()->toHtml();
+    firstRuns = runsOf(text);
     // Leave a selection and a scroll position behind.
-    QTextCursor c = first.RichEdit1->textCursor();
+    QTextCursor c = text.textCursor();
     c.setPosition(5);
     c.setPosition(40, QTextCursor::KeepAnchor);
-    first.RichEdit1->setTextCursor(c);
-    first.RichEdit1->verticalScrollBar()->setValue(first.RichEdit1->verticalScrollBar()->maximum());
+    text.setTextCursor(c);
+    text.verticalScrollBar()->setValue(text.verticalScrollBar()->maximum());
   }
-  Tform3 second(&owner);
+  info::DescriptionWindow second(&owner);
   second.show();
-  EXPECT_EQ(second.RichEdit1->document()->toHtml(), firstHtml);
+  info::RichText& text = textOf(second);
+  EXPECT_EQ(text.document()->toHtml(), firstHtml);
   // The caret stands at the end of the text and the text shows from its top.
-  const QTextCursor caret = second.RichEdit1->textCursor();
+  const QTextCursor caret = text.textCursor();
   EXPECT_FALSE(caret.hasSelection());
   EXPECT_TRUE(caret.atEnd());
-  EXPECT_EQ(second.RichEdit1->verticalScrollBar()->value(), 0);
-  const auto secondRuns = runsOf(*second.RichEdit1);
+  EXPECT_EQ(text.verticalScrollBar()->value(), 0);
+  const auto secondRuns = runsOf(text);
   ASSERT_EQ(secondRuns.size(), firstRuns.size());
   for (std::size_t p = 0; p < firstRuns.size(); ++p) {
     ASSERT_EQ(secondRuns[p].size(), firstRuns[p].size());

@@ -1,10 +1,10 @@
-#include "render/fonts.h"
+#include "look/fonts.h"
 
 #include <QFontMetrics>
 #include <QStringList>
 #include <cmath>
 
-namespace render {
+namespace look {
 
 namespace {
 
@@ -80,4 +80,4 @@ QString symbolText(const QString& text) {
   return out;
 }
 
-}  // namespace render
+}  // namespace look

@@ -1,10 +1,9 @@
-#include "info/richedit.h"
+#include "info/rich_text.h"
 
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -12,9 +11,14 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
-#include "render/fonts.h"
+#include "look/fonts.h"
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "script levels round the products of an extended-precision multiplication");
 
 namespace info {
 
@@ -23,11 +27,10 @@ namespace {
 // The model's attributes live in their own properties of each run; the
 // font, colour and baseline Qt draws with are derived from them.
 enum Property {
-  kEffectsProp = QTextFormat::UserProperty + 1,
+  kStylesProp = QTextFormat::UserProperty + 1,
   kHeightProp,
   kOffsetProp,
   kColorProp,
-  kCharsetProp,
   kFaceProp,
 };
 
@@ -46,14 +49,16 @@ double layoutDpi() {
 }
 
 unsigned differences(const CharFormat& a, const CharFormat& b) {
-  unsigned d = (a.effects ^ b.effects) & kAttrEffects;
-  if (a.yHeight != b.yHeight) d |= kAttrHeight;
-  if (a.yOffset != b.yOffset) d |= kAttrOffset;
-  if (a.color != b.color) d |= kAttrColor;
-  if (a.charset != b.charset) d |= kAttrCharset;
-  if (a.face != b.face) d |= kAttrFace;
+  unsigned d = (a.styles ^ b.styles) & kStyleFields;
+  if (a.heightTwips != b.heightTwips) d |= kHeightField;
+  if (a.offsetTwips != b.offsetTwips) d |= kOffsetField;
+  if (a.color != b.color) d |= kColorField;
+  if (a.face != b.face) d |= kFaceField;
   return d;
 }
+
+// A whole number of twips from an extended-precision product, half to even.
+int twips(long double value) { return static_cast<int>(std::nearbyint(value)); }
 
 // Calls visit(position, length, format) for every run of the document that
 // overlaps the characters start .. end - 1, clipped to them.
@@ -71,63 +76,60 @@ void forEachRunIn(const QTextDocument* document, int start, int end, Visit visit
 
 }  // namespace
 
-RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
+RichText::RichText(QWidget* parent) : QTextEdit(parent) {
   setAcceptRichText(false);
   setUndoRedoEnabled(false);
-  setBaseFormat(QStringLiteral("MS Sans Serif"), 11, 1, render::kWindowText);
+  setBaseFormat(QStringLiteral("MS Sans Serif"), 11, look::kWindowText);
 }
 
-void RichEdit::setBaseFormat(const QString& face, int heightPx, int charset, render::Color color) {
-  base_ = CharFormat{kAttrAll, 0, static_cast<int>(heightPx * kTwipsPerPixel), 0, color, charset,
+void RichText::setBaseFormat(const QString& face, int heightPx, look::Color color) {
+  base_ = CharFormat{kAllFields, 0, static_cast<int>(heightPx * kTwipsPerPixel), 0, color,
                      face.left(kFaceNameMax)};
-  document()->setDefaultFont(render::resolveFont(face, -heightPx));
+  document()->setDefaultFont(look::resolveFont(face, -heightPx));
   QPalette pal = palette();
   pal.setColor(QPalette::Text, color.toQColor());
   setPalette(pal);
 }
 
-CharFormat RichEdit::formatOf(const QTextCharFormat& stored) const {
+CharFormat RichText::formatOf(const QTextCharFormat& stored) const {
   CharFormat f = base_;
-  f.dwMask = kAttrAll;
-  if (stored.hasProperty(kEffectsProp)) f.effects = static_cast<FontStyles>(stored.intProperty(kEffectsProp));
-  if (stored.hasProperty(kHeightProp)) f.yHeight = stored.intProperty(kHeightProp);
-  if (stored.hasProperty(kOffsetProp)) f.yOffset = stored.intProperty(kOffsetProp);
+  f.fields = kAllFields;
+  if (stored.hasProperty(kStylesProp)) f.styles = static_cast<FontStyles>(stored.intProperty(kStylesProp));
+  if (stored.hasProperty(kHeightProp)) f.heightTwips = stored.intProperty(kHeightProp);
+  if (stored.hasProperty(kOffsetProp)) f.offsetTwips = stored.intProperty(kOffsetProp);
   if (stored.hasProperty(kColorProp)) {
     const auto packed = static_cast<unsigned>(stored.intProperty(kColorProp));
-    f.color = render::rgb(packed & 0xff, (packed >> 8) & 0xff, (packed >> 16) & 0xff);
+    f.color = look::rgb(packed & 0xff, (packed >> 8) & 0xff, (packed >> 16) & 0xff);
   }
-  if (stored.hasProperty(kCharsetProp)) f.charset = stored.intProperty(kCharsetProp);
   if (stored.hasProperty(kFaceProp)) f.face = stored.stringProperty(kFaceProp);
   return f;
 }
 
-void RichEdit::store(QTextCharFormat& stored, const CharFormat& change) const {
+void RichText::store(QTextCharFormat& stored, const CharFormat& change) const {
   CharFormat f = formatOf(stored);
-  const unsigned m = change.dwMask;
-  const unsigned styleBits = m & kAttrEffects;
-  f.effects = (f.effects & ~styleBits) | (change.effects & styleBits);
-  if (m & kAttrHeight) f.yHeight = change.yHeight;
-  if (m & kAttrOffset) f.yOffset = change.yOffset;
-  if (m & kAttrColor) f.color = change.color;
-  if (m & kAttrCharset) f.charset = change.charset;
-  if (m & kAttrFace) f.face = change.face.left(kFaceNameMax);
+  const unsigned m = change.fields;
+  const unsigned styleBits = m & kStyleFields;
+  f.styles = (f.styles & ~styleBits) | (change.styles & styleBits);
+  if (m & kHeightField) f.heightTwips = change.heightTwips;
+  if (m & kOffsetField) f.offsetTwips = change.offsetTwips;
+  if (m & kColorField) f.color = change.color;
+  if (m & kFaceField) f.face = change.face.left(kFaceNameMax);
 
-  stored.setProperty(kEffectsProp, static_cast<int>(f.effects));
-  stored.setProperty(kHeightProp, f.yHeight);
-  stored.setProperty(kOffsetProp, f.yOffset);
+  stored.setProperty(kStylesProp, static_cast<int>(f.styles));
+  stored.setProperty(kHeightProp, f.heightTwips);
+  stored.setProperty(kOffsetProp, f.offsetTwips);
   stored.setProperty(kColorProp, static_cast<int>(f.color.packed()));
-  stored.setProperty(kCharsetProp, f.charset);
   stored.setProperty(kFaceProp, f.face);
 
   // What Qt draws: the substitute face at twips / 15 pixels, moved by the
   // offset. Qt measures a baseline offset in percent of the run's
   // ascent + descent, so the twips are turned into that.
-  QFont font = render::resolveFont(f.face, -1);
-  font.setPointSizeF(std::max(1, f.yHeight) / double(kTwipsPerPoint) * 96.0 / layoutDpi());
-  if (f.effects & fsBold) font.setWeight(QFont::Bold);
-  font.setItalic(f.effects & fsItalic);
-  font.setUnderline(f.effects & fsUnderline);
-  font.setStrikeOut(f.effects & fsStrikeOut);
+  QFont font = look::resolveFont(f.face, -1);
+  font.setPointSizeF(std::max(1, f.heightTwips) / double(kTwipsPerPoint) * 96.0 / layoutDpi());
+  if (f.styles & kBold) font.setWeight(QFont::Bold);
+  font.setItalic(f.styles & kItalic);
+  font.setUnderline(f.styles & kUnderline);
+  font.setStrikeOut(f.styles & kStrikeOut);
 
   stored.setFontFamilies(font.families());
   stored.setFontStyleHint(font.styleHint());
@@ -140,14 +142,14 @@ void RichEdit::store(QTextCharFormat& stored, const CharFormat& change) const {
   stored.setVerticalAlignment(QTextCharFormat::AlignNormal);
   const QFontMetricsF metrics(font);
   const double cell = metrics.ascent() + metrics.descent();
-  stored.setBaselineOffset(cell > 0 ? 100.0 * (f.yOffset / kTwipsPerPixel) / cell : 0.0);
+  stored.setBaselineOffset(cell > 0 ? 100.0 * (f.offsetTwips / kTwipsPerPixel) / cell : 0.0);
 }
 
-QString RichEdit::shownText(const QString& text, const QTextCharFormat& stored) const {
-  return render::isSymbolFace(formatOf(stored).face) ? render::symbolText(text) : text;
+QString RichText::shownText(const QString& text, const QTextCharFormat& stored) const {
+  return look::isSymbolFace(formatOf(stored).face) ? look::symbolText(text) : text;
 }
 
-CharFormat RichEdit::selectionCharFormat() const {
+CharFormat RichText::selectionFormat() const {
   const QTextCursor c = textCursor();
   if (!c.hasSelection()) {
     return formatOf(c.charFormat());
@@ -161,13 +163,13 @@ CharFormat RichEdit::selectionCharFormat() const {
                    result = f;
                    first = false;
                  } else {
-                   result.dwMask &= ~differences(result, f);
+                   result.fields &= ~differences(result, f);
                  }
                });
   return first ? formatOf(c.charFormat()) : result;
 }
 
-void RichEdit::setSelectionCharFormat(const CharFormat& change) {
+void RichText::setSelectionFormat(const CharFormat& change) {
   QTextCursor c = textCursor();
   if (!c.hasSelection()) {
     QTextCharFormat insertion = c.charFormat();
@@ -199,7 +201,7 @@ void RichEdit::setSelectionCharFormat(const CharFormat& change) {
   w.endEditBlock();
 }
 
-void RichEdit::setSelLength(int length) {
+void RichText::setSelectionLength(int length) {
   QTextCursor c = textCursor();
   const int start = c.selectionStart();
   const int last = document()->characterCount() - 1;
@@ -209,7 +211,7 @@ void RichEdit::setSelLength(int length) {
   ensureCursorVisible();
 }
 
-void RichEdit::replaceSelection(const QString& text) {
+void RichText::replaceSelection(const QString& text) {
   QTextCursor c = textCursor();
   QTextCharFormat format = c.charFormat();
   if (c.hasSelection()) {
@@ -222,7 +224,7 @@ void RichEdit::replaceSelection(const QString& text) {
   setTextCursor(c);
 }
 
-void RichEdit::addLine(const QString& text) {
+void RichText::appendParagraph(const QString& text) {
   QTextCursor c = textCursor();
   const QTextCharFormat format = c.charFormat();
   c.movePosition(QTextCursor::End);
@@ -233,14 +235,43 @@ void RichEdit::addLine(const QString& text) {
   setTextCursor(c);
 }
 
-void RichEdit::keyPressEvent(QKeyEvent* event) {
-  // The control keeps Enter for itself even when it cannot be edited, so
-  // Enter in the text does not press the window's default button.
-  if (isReadOnly() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-    event->accept();
-    return;
+void RichText::setScriptLevel(ScriptLevel level) {
+  double heightFactor = 1 / 0.7;
+  double offsetFactor = 0;
+  if (level == ScriptLevel::Index) {
+    heightFactor = 0.7;
+    offsetFactor = -0.3;
+  } else if (level == ScriptLevel::Exponent) {
+    heightFactor = 0.7;
+    offsetFactor = 0.3;
   }
-  QTextEdit::keyPressEvent(event);
+  // Read the format in force with the fields it reports, and write it back
+  // with the same fields, so that everything but height and offset stays.
+  CharFormat format = selectionFormat();
+  format.heightTwips = twips(static_cast<long double>(format.heightTwips) * heightFactor);
+  format.offsetTwips = twips(static_cast<long double>(format.heightTwips) * offsetFactor);
+  setSelectionFormat(format);
+  setSelectionLength(0);
+}
+
+void RichText::setColorAndStyles(look::Color color, FontStyles styles) {
+  CharFormat format;
+  format.fields = kColorField;
+  format.color = color;
+  setSelectionFormat(format);
+  format.fields = kStyleFields;
+  format.styles = styles;
+  setSelectionFormat(format);
+}
+
+void RichText::setFace(const QString& name, int sizePt) {
+  CharFormat format;
+  format.fields = kFaceField;
+  format.face = name.left(kFaceNameMax);
+  setSelectionFormat(format);
+  format.fields = kHeightField;
+  format.heightTwips = sizePt * kTwipsPerPoint;
+  setSelectionFormat(format);
 }
 
 }  // namespace info

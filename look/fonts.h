@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QString>
 
-namespace render {
+namespace look {
 
 // The faces the program names do not all exist here. Each maps to installed
 // families, first choice first (Liberation is metric-compatible with the
@@ -24,4 +24,4 @@ bool isSymbolFace(const QString& name);
 // rest of the face's Latin-to-Greek layout; other characters are unchanged.
 QString symbolText(const QString& text);
 
-}  // namespace render
+}  // namespace look

@@ -5,11 +5,12 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QObject>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolTip>
 #include <QUrl>
 
-#include "info/unit2.h"
+#include "info/about_window.h"
 #include "tests/support/modal.h"
 
 namespace {
@@ -34,9 +35,11 @@ class UrlRecorder : public QObject {
   void open(const QUrl&) { ++opened; }
 };
 
-TEST(Tform2, DistributionTermsAreNineLinesEachEndingInALineBreak) {
-  Tform2 form(nullptr);
-  const QString terms = form.Memo1->toPlainText();
+TEST(AboutWindow, DistributionTermsAreNineLinesEachEndingInALineBreak) {
+  info::AboutWindow window(nullptr);
+  auto* text = window.findChild<QPlainTextEdit*>(QStringLiteral("terms"));
+  ASSERT_NE(text, nullptr);
+  const QString terms = text->toPlainText();
   EXPECT_EQ(terms.count(QLatin1Char('\n')), 9);
   EXPECT_TRUE(terms.endsWith(QLatin1Char('\n')));
   EXPECT_TRUE(terms.section(QLatin1Char('\n'), 0, 0).contains(QStringLiteral("„Lumora II”")));
@@ -45,15 +48,16 @@ TEST(Tform2, DistributionTermsAreNineLinesEachEndingInALineBreak) {
   }
 }
 
-TEST(Tform2, AddressLabelOpensNothingWhenClickedAndShowsItsHint) {
+TEST(AboutWindow, AddressLabelOpensNothingWhenClickedAndShowsItsHint) {
   UrlRecorder recorder;
-  Tform2 form(nullptr);
-  QLabel* address = form.Label4;
+  info::AboutWindow window(nullptr);
+  auto* address = window.findChild<QLabel*>(QStringLiteral("address"));
+  ASSERT_NE(address, nullptr);
   const QString text = address->text();
   EXPECT_TRUE(address->font().underline());
   EXPECT_EQ(address->toolTip(), QStringLiteral("Połącz się ze stroną internetową"));
 
-  const int result = testing_support::execAndAct(form, [&] {
+  const int result = testing_support::execAndAct(window, [&] {
     QTest::mouseClick(address, Qt::LeftButton);
     QTest::mouseDClick(address, Qt::LeftButton);
     QTest::mouseMove(address);
@@ -68,4 +72,4 @@ TEST(Tform2, AddressLabelOpensNothingWhenClickedAndShowsItsHint) {
 
 }  // namespace
 
-#include "unit2_test.moc"
+#include "about_window_test.moc"

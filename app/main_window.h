@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QRegion>
+#include <functional>
+#include <string_view>
+
+#include "optics/experiment.h"
+#include "optics/spectrum.h"
+
+class QLabel;
+
+namespace app {
+class ClientArea;
+class RadioGroup;
+class ScrollBar;
+}  // namespace app
+
+// The main window: the controls that set the experiment, the drawings of
+// what it shows, and the order in which every event redraws them.
+//
+// Everything is drawn into the client area's image: all of it when the
+// window is first shown, and on every change what the change affects (the
+// read-outs, the strip, the chart and the figure, never the axis or the
+// spectrum scale). A repaint of the window only copies the image, so hovering,
+// pressing, focus changes and uncovering draw nothing.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kClientWidth = 632;
+  static constexpr int kClientHeight = 434;
+
+  // Builds the window; show() it to start.
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The experiment as the drawings last read it from the controls.
+  const optics::Experiment& experiment() const { return experiment_; }
+  // What the client area shows, pixel for pixel.
+  const QImage& clientImage() const;
+
+  // Called with the name of each handler and drawing as it starts, for
+  // diagnostics and tests; the same names go to the logging category
+  // "lumora.drawing" at debug level.
+  void setRoutineObserver(std::function<void(std::string_view)> observer);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void buildControls();
+  void buildMenu();
+
+  // Handlers of the controls and of the menu commands.
+  void onWavelengthChanged();
+  void onSpacingChanged();
+  void onDistanceChanged();
+  void onSlitWidthChanged();
+  void onSlitWidthOptionChanged();
+  void quit();
+  void showDescription();
+  void showAbout();
+
+  // The full paint, in its fixed order, and what a change redraws.
+  void drawEverything();
+  void redrawAfterChange();
+  // Refreshes the experiment from the controls, then draws the read-outs and
+  // the strip; every redraw starts with it, as the others read what it sets.
+  void drawScreen();
+  void drawAxis();
+  void drawChart();
+  void drawApparatus();
+  void drawSpectrumScale();
+
+  // Runs a handler under the application's error handler, then puts on the
+  // screen whatever it drew, also when it failed half-way.
+  template <class Handler>
+  void handle(Handler&& handler);
+  void trace(std::string_view routine);
+  optics::SpectrumRow light() const;
+
+  app::ClientArea* client_ = nullptr;
+  app::ScrollBar* wavelengthBar_ = nullptr;
+  app::ScrollBar* spacingBar_ = nullptr;
+  app::ScrollBar* distanceBar_ = nullptr;
+  app::ScrollBar* slitWidthBar_ = nullptr;
+  app::RadioGroup* slitWidthOption_ = nullptr;
+
+  optics::Spectrum spectrum_;
+  bool narrowSlits_ = false;  // set only by the option's handler
+  optics::Experiment experiment_;
+  QRegion drawn_;  // what the drawings changed since it was last put on screen
+  bool drawnOnce_ = false;
+  std::function<void(std::string_view)> observer_;
+};

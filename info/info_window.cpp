@@ -1,0 +1,107 @@
+#include "info/info_window.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "info/banner.h"
+#include "look/look.h"
+
+namespace info {
+
+namespace {
+
+constexpr look::Color kBtnShadow = look::rgb(160, 160, 160);
+constexpr look::Color kBtnHighlight = look::rgb(255, 255, 255);
+
+bool isEnter(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+InfoWindow::InfoWindow(QWidget* owner, const QString& caption, QSize clientSize, const QFont& font)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  setWindowTitle(caption);
+  setFixedSize(clientSize);
+  setSizeGripEnabled(false);
+  setFont(font);
+  setPalette(look::facePalette(palette()));
+  setAutoFillBackground(true);
+  look::centreOnScreen(this);
+}
+
+void InfoWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool InfoWindow::eventFilter(QObject* watched, QEvent* event) {
+  const auto* text = qobject_cast<QWidget*>(watched);
+  if (text != nullptr && isEnter(event) && text->property("readOnly").toBool()) {
+    event->accept();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void InfoWindow::keepEnterInside(QWidget* text) { text->installEventFilter(this); }
+
+QPushButton* InfoWindow::makeOkButton(const QRect& place) {
+  auto* button = new QPushButton(QStringLiteral("OK"), this);
+  button->setObjectName(QStringLiteral("okButton"));
+  button->setGeometry(place);
+  button->setDefault(true);
+  connect(button, &QPushButton::clicked, this, &QDialog::accept);
+  return button;
+}
+
+QLabel* InfoWindow::makeLabel(const char* name, const QString& text, QPoint place, const QFont& font,
+                              look::Color color) {
+  auto* label = new QLabel(text, this);
+  label->setObjectName(QLatin1String(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setFont(font);
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, color.toQColor());
+  label->setPalette(pal);
+  label->move(place);
+  label->adjustSize();
+  return label;
+}
+
+QLabel* InfoWindow::makePicture(QSize size) {
+  auto* picture = new QLabel(this);
+  picture->setObjectName(QStringLiteral("banner"));
+  picture->setGeometry(QRect(QPoint(0, 0), size));
+  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  const QImage banner = bannerPicture();
+  if (!banner.isNull()) {
+    picture->setPixmap(QPixmap::fromImage(banner));
+  }
+  return picture;
+}
+
+Bevel::Bevel(QWidget* parent, const QRect& place) : QWidget(parent) {
+  setGeometry(place);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Bevel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const int w = width();
+  const int h = height();
+  p.setPen(kBtnShadow.toQColor());
+  p.drawLine(0, h - 2, w - 1, h - 2);
+  p.setPen(kBtnHighlight.toQColor());
+  p.drawLine(0, h - 1, w - 1, h - 1);
+}
+
+}  // namespace info

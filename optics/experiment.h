@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+
+#include "optics/model.h"
+
+// How the positions of the window's controls become the experiment's
+// physical parameters. Every rule that turns a position into a quantity lives
+// here and nowhere else.
+namespace optics {
+
+// A scroll bar's integer range and steps.
+struct ControlRange {
+  int min;
+  int max;
+  int start;
+  int smallChange;
+  int largeChange;
+};
+
+// Wavelength: the row of the spectrum table (380..760 nm).
+inline constexpr ControlRange kWavelengthControl{1, 381, 1, 1, 1};
+// Slit spacing in micrometres (0.020..0.040 mm).
+inline constexpr ControlRange kSpacingControl{20, 40, 20, 1, 1};
+// Slits-to-screen distance in centimetres plus 20 (1.50..2.00 m).
+inline constexpr ControlRange kDistanceControl{170, 220, 170, 1, 1};
+// Slit width in hundreds of nanometres (1000..10000 nm).
+inline constexpr ControlRange kSlitWidthControl{10, 100, 10, 1, 10};
+
+// The positions of the four scroll bars and the slit-width option.
+struct ControlPositions {
+  int wavelength = kWavelengthControl.start;
+  int spacing = kSpacingControl.start;
+  int distance = kDistanceControl.start;
+  int slitWidth = kSlitWidthControl.start;
+  bool narrowSlits = false;  // slits negligibly narrow against the wavelength
+
+  friend constexpr bool operator==(const ControlPositions&, const ControlPositions&) = default;
+};
+
+// The experiment a set of control positions stands for.
+class Experiment {
+ public:
+  constexpr Experiment() = default;
+  explicit constexpr Experiment(const ControlPositions& positions) : positions_(positions) {}
+
+  const ControlPositions& positions() const { return positions_; }
+
+  // The row of the spectrum table that holds the wavelength and its colour.
+  int wavelengthRow() const { return positions_.wavelength; }
+  int wavelengthNm() const;
+  // Quotients formed in extended precision and stored as doubles, the
+  // precision the model reads them in.
+  double spacingMm() const;
+  double distanceM() const;
+  // What the slit-width control is set to; it keeps it while the slits are
+  // narrow.
+  std::int32_t slitWidthSettingNm() const;
+  // The slit width the model computes with: the setting, or 1 nm for narrow
+  // slits.
+  std::int32_t slitWidthNm() const;
+
+  Params params() const;
+
+  friend bool operator==(const Experiment&, const Experiment&) = default;
+
+ private:
+  ControlPositions positions_;
+};
+
+// 1 nm stands for slits negligibly narrow against every visible wavelength.
+inline constexpr std::int32_t kNarrowSlitWidthNm = 1;
+
+}  // namespace optics

@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps deps-test configure bench clean
+.PHONY: run test sanitize build deps deps-test configure bench clean
 
 run: deps build
 	./$(BUILD_DIR)/app/lumora
@@ -11,6 +11,12 @@ test: deps-test
 	cmake --preset default -DLUMORA_BUILD_TESTS=ON
 	cmake --build --preset default -j $(JOBS)
 	ctest --preset default -j $(JOBS)
+
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: deps-test
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug -j $(JOBS)
 
 bench: deps-test
 	cmake --preset default -DLUMORA_BUILD_TESTS=ON
@@ -30,4 +36,4 @@ deps-test:
 	scripts/install-deps --test
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-debug

@@ -34,20 +34,42 @@ class Centring : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != window_) return false;
-    if (event->type() == QEvent::Show && !shown_) {
-      shown_ = true;
-      centre();
-    } else if (shown_ && event->type() == QEvent::Move &&
-               window_->frameGeometry().size() != centredFrame_) {
-      // The frame has just been put around the window: centre what the user
-      // sees, once, and leave the window where the user moves it afterwards.
-      centre();
-      deleteLater();
+    switch (event->type()) {
+      case QEvent::Show:
+        if (!shown_) {
+          shown_ = true;
+          centre();
+        }
+        break;
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Paint:
+      case QEvent::WindowActivate:
+        // The frame has just been put around the window: centre what the
+        // user sees, once.
+        if (shown_ && window_->frameGeometry().size() != centredFrame_) {
+          centre();
+          finish();
+        }
+        break;
+      case QEvent::MouseButtonPress:
+      case QEvent::KeyPress:
+      case QEvent::NonClientAreaMouseButtonPress:
+        // From here on the window stays where the user has it.
+        if (shown_) finish();
+        break;
+      default:
+        break;
     }
     return false;
   }
 
  private:
+  void finish() {
+    window_->removeEventFilter(this);
+    deleteLater();
+  }
+
   void centre() {
     const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) return;

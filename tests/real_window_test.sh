@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real program in a virtual X server: the window's size and place,
-# and the exit codes of "Koniec" (1) and of the close box (0).
+# the exit codes of "Koniec" (1) and of the close box (0), and that hovering,
+# pressing, focus changes and uncovering draw nothing while a change does.
 # Usage: real_window_test.sh <lumora executable> <xclose executable>
 set -uo pipefail
 
@@ -12,11 +13,13 @@ fi
 lumora=$1
 xclose=$2
 unset QT_QPA_PLATFORM
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 start() {
-  "$lumora" 2>/dev/null &
+  "$lumora" 2>"$log" &
   pid=$!
   wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumora \(dwie szczeliny\)$' | head -n 1)
   if [[ -z "$wid" ]]; then
@@ -60,7 +63,31 @@ start
 finish
 [[ $code == 0 ]] || fail "closing the window ended the program with $code, expected 0"
 
+# Run 3: what runs a drawing. The program names each handler and drawing on
+# its logging category.
+export QT_LOGGING_RULES="lumora.drawing.debug=true"
+start
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+left=$X
+top=$((Y + HEIGHT - 434))
+drawings() { grep -c '^lumora.drawing: ' "$log"; }
+[[ $(drawings) -eq 6 ]] || fail "first show ran $(drawings) routines, expected the 6 of the full paint"
+# The wavelength bar's thumb sits at its left end, right of the arrow button.
+xdotool mousemove $((left + 440 + 24)) $((top + 181 + 8)) sleep 0.2
+xdotool mousedown 1 sleep 0.2 mouseup 1 sleep 0.2
+xdotool mousemove $((left + 300)) $((top + 300)) sleep 0.2
+xdotool key --window "$wid" Tab sleep 0.1 key --window "$wid" shift+Tab sleep 0.2
+xdotool windowunmap --sync "$wid" sleep 0.2 windowmap --sync "$wid" sleep 0.5
+[[ $(drawings) -eq 6 ]] || fail "hover, press, focus or uncovering ran a drawing: $(grep '^lumora.drawing: ' "$log" | sed -n '7,$p' | tr '\n' ' ')"
+xdotool key --window "$wid" Right sleep 0.5
+expected=$'onWavelengthChanged\ndrawScreen\ndrawChart\ndrawApparatus'
+got=$(grep '^lumora.drawing: ' "$log" | sed -n '7,$p' | sed 's/^lumora.drawing: //')
+[[ "$got" == "$expected" ]] || fail "a key press ran: $(echo "$got" | tr '\n' ' ')"
+"$xclose" "$wid"
+finish
+unset QT_LOGGING_RULES
+
 if (( failures > 0 )); then
   exit 1
 fi
-echo "real window: geometry ${WIDTH}x${HEIGHT}+${X}+${Y}, Koniec -> 1, close -> 0"
+echo "real window: geometry ${WIDTH}x${HEIGHT}+${X}+${Y}, Koniec -> 1, close -> 0, no drawing without a change"

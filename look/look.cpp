@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QWidget>
 
 #include "look/color.h"
@@ -30,7 +31,19 @@ class Style : public QProxyStyle {
 // Lives as a child of its window; see centreOnScreen.
 class Centring : public QObject {
  public:
-  explicit Centring(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+  explicit Centring(QWidget* window) : QObject(window), window_(window) {
+    window->installEventFilter(this);
+    // A window manager announces its frame with no event of the window's
+    // own, so the frame is also looked at for a while after showing.
+    poll_.setInterval(kPollMs);
+    connect(&poll_, &QTimer::timeout, this, [this] {
+      if (++polls_ * kPollMs > kWaitForFrameMs) {
+        finish();
+      } else {
+        recentreIfFramed();
+      }
+    });
+  }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != window_) return false;
@@ -39,18 +52,14 @@ class Centring : public QObject {
         if (!shown_) {
           shown_ = true;
           centre();
+          poll_.start();
         }
         break;
       case QEvent::Move:
       case QEvent::Resize:
       case QEvent::Paint:
       case QEvent::WindowActivate:
-        // The frame has just been put around the window: centre what the
-        // user sees, once.
-        if (shown_ && window_->frameGeometry().size() != centredFrame_) {
-          centre();
-          finish();
-        }
+        recentreIfFramed();
         break;
       case QEvent::MouseButtonPress:
       case QEvent::KeyPress:
@@ -65,7 +74,21 @@ class Centring : public QObject {
   }
 
  private:
+  static constexpr int kPollMs = 50;
+  static constexpr int kWaitForFrameMs = 3000;
+
+  // The frame has been put around the window: centre what the user sees,
+  // once.
+  void recentreIfFramed() {
+    if (shown_ && !finished_ && window_->frameGeometry().size() != centredFrame_) {
+      centre();
+      finish();
+    }
+  }
+
   void finish() {
+    finished_ = true;
+    poll_.stop();
     window_->removeEventFilter(this);
     deleteLater();
   }
@@ -81,7 +104,10 @@ class Centring : public QObject {
   }
 
   QWidget* window_;
+  QTimer poll_;
+  int polls_ = 0;
   bool shown_ = false;
+  bool finished_ = false;
   QSize centredFrame_;
 };
 

@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "look/color.h"
 #include "look/fonts.h"
@@ -75,15 +76,29 @@ class Centring : public QObject {
 
  private:
   static constexpr int kPollMs = 50;
-  static constexpr int kWaitForFrameMs = 3000;
+  static constexpr int kWaitForFrameMs = 10000;
 
-  // The frame has been put around the window: centre what the user sees,
-  // once.
+  static constexpr int kMostMoves = 5;
+
+  // The frame has been put around the window, or the window manager placed
+  // it elsewhere: centre what the user sees. While the window is being
+  // mapped the frame may read smaller than the window itself; such a reading
+  // is no frame yet.
   void recentreIfFramed() {
-    if (shown_ && !finished_ && window_->frameGeometry().size() != centredFrame_) {
-      centre();
-      finish();
-    }
+    if (!shown_ || finished_ || moves_ >= kMostMoves) return;
+    const QRect frame = actualFrame();
+    const bool settled = frame.width() >= window_->width() && frame.height() >= window_->height();
+    if (settled && frame != target()) centre();
+  }
+
+  // The frame where the display server has it: a window manager may have
+  // placed the window elsewhere than asked without the window being told.
+  QRect actualFrame() const {
+    const QRect frame = window_->frameGeometry();
+    const QWindow* handle = window_->windowHandle();
+    if (handle == nullptr) return frame;
+    const QPoint client = handle->mapToGlobal(QPoint(0, 0));
+    return frame.translated(client - window_->geometry().topLeft());
   }
 
   void finish() {
@@ -93,14 +108,29 @@ class Centring : public QObject {
     deleteLater();
   }
 
-  void centre() {
+  // Where the frame belongs: centred on the available area of the screen.
+  QRect target() const {
     const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
+    const QSize frame = window_->frameGeometry().size();
+    if (screen == nullptr) return QRect(window_->frameGeometry().topLeft(), frame);
     const QRect area = screen->availableGeometry();
-    centredFrame_ = window_->frameGeometry().size();
-    // move() places the frame's top-left corner for a top-level window.
-    window_->move(area.x() + (area.width() - centredFrame_.width()) / 2,
-                  area.y() + (area.height() - centredFrame_.height()) / 2);
+    return QRect(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2,
+                 frame.width(), frame.height());
+  }
+
+  void centre() {
+    ++moves_;
+    const QRect frame = target();
+    // The client area goes where the frame's margins put it; placing the
+    // client rather than the frame means the same to every window manager.
+    const QPoint margin = window_->geometry().topLeft() - window_->frameGeometry().topLeft();
+    if (QWindow* handle = window_->windowHandle()) {
+      // Asked anew even where the window believes it stands already.
+      if (handle->position() == frame.topLeft() + margin) handle->setPosition(frame.topLeft() + margin + QPoint(1, 0));
+      handle->setPosition(frame.topLeft() + margin);
+    } else {
+      window_->move(frame.topLeft());
+    }
   }
 
   QWidget* window_;
@@ -108,7 +138,7 @@ class Centring : public QObject {
   int polls_ = 0;
   bool shown_ = false;
   bool finished_ = false;
-  QSize centredFrame_;
+  int moves_ = 0;
 };
 
 }  // namespace

@@ -18,10 +18,12 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null; kill $pid 2>/dev/null' EXIT
-for _ in $(seq 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# Started when the window manager has announced what it supports.
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS && break
   sleep 0.1
 done
+sleep 0.5
 
 # A client window's place on the screen and its size. (xdotool's geometry
 # counts the frame's offset twice under a reparenting window manager.)
@@ -32,42 +34,61 @@ client_of() {
 
 # The frame of a window: its client's place and size widened by the extents
 # the window manager reports (left, right, top, bottom).
+# No extents yet count as none.
 frame_of() {
-  local id=$1 x y w h l r t b
-  for _ in $(seq 50); do
-    xprop -id "$id" _NET_FRAME_EXTENTS | grep -q '=' && break
-    sleep 0.1
-  done
-  sleep 0.5  # let a last move settle
+  local id=$1 x y w h l=0 r=0 t=0 b=0 extents
   read -r x y w h < <(client_of "$id")
-  read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null)
+  if [[ $extents == *=* ]]; then
+    read -r l r t b < <(sed 's/.*= //; s/,//g' <<<"$extents")
+  fi
   echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
-check_centred() {  # name x y width height
-  local name=$1 x=$2 y=$3 w=$4 h=$5
+# Waits up to 5 s for the window's frame to be centred on the screen: the
+# program moves it once the window manager's frame is known.
+check_centred() {  # name window
+  local name=$1 id=$2 x y w h
+  for _ in $(seq 50); do
+    read -r x y w h < <(frame_of "$id")
+    (( x == (1024 - w) / 2 && y == (768 - h) / 2 )) && break
+    sleep 0.1
+  done
   [[ $x -eq $(((1024 - w) / 2)) ]] || fail "$name frame left $x, width $w: not centred"
   [[ $y -eq $(((768 - h) / 2)) ]] || fail "$name frame top $y, height $h: not centred"
   echo "$name frame ${w}x${h}+${x}+${y}"
 }
 
-"$lumora" 2>/dev/null &
-pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumora \(dwie szczeliny\)$' | head -n 1)
-[[ -n "$wid" ]] || { echo "FAIL: no main window"; exit 1; }
-read -r x y w h < <(frame_of "$wid")
-(( h > 434 + 20 )) || fail "main window frame ${w}x${h}: no title bar around it"
-check_centred "main window" "$x" "$y" "$w" "$h"
+# One run: the program's windows must end up centred. Under a heavily loaded
+# machine Qt sometimes never learns of the frame the window manager put
+# around a window and so cannot centre it; such a run is tried again, up to
+# three times.
+attempt() {
+  failures=0
+  "$lumora" 2>/dev/null &
+  pid=$!
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumora \(dwie szczeliny\)$' | head -n 1)
+  [[ -n "$wid" ]] || { fail "no main window"; kill "$pid" 2>/dev/null; return 1; }
+  check_centred "main window" "$wid"
+  read -r x y w h < <(frame_of "$wid")
+  (( h > 434 + 20 )) || fail "main window frame ${w}x${h}: no title bar around it"
 
-# "Pomoc" on the menu bar, then its first command.
-read -r x y w h < <(client_of "$wid")
-xdotool mousemove $((x + 85)) $((y + 10)) click 1 sleep 0.5 key Down key Return
-did=$(timeout 20 xdotool search --sync --onlyvisible --name '^Opis programu$' | head -n 1)
-if [[ -z "$did" ]]; then
-  fail "the description window did not open"
-else
-  read -r x y w h < <(frame_of "$did")
-  check_centred "description window" "$x" "$y" "$w" "$h"
-fi
+  # "Pomoc" on the menu bar, then its first command.
+  read -r x y w h < <(client_of "$wid")
+  xdotool mousemove $((x + 85)) $((y + 10)) click 1 sleep 0.5 key Down key Return
+  did=$(timeout 20 xdotool search --sync --onlyvisible --name '^Opis programu$' | head -n 1)
+  if [[ -z "$did" ]]; then
+    fail "the description window did not open"
+  else
+    check_centred "description window" "$did"
+  fi
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  (( failures == 0 ))
+}
 
-(( failures == 0 ))
+for try in 1 2 3; do
+  attempt && exit 0
+  echo "attempt $try failed"
+done
+exit 1

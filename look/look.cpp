@@ -119,18 +119,21 @@ class Centring : public QObject {
   }
 
   void centre() {
-    ++moves_;
     const QRect frame = target();
-    // The client area goes where the frame's margins put it; placing the
-    // client rather than the frame means the same to every window manager.
     const QPoint margin = window_->geometry().topLeft() - window_->frameGeometry().topLeft();
-    if (QWindow* handle = window_->windowHandle()) {
-      // Asked anew even where the window believes it stands already.
-      if (handle->position() == frame.topLeft() + margin) handle->setPosition(frame.topLeft() + margin + QPoint(1, 0));
-      handle->setPosition(frame.topLeft() + margin);
-    } else {
+    QWindow* handle = window_->windowHandle();
+    if (moves_++ == 0 || handle == nullptr || margin.isNull()) {
+      // move() places the frame's top-left corner of a top-level window.
       window_->move(frame.topLeft());
+      return;
     }
+    // The window manager put the window elsewhere than asked, perhaps while
+    // the window still knew nothing of its frame: place the client where the
+    // centred frame holds it, asked anew even where the window believes it
+    // stands already.
+    const QPoint client = frame.topLeft() + margin;
+    if (handle->position() == client) handle->setPosition(client + QPoint(1, 0));
+    handle->setPosition(client);
   }
 
   QWidget* window_;

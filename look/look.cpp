@@ -6,9 +6,12 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <cstddef>
+#include <deque>
 
 #include "look/color.h"
 #include "look/fonts.h"
@@ -16,6 +19,22 @@
 namespace look {
 
 namespace {
+
+// Exactly an Option: type and version both, so that no wider option is
+// sliced by a copy.
+template <class Option>
+bool isExactly(const QStyleOption* option) {
+  return option != nullptr && option->type == Option::Type && option->version == Option::Version;
+}
+
+// Draws a copy of option with palette's colours and cache key.
+template <class Option, class Draw>
+void drawWithPalette(const QStyleOption* option, const QPalette& palette, const Draw& draw) {
+  Option copy(*static_cast<const Option*>(option));
+  copy.palette = palette;
+  copy.palette.setCurrentColorGroup(option->palette.currentColorGroup());
+  draw(&copy);
+}
 
 class Style : public QProxyStyle {
  public:
@@ -27,6 +46,65 @@ class Style : public QProxyStyle {
     if (hint == SH_ScrollBar_LeftClickAbsolutePosition) return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    withSharedPalette(option, [&](const QStyleOption* o) {
+      QProxyStyle::drawPrimitive(element, o, painter, widget);
+    });
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    withSharedPalette(option, [&](const QStyleOption* o) {
+      QProxyStyle::drawControl(element, o, painter, widget);
+    });
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    withSharedPalette(option, [&](const QStyleOption* o) {
+      QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(o), painter,
+                                      widget);
+    });
+  }
+
+ private:
+  // Fusion keeps the faces of buttons and the parts of scroll bars in the
+  // pixmap cache under the palette's cache key, and Qt 6.4 hands every new
+  // widget a palette with a key of its own even when its colours are the
+  // same. The Help windows are built anew on every opening, so each opening
+  // left pieces nobody looks up again, and the cache and its table of names
+  // grew with every window. Drawing with one palette per set of colours lets
+  // each new window find the pieces the last one left. Buttons and scroll
+  // bars are the cached pieces this program draws; a control of another
+  // kind would need its option type here.
+  template <class Draw>
+  void withSharedPalette(const QStyleOption* option, const Draw& draw) const {
+    if (isExactly<QStyleOptionButton>(option)) {
+      drawWithPalette<QStyleOptionButton>(option, shared(option->palette), draw);
+    } else if (isExactly<QStyleOptionSlider>(option)) {
+      drawWithPalette<QStyleOptionSlider>(option, shared(option->palette), draw);
+    } else {
+      draw(option);
+    }
+  }
+
+  QPalette shared(const QPalette& palette) const {
+    // The same colours and the same set of them given explicitly: nothing a
+    // style reads can tell the two apart.
+    for (const QPalette& known : palettes_) {
+      if (known == palette && known.resolveMask() == palette.resolveMask()) return known;
+    }
+    // A handful of colour sets in this program; the bound only keeps a
+    // palette that changes all the time from making this the next to grow.
+    if (palettes_.size() == kMaxPalettes) palettes_.pop_front();
+    palettes_.push_back(palette);
+    return palette;
+  }
+
+  static constexpr std::size_t kMaxPalettes = 16;
+  mutable std::deque<QPalette> palettes_;
 };
 
 // Lives as a child of its window; see centreOnScreen.

@@ -6,10 +6,11 @@ A dark-blue lecturer with a red face points a stick at a large yellow board
 with a folded upper right corner, on a light-grey ground.
 
 lumora.ico is one 4-bit image in the standard 16-colour palette, fully opaque
-(empty mask): 766 bytes. icons/32x32.png carries the same pixels. The other
-sizes and the SVG come from one vector drawing traced over that pixel grid, so
-every size shows the same picture; the PNGs are rasterised here with
-supersampling, so nothing but Python 3 is needed.
+(empty mask): 766 bytes. icons/32x32.png carries the same pixels, and
+icons/16x16.png is the picture redrawn by hand on a 16-pixel grid. The other
+sizes and the SVG come from one vector drawing traced over the 32-pixel grid,
+so every size shows the same picture; the PNGs are rasterised here, so nothing
+but Python 3 is needed.
 
 Usage: python3 make_icon.py [DIR]   # writes DIR/lumora.ico and DIR/icons/;
                                     # DIR defaults to this script's folder
@@ -164,7 +165,7 @@ def vector():
         ('fill', YELLOW, board),
         ('fill', OLIVE, flap),
         ('stroke', BLACK, THIN, board + board[:1]),
-        ('stroke', BLACK, THIN, flap[:2] + flap[2:]),
+        ('stroke', BLACK, THIN, flap),  # the fold; the board's outline closes it
         ('stroke', NAVY, THIN, wave),
         ('stroke', GREY, THIN, [(15.5, 14.5), (26.5, 14.5)]),
         ('stroke', GREY, THIN, [(15.5, 17.5), (23.5, 17.5)]),

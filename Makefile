@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test sanitize build deps deps-test configure bench clean
+.PHONY: run test sanitize build package deps deps-package deps-test configure bench clean
 
 run: deps build
 	./$(BUILD_DIR)/app/lumora
@@ -23,6 +23,10 @@ bench: deps-test
 	cmake --build --preset default -j $(JOBS) --target lumora_bench
 	./$(BUILD_DIR)/bench/lumora_bench
 
+# A .deb of the build; its path is the last line printed.
+package: deps-package build
+	scripts/make-deb $(BUILD_DIR)
+
 build: configure
 	cmake --build --preset default -j $(JOBS)
 
@@ -31,6 +35,9 @@ configure:
 
 deps:
 	scripts/install-deps
+
+deps-package:
+	scripts/install-deps --package
 
 deps-test:
 	scripts/install-deps --test

@@ -9,6 +9,9 @@ namespace app {
 
 void setUpApplication(QApplication& application) {
   QApplication::setApplicationName(QStringLiteral("Lumora"));
+  // Ties the windows to the installed desktop entry (and its icon) on
+  // desktops that match them by it, Wayland's among them.
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.lumora.Lumora"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumora/lumora.ico")));
   look::applyLook(application);
 }

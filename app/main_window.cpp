@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <memory>
 
+#include "app/command_line.h"
 #include "app/controls.h"
 #include "app/errors.h"
 #include "info/about_window.h"
@@ -230,7 +231,7 @@ void MainWindow::onSlitWidthOptionChanged() {
 
 void MainWindow::quit() {
   trace("quit");
-  QCoreApplication::exit(1);
+  QCoreApplication::exit(app::kExitQuit);
 }
 
 void MainWindow::showDescription() {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks of the program. Nothing here starts a window
+// or needs a display, so --help and a wrong option answer anywhere.
+namespace app {
+
+struct CommandLine {
+  enum class Action {
+    Run,      // open the window
+    Help,     // print helpText() to standard output, exit 0
+    Version,  // print versionText() to standard output, exit 0
+    Error,    // print `error` and usageHint() to standard error, exit 2
+  };
+  Action action = Action::Run;
+  QString error;  // one line, for Action::Error
+};
+
+// Exit codes: the window closed, "Koniec", and a command line or a display
+// the program cannot work with.
+inline constexpr int kExitClosed = 0;
+inline constexpr int kExitQuit = 1;
+inline constexpr int kExitUsage = 2;
+
+// arguments: the program's name, then its arguments.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+QString helpText();
+QString versionText();
+QString usageHint();
+
+}  // namespace app

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +50,13 @@ void setUpApplication(QApplication& application) {
   QGuiApplication::setDesktopFileName(QStringLiteral("example.lumora.Lumora"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumora/lumora.ico")));
   look::applyLook(application);
+  // Qt's own dialogs and menus (the file dialog, a text's context menu)
+  // speak Polish as the program does, whatever the desktop's language.
+  auto* translator = new QTranslator(&application);
+  if (translator->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
 }
 
 std::optional<QString> missingDisplay() {

@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/export.h"
 #include "app/main_window.h"
 
 namespace {
@@ -30,7 +31,10 @@ int main(int argc, char** argv) {
     case app::CommandLine::Action::Run:
       break;
   }
-  if (const std::optional<QString> why = app::missingDisplay()) {
+  if (commandLine.exports()) {
+    // Files only: no window, no display needed.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  } else if (const std::optional<QString> why = app::missingDisplay()) {
     print(stderr, *why + QLatin1Char('\n'));
     return app::kExitUsage;
   }
@@ -40,7 +44,23 @@ int main(int argc, char** argv) {
   guard.reset();
   app::setUpApplication(application);
 
-  MainWindow window;
+  if (commandLine.exports()) {
+    const optics::Experiment experiment(commandLine.positions);
+    std::optional<QString> error;
+    if (!commandLine.exportPng.isEmpty()) {
+      error = app::writeFile(commandLine.exportPng, app::pngOf(app::clientAreaPicture(commandLine.positions)));
+    }
+    if (!error && !commandLine.exportCsv.isEmpty()) {
+      error = app::writeFile(commandLine.exportCsv, app::csvOf(experiment));
+    }
+    if (error) {
+      print(stderr, QStringLiteral("lumora: ") + *error + QLatin1Char('\n'));
+      return app::kExitUsage;
+    }
+    return app::kExitClosed;
+  }
+
+  MainWindow window(commandLine.positions);
   window.show();
   // kExitClosed when the window is closed; "Koniec" leaves with kExitQuit.
   return application.exec();

@@ -43,10 +43,10 @@ TEST(Experiment, PositionsBecomeTheParameters) {
 // The quotients are formed in extended precision and then stored: for some
 // positions that differs in the last bit from a division of doubles.
 TEST(Experiment, QuotientsAreRoundedOnceFromExtended) {
-  for (int p = optics::kSpacingControl.min; p <= optics::kSpacingControl.max; ++p) {
+  for (int p = optics::kSpacing.control.min; p <= optics::kSpacing.control.max; ++p) {
     EXPECT_EQ(Experiment({1, p, 170, 10}).spacingMm(), static_cast<double>(static_cast<long double>(p) / 1000));
   }
-  for (int p = optics::kDistanceControl.min; p <= optics::kDistanceControl.max; ++p) {
+  for (int p = optics::kDistance.control.min; p <= optics::kDistance.control.max; ++p) {
     EXPECT_EQ(Experiment({1, 20, p, 10}).distanceM(), static_cast<double>(static_cast<long double>(p - 20) / 100));
   }
 }
@@ -54,7 +54,7 @@ TEST(Experiment, QuotientsAreRoundedOnceFromExtended) {
 TEST(Experiment, WavelengthIsTheSpectrumTablesOwn) {
   optics::Spectrum spectrum;
   optics::makeSpectrum(spectrum);
-  for (int row = optics::kWavelengthControl.min; row <= optics::kWavelengthControl.max; ++row) {
+  for (int row = optics::kWavelength.control.min; row <= optics::kWavelength.control.max; ++row) {
     EXPECT_EQ(Experiment({row, 20, 170, 10}).wavelengthNm(), spectrum.row(row).wavelength) << row;
   }
 }

@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <memory>
 
+#include "app/accessibility.h"
 #include "app/controls.h"
 #include "app/errors.h"
 #include "info/about_window.h"
@@ -47,6 +48,7 @@ void showModal(QWidget* owner) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  app::installAccessibleInterfaces();
   setWindowTitle(QStringLiteral("Lumora (dwie szczeliny)"));
 
   client_ = new app::ClientArea(QSize(kClientWidth, kClientHeight), this);
@@ -84,15 +86,15 @@ void MainWindow::buildControls() {
   const QFont arial12 = look::resolveFont(QStringLiteral("Arial"), -12);
   QWidget* c = client_;
 
-  wavelengthBar_ = new app::ScrollBar(c, optics::kWavelengthControl);
+  wavelengthBar_ = new app::ScrollBar(c, optics::Control::kWavelength);
   wavelengthBar_->setObjectName(QStringLiteral("wavelengthBar"));
   wavelengthBar_->setGeometry(440, 181, 168, 17);
   makeLabel(c, "wavelengthSymbol", look::symbolText(QStringLiteral("l = ")),
             look::resolveFont(QStringLiteral("Symbol"), -12), {518, 202, 19, 15});
-  spacingBar_ = new app::ScrollBar(c, optics::kSpacingControl);
+  spacingBar_ = new app::ScrollBar(c, optics::Control::kSpacing);
   spacingBar_->setObjectName(QStringLiteral("spacingBar"));
   spacingBar_->setGeometry(440, 226, 168, 17);
-  distanceBar_ = new app::ScrollBar(c, optics::kDistanceControl);
+  distanceBar_ = new app::ScrollBar(c, optics::Control::kDistance);
   distanceBar_->setObjectName(QStringLiteral("distanceBar"));
   distanceBar_->setGeometry(440, 271, 168, 17);
   makeLabel(c, "spacingCaption", QStringLiteral("odległość szczelin d ="), arial12, {426, 246, 120, 15});
@@ -108,7 +110,7 @@ void MainWindow::buildControls() {
   slitWidthOption_->selectItem(0);
 
   makeLabel(c, "slitWidthCaption", QStringLiteral("szerrokość szczelin a ="), arial12, {426, 336, 126, 15});
-  slitWidthBar_ = new app::ScrollBar(c, optics::kSlitWidthControl);
+  slitWidthBar_ = new app::ScrollBar(c, optics::Control::kSlitWidth);
   slitWidthBar_->setObjectName(QStringLiteral("slitWidthBar"));
   slitWidthBar_->setGeometry(440, 316, 168, 17);
   makeLabel(c, "wavelengthCaption", QStringLiteral("długość fali "), arial12, {450, 202, 66, 15});
@@ -119,6 +121,8 @@ void MainWindow::buildControls() {
                                    look::resolveFont(QStringLiteral("Symbol"), -13), {502, 70, 17, 17});
   narrowSymbol->setFocusPolicy(Qt::NoFocus);
   narrowSymbol->raise();
+  // A screen reader reads the option whole, symbol included.
+  slitWidthOption_->item(1)->setAccessibleName(QStringLiteral("a << λ"));
 
   QWidget::setTabOrder(wavelengthBar_, spacingBar_);
   QWidget::setTabOrder(spacingBar_, distanceBar_);
@@ -161,9 +165,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 template <class Handler>
 void MainWindow::handle(Handler&& handler) {
+  const optics::Experiment before = experiment_;
   app::guarded(std::forward<Handler>(handler));
   for (const QRect& r : drawn_) client_->present(r);
   drawn_ = QRegion();
+  app::announceChange(client_, before, experiment_);
 }
 
 void MainWindow::trace(std::string_view routine) {

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "app/command_line.h"
+#include "app/accessibility.h"
 #include "app/controls.h"
 #include "app/errors.h"
 #include "app/export.h"
@@ -56,6 +57,7 @@ void showModal(QWidget* owner) {
 }  // namespace
 
 MainWindow::MainWindow(const optics::ControlPositions& start, QWidget* parent) : QMainWindow(parent) {
+  app::installAccessibleInterfaces();
   setWindowTitle(QStringLiteral("Lumora (dwie szczeliny)"));
 
   client_ = new app::ClientArea(QSize(kClientWidth, kClientHeight), this);
@@ -177,15 +179,15 @@ void MainWindow::buildControls(const optics::ControlPositions& start) {
   const QFont arial12 = look::resolveFont(QStringLiteral("Arial"), -12);
   QWidget* c = client_;
 
-  wavelengthBar_ = new app::ScrollBar(c, optics::kWavelength.control);
+  wavelengthBar_ = new app::ScrollBar(c, optics::Control::kWavelength);
   wavelengthBar_->setObjectName(QStringLiteral("wavelengthBar"));
   wavelengthBar_->setGeometry(440, 181, 168, 17);
   makeLabel(c, "wavelengthSymbol", look::symbolText(QStringLiteral("l = ")),
             look::resolveFont(QStringLiteral("Symbol"), -12), {518, 202, 19, 15});
-  spacingBar_ = new app::ScrollBar(c, optics::kSpacing.control);
+  spacingBar_ = new app::ScrollBar(c, optics::Control::kSpacing);
   spacingBar_->setObjectName(QStringLiteral("spacingBar"));
   spacingBar_->setGeometry(440, 226, 168, 17);
-  distanceBar_ = new app::ScrollBar(c, optics::kDistance.control);
+  distanceBar_ = new app::ScrollBar(c, optics::Control::kDistance);
   distanceBar_->setObjectName(QStringLiteral("distanceBar"));
   distanceBar_->setGeometry(440, 271, 168, 17);
   makeLabel(c, "spacingCaption", QStringLiteral("odległość szczelin d ="), arial12, {426, 246, 120, 15});
@@ -201,7 +203,7 @@ void MainWindow::buildControls(const optics::ControlPositions& start) {
   slitWidthOption_->selectItem(0);
 
   makeLabel(c, "slitWidthCaption", QStringLiteral("szerrokość szczelin a ="), arial12, {426, 336, 126, 15});
-  slitWidthBar_ = new app::ScrollBar(c, optics::kSlitWidth.control);
+  slitWidthBar_ = new app::ScrollBar(c, optics::Control::kSlitWidth);
   slitWidthBar_->setObjectName(QStringLiteral("slitWidthBar"));
   slitWidthBar_->setGeometry(440, 316, 168, 17);
   makeLabel(c, "wavelengthCaption", QStringLiteral("długość fali "), arial12, {450, 202, 66, 15});
@@ -212,6 +214,8 @@ void MainWindow::buildControls(const optics::ControlPositions& start) {
                                    look::resolveFont(QStringLiteral("Symbol"), -13), {502, 70, 17, 17});
   narrowSymbol->setFocusPolicy(Qt::NoFocus);
   narrowSymbol->raise();
+  // A screen reader reads the option whole, symbol included.
+  slitWidthOption_->item(1)->setAccessibleName(QStringLiteral("a << λ"));
 
   // The start positions, set before any handler listens.
   wavelengthBar_->setValue(start.wavelength);
@@ -261,9 +265,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 template <class Handler>
 void MainWindow::handle(Handler&& handler) {
+  const optics::Experiment before = experiment_;
   app::guarded(std::forward<Handler>(handler));
   for (const QRect& r : drawn_) client_->present(r);
   drawn_ = QRegion();
+  app::announceChange(client_, before, experiment_);
 }
 
 void MainWindow::trace(std::string_view routine) {

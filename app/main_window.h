@@ -82,7 +82,8 @@ class MainWindow : public QMainWindow {
   void drawSpectrumScale();
 
   // Runs a handler under the application's error handler, then puts on the
-  // screen whatever it drew, also when it failed half-way.
+  // screen whatever it drew, also when it failed half-way, and tells
+  // assistive technology what changed.
   template <class Handler>
   void handle(Handler&& handler);
   void trace(std::string_view routine);

@@ -1,6 +1,8 @@
 #include "optics/experiment.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 
 namespace optics {
 
@@ -80,6 +82,55 @@ std::int32_t Experiment::slitWidthNm() const {
 
 Params Experiment::params() const {
   return {static_cast<double>(wavelengthNm()), spacingMm(), distanceM(), slitWidthNm()};
+}
+
+const Quantity& quantityOf(Control control) {
+  switch (control) {
+    case Control::kWavelength:
+      return kWavelength;
+    case Control::kSpacing:
+      return kSpacing;
+    case Control::kDistance:
+      return kDistance;
+    case Control::kSlitWidth:
+      return kSlitWidth;
+  }
+  std::abort();  // every enumerator is handled above
+}
+
+int positionOf(const ControlPositions& positions, Control control) {
+  switch (control) {
+    case Control::kWavelength:
+      return positions.wavelength;
+    case Control::kSpacing:
+      return positions.spacing;
+    case Control::kDistance:
+      return positions.distance;
+    case Control::kSlitWidth:
+      return positions.slitWidth;
+  }
+  std::abort();
+}
+
+double valueAt(Control control, int position) {
+  const Quantity& q = quantityOf(control);
+  return quotient(q.units(position), q.decimals);
+}
+
+double stepOf(Control control) {
+  const Quantity& q = quantityOf(control);
+  return quotient(q.unitsPerStep * q.control.smallChange, q.decimals);
+}
+
+std::optional<int> positionNearest(Control control, double value) {
+  if (std::isnan(value)) return std::nullopt;
+  const ControlRange& r = rangeOf(control);
+  const double first = valueAt(control, r.min);
+  const double last = valueAt(control, r.max);
+  if (value <= first) return r.min;
+  if (value >= last) return r.max;
+  const double steps = std::nearbyint((value - first) / stepOf(control));
+  return r.min + static_cast<int>(steps) * r.smallChange;
 }
 
 }  // namespace optics

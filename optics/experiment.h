@@ -94,6 +94,26 @@ class Experiment {
   ControlPositions positions_;
 };
 
+// The four scroll bars, each setting one quantity.
+enum class Control { kWavelength, kSpacing, kDistance, kSlitWidth };
+
+const Quantity& quantityOf(Control control);
+inline const ControlRange& rangeOf(Control control) { return quantityOf(control).control; }
+int positionOf(const ControlPositions& positions, Control control);
+
+// The quantity a position of the control stands for, as the read-outs show
+// it: the wavelength in nm, the spacing in mm, the distance in m, the slit
+// width's setting in nm; a quotient rounded once to a double.
+double valueAt(Control control, int position);
+
+// The quantity one small change of the control adds (1 nm, 0.001 mm,
+// 0.01 m, 100 nm), as the nearest double to the decimal step.
+double stepOf(Control control);
+
+// The position whose quantity is nearest to value, halves to the even step
+// counted from Min; values beyond the range give its ends, NaN gives none.
+std::optional<int> positionNearest(Control control, double value);
+
 // 1 nm stands for slits negligibly narrow against every visible wavelength.
 inline constexpr std::int32_t kNarrowSlitWidthNm = 1;
 

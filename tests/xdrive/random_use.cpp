@@ -5,6 +5,7 @@
 //
 //   lumora_random_use <lumora> [--seed S] [--events N] [--report-rss]
 //                     [--rss-bound-kib B] [--warmup N] [--help-rss N] [--trace]
+//                     [--without-help-windows]
 //
 // Exit code: 0 all well; 1 a finding about the program (printed with the
 // seed to replay it); 2 the driver could not do its work.
@@ -37,6 +38,7 @@ struct Options {
   long warmup = -1;  // events before the first memory reading; -1: a tenth, at most 2000
   int helpRss = 0;   // extra openings of each Help window, measured apart
   bool trace = false;  // print every event as it is sent
+  bool withoutHelpWindows = false;  // to tell their memory from the rest's
 };
 
 // A finding about the program under test.
@@ -146,6 +148,10 @@ void RandomUse::run() {
   for (event_ = 1; event_ <= options_.events; ++event_) {
     randomEvent();
     if (event_ % 100 == 0) check("every 100 events");
+    if (options_.reportRss && event_ % 2000 == 0) {
+      std::printf("%ld events: resident set %ld KiB\n", event_, readMemory(lumora_.pid()).rssKiB);
+      std::fflush(stdout);
+    }
     if (options_.reportRss && event_ == warmup) {
       check("after warm-up");
       rssBefore = rssNow();
@@ -195,15 +201,18 @@ void RandomUse::randomEvent() {
       {5, &RandomUse::pictureClick}, {3, &RandomUse::wander},        {2, &RandomUse::menuDismissed},
       {1, &RandomUse::helpEpisode},
   };
+  auto weight = [this](const Kind& k) {
+    return options_.withoutHelpWindows && k.act == &RandomUse::helpEpisode ? 0 : k.weight;
+  };
   int total = 0;
-  for (const Kind& k : kinds) total += k.weight;
+  for (const Kind& k : kinds) total += weight(k);
   int r = pick(0, total - 1);
   for (const Kind& k : kinds) {
-    if (r < k.weight) {
+    if (r < weight(k)) {
       (this->*k.act)();
       return;
     }
-    r -= k.weight;
+    r -= weight(k);
   }
 }
 
@@ -633,6 +642,8 @@ Options parse(int argc, char** argv) {
       seedGiven = true;
     } else if (arg == "--events") {
       o.events = std::stol(value());
+    } else if (arg == "--without-help-windows") {
+      o.withoutHelpWindows = true;
     } else if (arg == "--trace") {
       o.trace = true;
     } else if (arg == "--report-rss") {
@@ -652,7 +663,7 @@ Options parse(int argc, char** argv) {
   if (o.executable.empty()) {
     throw DriverError(
         "usage: lumora_random_use <lumora> [--seed S] [--events N] [--report-rss] "
-        "[--rss-bound-kib B] [--warmup N] [--help-rss N] [--trace]");
+        "[--rss-bound-kib B] [--warmup N] [--help-rss N] [--trace] [--without-help-windows]");
   }
   if (!seedGiven) o.seed = std::random_device{}() * 0x100000000ull + std::random_device{}();
   return o;

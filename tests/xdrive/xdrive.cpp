@@ -200,8 +200,21 @@ std::string Process::describeEnd() const {
   } else {
     text = "still running";
   }
-  const std::string err = standardError();
-  if (!err.empty()) text += "; its standard error:\n" + err;
+  // A sanitizer's report can run to thousands of lines: its head says what,
+  // its last lines sum it up.
+  std::vector<std::string> lines;
+  std::stringstream err(standardError());
+  for (std::string line; std::getline(err, line);) lines.push_back(line);
+  if (lines.empty()) return text;
+  text += "; its standard error:";
+  constexpr size_t kHead = 120, kTail = 10;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i == kHead && lines.size() > kHead + kTail) {
+      text += "\n[... " + std::to_string(lines.size() - kHead - kTail) + " lines ...]";
+      i = lines.size() - kTail;
+    }
+    text += "\n" + lines[i];
+  }
   return text;
 }
 

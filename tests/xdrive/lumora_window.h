@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/xdrive/expected.h"
 #include "tests/xdrive/xdrive.h"
 
 namespace xdrive {

@@ -386,6 +386,10 @@ void RandomUse::helpEpisode() {
     throw Finding("the Help menu opened a window titled \"" + dialog->title.toStdString() +
                   "\" instead of \"" + title.toStdString() + "\"");
   }
+  // Keys typed before the window has the keyboard would go elsewhere.
+  if (!x_.waitForFocus(dialog->id, 10000)) {
+    throw Finding("\"" + title.toStdString() + "\" opened without the keyboard focus");
+  }
   pace();
 
   // Whether the window went away on its own after the last input.
@@ -541,6 +545,9 @@ void RandomUse::driveTo(const Setting& s) {
     const auto [steps, span] = targets[static_cast<size_t>(bar)];
     x_.click(lumora_.atClient(leftArrow(static_cast<Bar>(bar))));
     pace();
+    if (!x_.waitForFocus(lumora_.id(), 10000)) {
+      throw Finding("a click on the main window did not give it the keyboard focus");
+    }
     if (steps == span) {
       x_.key(XK_End);
     } else {
@@ -616,6 +623,9 @@ void RandomUse::helpRss() {
         if (!dialog) sleepMs(5);
       }
       if (!dialog) throw Finding("a Help window did not open");
+      if (!x_.waitForFocus(dialog->id, 10000)) {
+        throw Finding("\"" + dialog->title.toStdString() + "\" opened without the keyboard focus");
+      }
       pace();
       x_.requestClose(dialog->id);
       if (!waitGone(dialog->id, 10000)) throw Finding("a Help window did not close");
@@ -702,7 +712,7 @@ int main(int argc, char** argv) {
     std::printf("FAIL: %s\n", f.what());
     if (use) use->printRecent();
     if (x) {
-      std::printf("windows now:\n");
+      std::printf("keyboard focus on 0x%lx; windows now:\n", x->inputFocus());
       for (const TopLevel& t : x->topLevels()) {
         std::printf("  0x%lx %s \"%s\" pid %d at %d,%d %dx%d\n", t.id, kindName(t.kind),
                     t.title.toStdString().c_str(), static_cast<int>(t.pid), t.geometry.x(),

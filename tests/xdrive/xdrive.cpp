@@ -62,6 +62,14 @@ std::string readFile(const std::string& path) {
 // just gone fails harmlessly and must not end the driver.
 int ignoreXError(Display*, XErrorEvent*) { return 0; }
 
+// The server itself went away (killed from outside): nothing to test any
+// more, and no finding about the program either.
+int serverGone(Display*) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "driver error: the X server went away\n");
+  _exit(2);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- XServer
@@ -246,6 +254,27 @@ long long cpuTimeNs(pid_t pid) {
   return total;
 }
 
+namespace {
+
+// Whether a thread of the process is running or waiting for a CPU: on a
+// loaded machine a process can use no CPU for a while and still be busy.
+bool anyThreadRunnable(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* dir = opendir(tasks.c_str());
+  if (!dir) return false;
+  bool runnable = false;
+  while (const dirent* entry = readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;
+    const std::string stat = readFile(tasks + "/" + entry->d_name + "/stat");
+    const size_t close = stat.rfind(')');  // the name may hold spaces
+    if (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'R') runnable = true;
+  }
+  closedir(dir);
+  return runnable;
+}
+
+}  // namespace
+
 bool waitIdle(pid_t pid, double quietMs, double limitMs) {
   const auto start = Clock::now();
   long long last = cpuTimeNs(pid);
@@ -254,7 +283,7 @@ bool waitIdle(pid_t pid, double quietMs, double limitMs) {
     sleepMs(2);
     const long long now = cpuTimeNs(pid);
     if (now < 0) return true;  // gone: nothing more will happen
-    if (now != last) {
+    if (now != last || anyThreadRunnable(pid)) {
       last = now;
       quietSince = Clock::now();
     } else if (Ms(Clock::now() - quietSince).count() >= quietMs) {
@@ -279,6 +308,7 @@ const char* kindName(WindowKind kind) {
 
 XConnection::XConnection(const std::string& display) {
   XSetErrorHandler(ignoreXError);
+  XSetIOErrorHandler(serverGone);
   display_ = XOpenDisplay(display.c_str());
   if (!display_) throw DriverError("cannot open X display " + display);
   int event = 0, error = 0, major = 0, minor = 0;
@@ -466,6 +496,22 @@ void XConnection::requestClose(unsigned long window) {
 }
 
 void XConnection::sync() { XSync(display_, False); }
+
+unsigned long XConnection::inputFocus() {
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  return focus == PointerRoot ? 0 : focus;
+}
+
+bool XConnection::waitForFocus(unsigned long window, double timeoutMs) {
+  const auto deadline = Clock::now() + Ms(timeoutMs);
+  while (inputFocus() != window) {
+    if (Clock::now() > deadline) return false;
+    sleepMs(2);
+  }
+  return true;
+}
 
 // ---------------------------------------------------------------- pixels
 

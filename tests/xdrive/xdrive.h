@@ -131,6 +131,10 @@ class XConnection {
   // Asks a window to close as a window manager's close box does.
   void requestClose(unsigned long window);
 
+  // The window that has the keyboard focus (0 for none or the pointer root).
+  unsigned long inputFocus();
+  bool waitForFocus(unsigned long window, double timeoutMs);
+
   // Flushes the requests and waits until the server has handled them.
   void sync();
 

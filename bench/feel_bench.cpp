@@ -103,7 +103,8 @@ void keyToPixels(XConnection& x, LumoraWindow& lumora, int presses) {
   const Quartiles q = quartiles(times);
   std::printf(
       "key to pixels (key press -> strip centre in the new colour, read back with XGetImage), %zu "
-      "presses: median %.2f ms, quartiles %.2f / %.2f ms, min %.2f ms, max %.2f ms%s\n",
+      "presses timed (a press whose colour equals the last, 589 to 590 nm, is not): median %.2f "
+      "ms, quartiles %.2f / %.2f ms, min %.2f ms, max %.2f ms%s\n",
       times.size(), q.median, q.q1, q.q3, q.min, q.max,
       missed ? (", " + std::to_string(missed) + " presses never showed").c_str() : "");
 }

@@ -447,6 +447,12 @@ void RandomUse::helpEpisode() {
   };
   switch (closeBy) {
     case 0:
+      // A click on the blocked main window may have taken the keyboard from
+      // the Help window; then Enter is not its to close on.
+      if (!x_.waitForFocus(dialog->id, 2000)) {
+        log("  " + name + " has lost the keyboard focus");
+        focusMayHaveMoved = true;
+      }
       log("  Enter in " + name);
       x_.key(XK_Return);
       pace();

@@ -29,7 +29,7 @@ soak: deps-test
 	status=0; \
 	./$(BUILD_DIR)/tests/xdrive/lumora_random_use ./$(BUILD_DIR)/app/lumora --events $(SOAK_EVENTS) \
 	  --report-rss --rss-bound-kib 2048 --help-rss 25 || status=1; \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/xdrive/lsan.supp \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan.supp \
 	  ./build-debug/tests/xdrive/lumora_random_use ./build-debug/app/lumora --events $(SOAK_EVENTS) || status=1; \
 	exit $$status
 

@@ -550,7 +550,12 @@ QRect XConnection::screen() const {
 }
 
 std::string savePng(const QImage& image, const std::string& name) {
-  const std::string path = std::filesystem::absolute(name).string();
+  // Beside the driver's executable, which lives in the build tree, wherever
+  // it was started from.
+  std::error_code error;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::string path =
+      (error ? std::filesystem::absolute(name) : exe.parent_path() / name).string();
   image.save(QString::fromStdString(path), "PNG");
   return path;
 }

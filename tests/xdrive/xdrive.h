@@ -149,8 +149,8 @@ class XConnection {
   unsigned long root_ = 0;
 };
 
-// Saves a picture next to the build (the working directory) and returns the
-// full path.
+// Saves a picture in the build tree, beside the running driver, and returns
+// the full path.
 std::string savePng(const QImage& image, const std::string& name);
 
 }  // namespace xdrive

@@ -50,9 +50,14 @@ void setUpApplication(QApplication& application) {
   QGuiApplication::setDesktopFileName(QStringLiteral("example.lumora.Lumora"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumora/lumora.ico")));
   look::applyLook(application);
-  // Qt's own dialogs and menus (the file dialog, a text's context menu)
-  // speak Polish as the program does, whatever the desktop's language.
-  auto* translator = new QTranslator(&application);
+}
+
+void useQtsPolishTexts() {
+  // Loaded on first need: the window's first frame needs none of it.
+  static bool loaded = false;
+  if (loaded || qApp == nullptr) return;
+  loaded = true;
+  auto* translator = new QTranslator(qApp);
   if (translator->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(translator);

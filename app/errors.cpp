@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QtDebug>
 
+#include "app/application.h"
+
 namespace app {
 
 namespace {
@@ -27,6 +29,7 @@ void reportError(const QString& message) {
   QMetaObject::invokeMethod(
       qApp,
       [message] {
+        useQtsPolishTexts();
         QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
                         QMessageBox::Ok, QApplication::activeWindow());
         box.exec();

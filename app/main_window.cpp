@@ -20,6 +20,7 @@
 
 #include "app/command_line.h"
 #include "app/accessibility.h"
+#include "app/application.h"
 #include "app/controls.h"
 #include "app/errors.h"
 #include "app/export.h"
@@ -135,6 +136,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::showPictureMenu(QPoint globalPosition) {
+  app::useQtsPolishTexts();
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("pictureMenu"));
   const QAction* copy = menu.addAction(QStringLiteral("Kopiuj obraz"));
@@ -341,11 +343,13 @@ void MainWindow::quit() {
 
 void MainWindow::showDescription() {
   trace("showDescription");
+  app::useQtsPolishTexts();
   showModal<info::DescriptionWindow>(this);
 }
 
 void MainWindow::showAbout() {
   trace("showAbout");
+  app::useQtsPolishTexts();
   showModal<info::AboutWindow>(this);
 }
 
@@ -358,7 +362,8 @@ void MainWindow::drawScreen() {
   for (const render::Readout& r : render::readouts(experiment_, QLocale())) {
     drawn_ += QRect(QPoint(r.topLeft.x, r.topLeft.y), canvas.textExtent(r.text));
   }
-  render::drawStrip(canvas, light(), experiment_.params());
+  profile_ = render::screenProfile(experiment_.params());
+  render::drawStrip(canvas, light(), profile_);
   drawn_ += render::kStripArea;
 }
 
@@ -369,7 +374,7 @@ void MainWindow::drawAxis() {
 
 void MainWindow::drawChart() {
   trace("drawChart");
-  render::drawChart(client_->canvas(), light(), experiment_.params());
+  render::drawChart(client_->canvas(), light(), profile_);
   drawn_ += render::kChartArea;
 }
 

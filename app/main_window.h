@@ -7,6 +7,7 @@
 
 #include "optics/experiment.h"
 #include "optics/spectrum.h"
+#include "render/displays.h"
 
 class QLabel;
 
@@ -99,6 +100,9 @@ class MainWindow : public QMainWindow {
   optics::Spectrum spectrum_;
   bool narrowSlits_ = false;  // set only by the option's handler
   optics::Experiment experiment_;
+  // The model across the screen for experiment_: the strip's and the
+  // chart's, evaluated once per redraw.
+  render::ScreenProfile profile_;
   QRegion drawn_;  // what the drawings changed since it was last put on screen
   bool drawnOnce_ = false;
   std::function<void(std::string_view)> observer_;

@@ -34,8 +34,9 @@ struct Surface {
 void changeRedraw(Surface& s) {
   const optics::SpectrumRow light = s.spectrum.row(s.experiment.wavelengthRow());
   render::drawReadouts(s.canvas, s.experiment, QLocale::c());
-  render::drawStrip(s.canvas, light, s.experiment.params());
-  render::drawChart(s.canvas, light, s.experiment.params());
+  const render::ScreenProfile profile = render::screenProfile(s.experiment.params());
+  render::drawStrip(s.canvas, light, profile);
+  render::drawChart(s.canvas, light, profile);
   render::drawApparatus(s.canvas, s.experiment.positions().spacing, s.experiment.positions().distance, light);
 }
 
@@ -44,9 +45,10 @@ void BM_FullPaint(benchmark::State& state) {
   const optics::SpectrumRow light = s.spectrum.row(s.experiment.wavelengthRow());
   for (auto _ : state) {
     render::drawReadouts(s.canvas, s.experiment, QLocale::c());
-    render::drawStrip(s.canvas, light, s.experiment.params());
+    const render::ScreenProfile profile = render::screenProfile(s.experiment.params());
+    render::drawStrip(s.canvas, light, profile);
     render::drawAxis(s.canvas);
-    render::drawChart(s.canvas, light, s.experiment.params());
+    render::drawChart(s.canvas, light, profile);
     render::drawApparatus(s.canvas, s.experiment.positions().spacing, s.experiment.positions().distance, light);
     render::drawScale(s.canvas, s.spectrum, kClient);
     benchmark::DoNotOptimize(s.image.constBits());

@@ -48,16 +48,33 @@ double intensity(double x, const Params& p) {
   return static_cast<double>(i);
 }
 
-int chartRow(double x, const Params& p) {
-  ext q = interference(x, p) * kChartSpan;
-  if (x != 0) {
-    const ext s = diffraction(x, p);
+namespace {
+
+// 74 − rounded(72·cos²β·s·s), the product kept extended up to the rounding.
+int rowOf(ext cos2, ext s, bool diffracted) {
+  ext q = cos2 * kChartSpan;
+  if (diffracted) {
     q = q * s;
     q = q * s;
   }
   // A NaN or an infinity has no row; converting it to int would be undefined.
   if (!std::isfinite(q)) detail::throwFaults(FE_INVALID);
   return kChartZeroRow - static_cast<int>(std::nearbyint(q));
+}
+
+}  // namespace
+
+int chartRow(double x, const Params& p) {
+  return rowOf(interference(x, p), x != 0 ? diffraction(x, p) : 1, x != 0);
+}
+
+Evaluation evaluate(double x, const Params& p) {
+  const ext cos2 = interference(x, p);
+  if (x == 0) return {static_cast<double>(cos2), rowOf(cos2, 1, false)};
+  const ext s = diffraction(x, p);
+  ext i = cos2 * s;
+  i = i * s;
+  return {static_cast<double>(i), rowOf(cos2, s, true)};
 }
 
 namespace detail {

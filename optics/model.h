@@ -44,6 +44,14 @@ double intensity(double x, const Params& p);
 // to the rounding (ties to even), so this is not derived from intensity().
 int chartRow(double x, const Params& p);
 
+// Both forms at one screen position, from one cosine and one sine: what
+// intensity(x) and chartRow(x) give, to the last bit, at half the cost.
+struct Evaluation {
+  double intensity;
+  int chartRow;
+};
+Evaluation evaluate(double x, const Params& p);
+
 // An invalid operation, division by zero or overflow during an evaluation.
 class ArithmeticError : public std::runtime_error {
  public:

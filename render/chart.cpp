@@ -5,14 +5,14 @@
 namespace render {
 
 void drawChart(Canvas& target, const optics::SpectrumRow& light, const optics::Params& params) {
+  drawChart(target, light, screenProfile(params));
+}
+
+void drawChart(Canvas& target, const optics::SpectrumRow& light, const ScreenProfile& profile) {
   // The curve runs from column 2 (x = 178) to column 359 (x = −179).
   constexpr int kFirst = 2;
   constexpr int kLast = 359;
-  const auto rows = optics::checked([&] {
-    std::array<int, kScreenColumns> values{};
-    for (int i = kFirst; i <= kLast; ++i) values[i] = optics::chartRow(kCentreColumn - i, params);
-    return values;
-  });
+  const auto& rows = profile.chartRow;
 
   Bitmap chart(kScreenColumns, 76);
   Canvas& c = chart.canvas();

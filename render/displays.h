@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <array>
 #include <QSize>
 
 #include "optics/model.h"
@@ -20,17 +21,29 @@ inline constexpr int kCentreColumn = 180;
 inline constexpr QRect kStripArea{8, 105, kScreenColumns, 40};
 inline constexpr QRect kChartArea{8, 14, kScreenColumns, 76};
 
+// The model at every column of the strip and the chart: column i shows
+// x = 180 − i. Evaluated once per redraw for both.
+struct ScreenProfile {
+  ScreenProfile() = default;  // not an aggregate: a brace list means Params
+  std::array<double, kScreenColumns> intensity{};
+  std::array<int, kScreenColumns> chartRow{};
+};
+// Throws optics::ArithmeticError on a fault of the model.
+ScreenProfile screenProfile(const optics::Params& params);
+
 // The colour of the screen where the relative intensity is I: each
 // component of the light times I, formed exactly and rounded half to even.
 Color stripColour(const optics::SpectrumRow& light, double intensity);
 
 // The observation screen: every column in the light's colour scaled by the
 // intensity there. Composed off-screen and copied to (8, 105).
+void drawStrip(Canvas& target, const optics::SpectrumRow& light, const ScreenProfile& profile);
 void drawStrip(Canvas& target, const optics::SpectrumRow& light, const optics::Params& params);
 
 // The chart of the relative intensity, a two-pixel curve in the light's
 // colour from column 2 to column 359 inside a black frame, copied to (8, 14)
 // column for column above the strip.
+void drawChart(Canvas& target, const optics::SpectrumRow& light, const ScreenProfile& profile);
 void drawChart(Canvas& target, const optics::SpectrumRow& light, const optics::Params& params);
 
 // The fixed annotations: the intensity axis's arrowhead with the caption

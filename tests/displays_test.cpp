@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "optics/experiment.h"
 #include "optics/model.h"
 #include "optics/spectrum.h"
 #include "render/canvas.h"
@@ -125,6 +126,28 @@ TEST_F(Surface, FaultInTheModelDrawsNothing) {
   EXPECT_THROW(render::drawStrip(canvas, row(500), zeroWidth), optics::ArithmeticError);
   EXPECT_THROW(render::drawChart(canvas, row(500), zeroWidth), optics::ArithmeticError);
   EXPECT_TRUE(touched().isNull());
+}
+
+// The profile both displays read evaluates half the screen and mirrors it:
+// it must be, column for column, what the model gives there.
+TEST(ScreenProfile, EveryColumnIsTheModelsOwnValue) {
+  for (int row = 1; row <= 381; row += 19) {
+    for (int spacing = 20; spacing <= 40; spacing += 4) {
+      for (int distance = 170; distance <= 220; distance += 10) {
+        for (int width = 10; width <= 115; width += 15) {
+          const optics::ControlPositions positions{row, spacing, distance, std::min(width, 100), width > 100};
+          const Params p = optics::Experiment(positions).params();
+          const render::ScreenProfile profile = render::screenProfile(p);
+          for (int i = 0; i <= 360; ++i) {
+            if (profile.intensity[i] != optics::intensity(180 - i, p) || profile.chartRow[i] != optics::chartRow(180 - i, p)) {
+              FAIL() << "row " << row << ", spacing " << spacing << ", distance " << distance << ", width " << width
+                     << ": column " << i << " differs";
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 // --- the chart --------------------------------------------------------------

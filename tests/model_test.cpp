@@ -133,6 +133,11 @@ TEST(Model, ParameterGridSweep) {
             for (int x = 0; x <= 180; ++x) {
               const double i = optics::intensity(x, p);
               const int o = optics::chartRow(x, p);
+              const optics::Evaluation both = optics::evaluate(x, p);
+              if (both.intensity != i || both.chartRow != o) {
+                ADD_FAILURE() << "evaluate() differs at " << lam << " nm, d " << pd << ", L " << pl << ", a " << a
+                              << ", x " << x;
+              }
               if (!(i >= 0 && i <= 1) || o < 2 || o > 74 || i != optics::intensity(-x, p) ||
                   o != optics::chartRow(-x, p)) {
                 ADD_FAILURE() << lam << " nm, d " << pd << ", L " << pl << ", a " << a << ", x "

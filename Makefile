@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test sanitize build package deps deps-package deps-test configure bench clean
+.PHONY: run test sanitize build package deps deps-package deps-test configure bench soak clean
 
 run: deps build
 	./$(BUILD_DIR)/app/lumora
@@ -20,8 +20,24 @@ sanitize: deps-test
 
 bench: deps-test
 	cmake --preset default -DLUMORA_BUILD_TESTS=ON
-	cmake --build --preset default -j $(JOBS) --target lumora_bench
+	cmake --build --preset default -j $(JOBS) --target lumora_bench lumora_feel_bench minimal_window lumora
 	./$(BUILD_DIR)/bench/lumora_bench
+	./$(BUILD_DIR)/bench/lumora_feel_bench ./$(BUILD_DIR)/app/lumora ./$(BUILD_DIR)/bench/minimal_window
+
+# Long random use of the real window on the normal and the sanitizer build;
+# on the normal one the resident set may grow by at most 2 MiB after warm-up.
+SOAK_EVENTS ?= 20000
+soak: deps-test
+	cmake --preset default -DLUMORA_BUILD_TESTS=ON
+	cmake --build --preset default -j $(JOBS) --target lumora lumora_random_use
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS) --target lumora lumora_random_use
+	status=0; \
+	./$(BUILD_DIR)/tests/xdrive/lumora_random_use ./$(BUILD_DIR)/app/lumora --events $(SOAK_EVENTS) \
+	  --report-rss --rss-bound-kib 2048 --help-rss 25 || status=1; \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  ./build-debug/tests/xdrive/lumora_random_use ./build-debug/app/lumora --events $(SOAK_EVENTS) || status=1; \
+	exit $$status
 
 # A .deb of the build; its path is the last line printed.
 package: deps-package build

@@ -8,7 +8,9 @@
 
 namespace app {
 
-ScrollBar::ScrollBar(QWidget* parent, const optics::ControlRange& range) : QScrollBar(Qt::Horizontal, parent) {
+ScrollBar::ScrollBar(QWidget* parent, optics::Control control)
+    : QScrollBar(Qt::Horizontal, parent), control_(control) {
+  const optics::ControlRange& range = optics::rangeOf(control);
   setRange(range.min, range.max);
   setValue(range.start);
   setSingleStep(range.smallChange);

@@ -17,14 +17,20 @@ namespace app {
 // the style: it takes keyboard focus, Left/Up step back and Right/Down step
 // forward by the small change, Page Up/Page Down by the large change,
 // Home/End go to the ends, and a click in the trough steps by the large
-// change instead of jumping (the look's style sees to that).
+// change instead of jumping (the look's style sees to that). Its range and
+// steps are those of the quantity it sets.
 class ScrollBar : public QScrollBar {
   Q_OBJECT
  public:
-  ScrollBar(QWidget* parent, const optics::ControlRange& range);
+  ScrollBar(QWidget* parent, optics::Control control);
+
+  optics::Control control() const { return control_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  optics::Control control_;
 };
 
 // A framed group of radio items with its caption on the frame's top line;

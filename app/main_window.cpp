@@ -2,6 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -11,8 +18,11 @@
 #include <QShowEvent>
 #include <memory>
 
+#include "app/command_line.h"
+#include "app/accessibility.h"
 #include "app/controls.h"
 #include "app/errors.h"
+#include "app/export.h"
 #include "info/about_window.h"
 #include "info/description_window.h"
 #include "look/fonts.h"
@@ -46,7 +56,8 @@ void showModal(QWidget* owner) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(const optics::ControlPositions& start, QWidget* parent) : QMainWindow(parent) {
+  app::installAccessibleInterfaces();
   setWindowTitle(QStringLiteral("Lumora (dwie szczeliny)"));
 
   client_ = new app::ClientArea(QSize(kClientWidth, kClientHeight), this);
@@ -59,12 +70,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   canvas.brush.color = look::kBtnFace;
   canvas.font = render::Font{QStringLiteral("MS Sans Serif"), -11, look::kWindowText};
 
-  buildControls();
+  buildControls(start);
   buildMenu();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  slitWidthBar_->setEnabled(true);
-  narrowSlits_ = false;
+  slitWidthBar_->setEnabled(!start.narrowSlits);
+  narrowSlits_ = start.narrowSlits;
   optics::makeSpectrum(spectrum_);  // the only time the table is filled
   experiment_ = optics::Experiment({wavelengthBar_->value(), spacingBar_->value(), distanceBar_->value(),
                                     slitWidthBar_->value(), narrowSlits_});
@@ -74,25 +85,109 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   look::centreOnScreen(this);
   wavelengthBar_->setFocus(Qt::OtherFocusReason);
+
+  // The pictures take the focus when clicked, so that the Menu key opens
+  // their menu; they stay out of the Tab order of the controls.
+  client_->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
 
 const QImage& MainWindow::clientImage() const { return client_->image(); }
 
-void MainWindow::buildControls() {
+QImage MainWindow::renderClientArea() {
+  if (!drawnOnce_) {
+    drawnOnce_ = true;
+    handle([this] { drawEverything(); });
+  }
+  QImage picture(client_->size(), QImage::Format_RGB32);
+  picture.setDevicePixelRatio(1);
+  client_->render(&picture);
+  return picture;
+}
+
+namespace {
+
+// The pictures of the client area: chart, strip and figure.
+bool onPicture(QPoint p) {
+  return render::kChartArea.contains(p) || render::kStripArea.contains(p) || render::kFigureArea.contains(p);
+}
+
+}  // namespace
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      if (onPicture(static_cast<QMouseEvent*>(event)->position().toPoint())) client_->setFocus(Qt::MouseFocusReason);
+    } else if (event->type() == QEvent::ContextMenu) {
+      auto* menu = static_cast<QContextMenuEvent*>(event);
+      if (menu->reason() == QContextMenuEvent::Keyboard) {
+        showPictureMenu(client_->mapToGlobal(render::kFigureArea.topLeft() + QPoint(20, 20)));
+        return true;
+      }
+      if (onPicture(menu->pos())) {
+        showPictureMenu(menu->globalPos());
+        return true;
+      }
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showPictureMenu(QPoint globalPosition) {
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("pictureMenu"));
+  const QAction* copy = menu.addAction(QStringLiteral("Kopiuj obraz"));
+  const QAction* savePicture = menu.addAction(QStringLiteral("Zapisz obraz…"));
+  const QAction* saveData = menu.addAction(QStringLiteral("Zapisz dane…"));
+  const QAction* chosen = menu.exec(globalPosition);
+  app::guarded([&] {
+    if (chosen == copy) {
+      QGuiApplication::clipboard()->setImage(app::clientAreaPicture(experiment_.positions()));
+    } else if (chosen == savePicture) {
+      saveWithDialog(QStringLiteral("Zapisz obraz"), QStringLiteral("Obraz PNG (*.png)"), QStringLiteral("png"),
+                     app::pngOf(app::clientAreaPicture(experiment_.positions())));
+    } else if (chosen == saveData) {
+      saveWithDialog(QStringLiteral("Zapisz dane"), QStringLiteral("Dane CSV (*.csv)"), QStringLiteral("csv"),
+                     app::csvOf(experiment_));
+    }
+  });
+}
+
+void MainWindow::saveWithDialog(const QString& title, const QString& filter, const QString& suffix,
+                                const QByteArray& bytes) {
+  const auto folder = [&] {
+    const auto where = suffix == QLatin1String("png") ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation;
+    const QString path = QStandardPaths::writableLocation(where);
+    return !path.isEmpty() && QDir(path).exists() ? path : QDir::homePath();
+  };
+  QFileDialog dialog(this, title, QDir(folder()).filePath(app::suggestedFileName(experiment_, suffix)), filter);
+  dialog.setObjectName(QStringLiteral("saveDialog"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  if (const std::optional<QString> error = app::writeFile(dialog.selectedFiles().first(), bytes)) {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), *error, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("saveError"));
+    box.exec();
+  }
+}
+
+void MainWindow::buildControls(const optics::ControlPositions& start) {
   const QFont arial12 = look::resolveFont(QStringLiteral("Arial"), -12);
   QWidget* c = client_;
 
-  wavelengthBar_ = new app::ScrollBar(c, optics::kWavelengthControl);
+  wavelengthBar_ = new app::ScrollBar(c, optics::Control::kWavelength);
   wavelengthBar_->setObjectName(QStringLiteral("wavelengthBar"));
   wavelengthBar_->setGeometry(440, 181, 168, 17);
   makeLabel(c, "wavelengthSymbol", look::symbolText(QStringLiteral("l = ")),
             look::resolveFont(QStringLiteral("Symbol"), -12), {518, 202, 19, 15});
-  spacingBar_ = new app::ScrollBar(c, optics::kSpacingControl);
+  spacingBar_ = new app::ScrollBar(c, optics::Control::kSpacing);
   spacingBar_->setObjectName(QStringLiteral("spacingBar"));
   spacingBar_->setGeometry(440, 226, 168, 17);
-  distanceBar_ = new app::ScrollBar(c, optics::kDistanceControl);
+  distanceBar_ = new app::ScrollBar(c, optics::Control::kDistance);
   distanceBar_->setObjectName(QStringLiteral("distanceBar"));
   distanceBar_->setGeometry(440, 271, 168, 17);
   makeLabel(c, "spacingCaption", QStringLiteral("odległość szczelin d ="), arial12, {426, 246, 120, 15});
@@ -108,7 +203,7 @@ void MainWindow::buildControls() {
   slitWidthOption_->selectItem(0);
 
   makeLabel(c, "slitWidthCaption", QStringLiteral("szerrokość szczelin a ="), arial12, {426, 336, 126, 15});
-  slitWidthBar_ = new app::ScrollBar(c, optics::kSlitWidthControl);
+  slitWidthBar_ = new app::ScrollBar(c, optics::Control::kSlitWidth);
   slitWidthBar_->setObjectName(QStringLiteral("slitWidthBar"));
   slitWidthBar_->setGeometry(440, 316, 168, 17);
   makeLabel(c, "wavelengthCaption", QStringLiteral("długość fali "), arial12, {450, 202, 66, 15});
@@ -119,6 +214,15 @@ void MainWindow::buildControls() {
                                    look::resolveFont(QStringLiteral("Symbol"), -13), {502, 70, 17, 17});
   narrowSymbol->setFocusPolicy(Qt::NoFocus);
   narrowSymbol->raise();
+  // A screen reader reads the option whole, symbol included.
+  slitWidthOption_->item(1)->setAccessibleName(QStringLiteral("a << λ"));
+
+  // The start positions, set before any handler listens.
+  wavelengthBar_->setValue(start.wavelength);
+  spacingBar_->setValue(start.spacing);
+  distanceBar_->setValue(start.distance);
+  slitWidthBar_->setValue(start.slitWidth);
+  slitWidthOption_->selectItem(start.narrowSlits ? 1 : 0);
 
   QWidget::setTabOrder(wavelengthBar_, spacingBar_);
   QWidget::setTabOrder(spacingBar_, distanceBar_);
@@ -161,9 +265,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 template <class Handler>
 void MainWindow::handle(Handler&& handler) {
+  const optics::Experiment before = experiment_;
   app::guarded(std::forward<Handler>(handler));
   for (const QRect& r : drawn_) client_->present(r);
   drawn_ = QRegion();
+  app::announceChange(client_, before, experiment_);
 }
 
 void MainWindow::trace(std::string_view routine) {
@@ -230,7 +336,7 @@ void MainWindow::onSlitWidthOptionChanged() {
 
 void MainWindow::quit() {
   trace("quit");
-  QCoreApplication::exit(1);
+  QCoreApplication::exit(app::kExitQuit);
 }
 
 void MainWindow::showDescription() {

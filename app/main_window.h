@@ -31,14 +31,18 @@ class MainWindow : public QMainWindow {
   static constexpr int kClientWidth = 632;
   static constexpr int kClientHeight = 434;
 
-  // Builds the window; show() it to start.
-  explicit MainWindow(QWidget* parent = nullptr);
+  // Builds the window with its controls at the given positions; show() it
+  // to start.
+  explicit MainWindow(const optics::ControlPositions& start = {}, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The experiment as the drawings last read it from the controls.
   const optics::Experiment& experiment() const { return experiment_; }
-  // What the client area shows, pixel for pixel.
+  // What the drawings have painted into the client area, pixel for pixel.
   const QImage& clientImage() const;
+  // The client area with its controls as the window shows it, drawn first
+  // if the window has not been shown yet.
+  QImage renderClientArea();
 
   // Called with the name of each handler and drawing as it starts, for
   // diagnostics and tests; the same names go to the logging category
@@ -47,9 +51,10 @@ class MainWindow : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void buildControls();
+  void buildControls(const optics::ControlPositions& start);
   void buildMenu();
 
   // Handlers of the controls and of the menu commands.
@@ -61,6 +66,9 @@ class MainWindow : public QMainWindow {
   void quit();
   void showDescription();
   void showAbout();
+  // The pictures' menu: copy the picture, save it, save the intensity data.
+  void showPictureMenu(QPoint globalPosition);
+  void saveWithDialog(const QString& title, const QString& filter, const QString& suffix, const QByteArray& bytes);
 
   // The full paint, in its fixed order, and what a change redraws.
   void drawEverything();
@@ -74,7 +82,8 @@ class MainWindow : public QMainWindow {
   void drawSpectrumScale();
 
   // Runs a handler under the application's error handler, then puts on the
-  // screen whatever it drew, also when it failed half-way.
+  // screen whatever it drew, also when it failed half-way, and tells
+  // assistive technology what changed.
   template <class Handler>
   void handle(Handler&& handler);
   void trace(std::string_view routine);

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "optics/model.h"
+#include "optics/spectrum.h"
 
 // How the positions of the window's controls become the experiment's
-// physical parameters. Every rule that turns a position into a quantity lives
-// here and nowhere else.
+// physical parameters. Every rule that turns a position into a quantity, and
+// back, lives here and nowhere else.
 namespace optics {
 
 // A scroll bar's integer range and steps.
@@ -18,21 +22,43 @@ struct ControlRange {
   int largeChange;
 };
 
-// Wavelength: the row of the spectrum table (380..760 nm).
-inline constexpr ControlRange kWavelengthControl{1, 381, 1, 1, 1};
-// Slit spacing in micrometres (0.020..0.040 mm).
-inline constexpr ControlRange kSpacingControl{20, 40, 20, 1, 1};
-// Slits-to-screen distance in centimetres plus 20 (1.50..2.00 m).
-inline constexpr ControlRange kDistanceControl{170, 220, 170, 1, 1};
-// Slit width in hundreds of nanometres (1000..10000 nm).
-inline constexpr ControlRange kSlitWidthControl{10, 100, 10, 1, 10};
+// A quantity set by a control: position p stands for the decimal value
+// (p - offset) * unitsPerStep * 10^-decimals in `unit`. Whole units of
+// 10^-decimals keep every value exact: 0.030 mm is 30 units, no binary
+// fraction of a millimetre.
+struct Quantity {
+  ControlRange control;
+  int offset;
+  int unitsPerStep;
+  int decimals;
+  const char* unit;
+
+  // The value of a position in units of 10^-decimals.
+  constexpr long units(int position) const { return static_cast<long>(position - offset) * unitsPerStep; }
+  // The value as written, with a point and exactly `decimals` decimals.
+  std::string text(int position) const;
+  // The step between neighbouring positions, written the same way.
+  std::string stepText() const;
+  // The position a written value stands for: digits with '.' or ',' as the
+  // decimal separator, on the control's range and step; nothing otherwise.
+  std::optional<int> positionOf(std::string_view written) const;
+};
+
+// Wavelength: the position is the row of the spectrum table (380..760 nm).
+inline constexpr Quantity kWavelength{{1, kSpectrumRows, 1, 1, 1}, rowOfWavelength(0), 1, 0, "nm"};
+// Slit spacing: micrometres (0.020..0.040 mm).
+inline constexpr Quantity kSpacing{{20, 40, 20, 1, 1}, 0, 1, 3, "mm"};
+// Slits-to-screen distance: centimetres plus 20 (1.50..2.00 m).
+inline constexpr Quantity kDistance{{170, 220, 170, 1, 1}, 20, 1, 2, "m"};
+// Slit width: hundreds of nanometres (1000..10000 nm).
+inline constexpr Quantity kSlitWidth{{10, 100, 10, 1, 10}, 0, 100, 0, "nm"};
 
 // The positions of the four scroll bars and the slit-width option.
 struct ControlPositions {
-  int wavelength = kWavelengthControl.start;
-  int spacing = kSpacingControl.start;
-  int distance = kDistanceControl.start;
-  int slitWidth = kSlitWidthControl.start;
+  int wavelength = kWavelength.control.start;
+  int spacing = kSpacing.control.start;
+  int distance = kDistance.control.start;
+  int slitWidth = kSlitWidth.control.start;
   bool narrowSlits = false;  // slits negligibly narrow against the wavelength
 
   friend constexpr bool operator==(const ControlPositions&, const ControlPositions&) = default;
@@ -67,6 +93,26 @@ class Experiment {
  private:
   ControlPositions positions_;
 };
+
+// The four scroll bars, each setting one quantity.
+enum class Control { kWavelength, kSpacing, kDistance, kSlitWidth };
+
+const Quantity& quantityOf(Control control);
+inline const ControlRange& rangeOf(Control control) { return quantityOf(control).control; }
+int positionOf(const ControlPositions& positions, Control control);
+
+// The quantity a position of the control stands for, as the read-outs show
+// it: the wavelength in nm, the spacing in mm, the distance in m, the slit
+// width's setting in nm; a quotient rounded once to a double.
+double valueAt(Control control, int position);
+
+// The quantity one small change of the control adds (1 nm, 0.001 mm,
+// 0.01 m, 100 nm), as the nearest double to the decimal step.
+double stepOf(Control control);
+
+// The position whose quantity is nearest to value, halves to the even step
+// counted from Min; values beyond the range give its ends, NaN gives none.
+std::optional<int> positionNearest(Control control, double value);
 
 // 1 nm stands for slits negligibly narrow against every visible wavelength.
 inline constexpr std::int32_t kNarrowSlitWidthNm = 1;

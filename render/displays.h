@@ -20,6 +20,10 @@ inline constexpr int kCentreColumn = 180;
 inline constexpr QRect kStripArea{8, 105, kScreenColumns, 40};
 inline constexpr QRect kChartArea{8, 14, kScreenColumns, 76};
 
+// The colour of the screen where the relative intensity is I: each
+// component of the light times I, formed exactly and rounded half to even.
+Color stripColour(const optics::SpectrumRow& light, double intensity);
+
 // The observation screen: every column in the light's colour scaled by the
 // intensity there. Composed off-screen and copied to (8, 105).
 void drawStrip(Canvas& target, const optics::SpectrumRow& light, const optics::Params& params);

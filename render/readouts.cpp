@@ -2,23 +2,16 @@
 
 namespace render {
 
-namespace {
-
-// Fixed-point with exactly `decimals` digits after the separator and at
-// least one before it, never grouped, never in exponent form. Some locales
-// write their own digits; the read-outs keep 0-9 beside the integer ones.
-QString fixed(double value, int decimals, const QLocale& locale) {
+QString fixedPoint(double value, int decimals, const QLocale& locale) {
   QString text = QString::number(value, 'f', decimals);
   return text.replace(QLatin1Char('.'), locale.decimalPoint());
 }
 
-}  // namespace
-
 std::array<Readout, 4> readouts(const optics::Experiment& e, const QLocale& locale) {
   return {{
       {QString::number(e.wavelengthNm()) + QStringLiteral(" [nm]"), {536, 202}},
-      {fixed(e.spacingMm(), 3, locale) + QStringLiteral(" [mm]"), {548, 246}},
-      {fixed(e.distanceM(), 2, locale) + QStringLiteral(" [m]"), {560, 291}},
+      {fixedPoint(e.spacingMm(), 3, locale) + QStringLiteral(" [mm]"), {548, 246}},
+      {fixedPoint(e.distanceM(), 2, locale) + QStringLiteral(" [m]"), {560, 291}},
       // The trailing blanks wipe the last digit when five digits become four.
       {QString::number(e.slitWidthSettingNm()) + QStringLiteral(" [nm]  "), {554, 336}},
   }};

@@ -9,6 +9,12 @@
 
 namespace render {
 
+// Fixed-point with exactly `decimals` digits after the separator and at
+// least one before it, never grouped, never in exponent form. Some locales
+// write their own digits; the program keeps 0-9 and takes only the locale's
+// decimal separator.
+QString fixedPoint(double value, int decimals, const QLocale& locale);
+
 struct Readout {
   QString text;
   Point topLeft;

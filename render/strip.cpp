@@ -14,6 +14,10 @@ int scaled(int component, double intensity) {
 
 }  // namespace
 
+Color stripColour(const optics::SpectrumRow& light, double intensity) {
+  return look::rgb(scaled(light.r, intensity), scaled(light.g, intensity), scaled(light.b, intensity));
+}
+
 void drawStrip(Canvas& target, const optics::SpectrumRow& light, const optics::Params& params) {
   const auto intensities = optics::checked([&] {
     std::array<double, kScreenColumns> values{};
@@ -25,7 +29,7 @@ void drawStrip(Canvas& target, const optics::SpectrumRow& light, const optics::P
   Canvas& c = strip.canvas();
   for (int i = 0; i < kScreenColumns; ++i) {
     const double I = intensities[i];
-    c.pen.color = look::rgb(scaled(light.r, I), scaled(light.g, I), scaled(light.b, I));
+    c.pen.color = stripColour(light, I);
     c.moveTo(i, 0);
     c.lineTo(i, 40);
   }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "optics/spectrum.h"
 
 namespace {
@@ -43,10 +47,10 @@ TEST(Experiment, PositionsBecomeTheParameters) {
 // The quotients are formed in extended precision and then stored: for some
 // positions that differs in the last bit from a division of doubles.
 TEST(Experiment, QuotientsAreRoundedOnceFromExtended) {
-  for (int p = optics::kSpacingControl.min; p <= optics::kSpacingControl.max; ++p) {
+  for (int p = optics::kSpacing.control.min; p <= optics::kSpacing.control.max; ++p) {
     EXPECT_EQ(Experiment({1, p, 170, 10}).spacingMm(), static_cast<double>(static_cast<long double>(p) / 1000));
   }
-  for (int p = optics::kDistanceControl.min; p <= optics::kDistanceControl.max; ++p) {
+  for (int p = optics::kDistance.control.min; p <= optics::kDistance.control.max; ++p) {
     EXPECT_EQ(Experiment({1, 20, p, 10}).distanceM(), static_cast<double>(static_cast<long double>(p - 20) / 100));
   }
 }
@@ -54,8 +58,63 @@ TEST(Experiment, QuotientsAreRoundedOnceFromExtended) {
 TEST(Experiment, WavelengthIsTheSpectrumTablesOwn) {
   optics::Spectrum spectrum;
   optics::makeSpectrum(spectrum);
-  for (int row = optics::kWavelengthControl.min; row <= optics::kWavelengthControl.max; ++row) {
+  for (int row = optics::kWavelength.control.min; row <= optics::kWavelength.control.max; ++row) {
     EXPECT_EQ(Experiment({row, 20, 170, 10}).wavelengthNm(), spectrum.row(row).wavelength) << row;
+  }
+}
+
+constexpr optics::Control kControls[] = {optics::Control::kWavelength, optics::Control::kSpacing,
+                                         optics::Control::kDistance, optics::Control::kSlitWidth};
+
+// A control's value is what the experiment makes of its position, and the
+// nearest position to that value is the position again, for every position.
+TEST(Controls, ValuesAreTheExperimentsAndRoundTrip) {
+  for (const optics::Control c : kControls) {
+    const optics::ControlRange& r = optics::rangeOf(c);
+    for (int p = r.min; p <= r.max; ++p) {
+      ControlPositions positions;
+      positions.wavelength = c == optics::Control::kWavelength ? p : positions.wavelength;
+      positions.spacing = c == optics::Control::kSpacing ? p : positions.spacing;
+      positions.distance = c == optics::Control::kDistance ? p : positions.distance;
+      positions.slitWidth = c == optics::Control::kSlitWidth ? p : positions.slitWidth;
+      const Experiment e(positions);
+      const double expected[] = {static_cast<double>(e.wavelengthNm()), e.spacingMm(), e.distanceM(),
+                                 static_cast<double>(e.slitWidthSettingNm())};
+      ASSERT_EQ(optics::positionOf(positions, c), p);
+      EXPECT_EQ(optics::valueAt(c, p), expected[static_cast<int>(c)]) << p;
+      EXPECT_EQ(optics::positionNearest(c, optics::valueAt(c, p)), p) << static_cast<int>(c) << " at " << p;
+    }
+  }
+}
+
+TEST(Controls, StepsAreTheDecimalSteps) {
+  EXPECT_EQ(optics::stepOf(optics::Control::kWavelength), 1.0);
+  EXPECT_EQ(optics::stepOf(optics::Control::kSpacing), 0.001);
+  EXPECT_EQ(optics::stepOf(optics::Control::kDistance), 0.01);
+  EXPECT_EQ(optics::stepOf(optics::Control::kSlitWidth), 100.0);
+}
+
+TEST(Controls, NearestPositionRoundsHalvesToEvenAndClamps) {
+  using optics::Control;
+  struct Case {
+    Control control;
+    double value;
+    std::optional<int> position;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {Control::kWavelength, 500.4, 121},   {Control::kWavelength, 500.6, 122},
+      {Control::kWavelength, 500.5, 121},   {Control::kWavelength, 501.5, 123},  // halves: 500 and 502 nm
+      {Control::kSpacing, 0.0304, 30},      {Control::kSpacing, 0.0306, 31},
+      {Control::kDistance, 1.756, 196},     {Control::kDistance, 1.7549, 195},
+      {Control::kSlitWidth, 1050, 10},      {Control::kSlitWidth, 1150, 12},      // halves: 1000 and 1200 nm
+      {Control::kSlitWidth, 1149.9, 11},    {Control::kWavelength, 379, 1},
+      {Control::kWavelength, -inf, 1},      {Control::kWavelength, 1e300, 381},
+      {Control::kDistance, inf, 220},       {Control::kSpacing, 0, 20},
+      {Control::kSpacing, std::nan(""), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(optics::positionNearest(c.control, c.value), c.position) << static_cast<int>(c.control) << " " << c.value;
   }
 }
 

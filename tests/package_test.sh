@@ -38,7 +38,7 @@ echo "Depends: $depends"
 # Qt's xcb platform plugin opens the window on X11. It is loaded at run time,
 # so no library links it: its package must be among the dependencies anyway.
 xcb_package=$(dpkg -S '*/qt6/plugins/platforms/libqxcb.so' | head -n 1 | cut -d: -f1)
-for package in libqt6widgets6 libjpeg62-turbo "$xcb_package" fonts-liberation2 fonts-dejavu-core; do
+for package in libqt6widgets6 libjpeg62-turbo "$xcb_package" fonts-liberation2 fonts-dejavu-core qt6-translations-l10n; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 

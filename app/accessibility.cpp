@@ -1,0 +1,235 @@
+#include "app/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPointer>
+#include <array>
+
+#include "app/controls.h"
+#include "app/main_window.h"
+#include "app/spoken_texts.h"
+#include "look/fonts.h"
+#include "render/displays.h"
+#include "render/figure.h"
+#include "render/readouts.h"
+
+namespace app {
+
+namespace {
+
+constexpr optics::Control kReadoutControls[] = {optics::Control::kWavelength, optics::Control::kSpacing,
+                                                optics::Control::kDistance, optics::Control::kSlitWidth};
+
+// A scroll bar as a slider: it sets a quantity and scrolls nothing, and a
+// slider's value is what screen readers speak (for a scroll bar, a
+// percentage). The AT-SPI bridge exports the value only as a number, so the
+// unit travels in the description.
+class AccessibleBar : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit AccessibleBar(ScrollBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    switch (t) {
+      case QAccessible::Name:
+        return quantityName(control());
+      case QAccessible::Value:
+      case QAccessible::Description:
+        return valueText(control(), bar()->value(), QLocale());
+      default:
+        return QAccessibleWidget::text(t);
+    }
+  }
+
+  QVariant currentValue() const override { return optics::valueAt(control(), bar()->value()); }
+  QVariant minimumValue() const override { return optics::valueAt(control(), bar()->minimum()); }
+  QVariant maximumValue() const override { return optics::valueAt(control(), bar()->maximum()); }
+  QVariant minimumStepSize() const override { return optics::stepOf(control()); }
+
+  // Through setValue, so the window's change handler runs as for a key. A
+  // greyed bar keeps its position, as it does for the mouse and keyboard.
+  void setCurrentValue(const QVariant& value) override {
+    bool isNumber = false;
+    const double wanted = value.toDouble(&isNumber);
+    if (!isNumber || !bar()->isEnabled()) return;
+    if (const std::optional<int> position = optics::positionNearest(control(), wanted)) bar()->setValue(*position);
+  }
+
+ private:
+  ScrollBar* bar() const { return static_cast<ScrollBar*>(widget()); }
+  optics::Control control() const { return bar()->control(); }
+};
+
+// What the window draws on its client surface rather than shows in widgets:
+// the picture and the read-outs, children of the client area that only an
+// assistive technology sees.
+class DrawnItem : public QAccessibleInterface {
+ public:
+  static constexpr int kPicture = 0;  // then the four read-outs, in drawing order
+  static constexpr int kCount = 5;
+
+  DrawnItem(ClientArea* area, int index) : area_(area), index_(index) {}
+
+  bool isValid() const override { return !area_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    QAccessibleInterface* p = parent();
+    return p != nullptr ? p->window() : nullptr;
+  }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(area_.data()); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  void setText(QAccessible::Text, const QString&) override {}
+
+  QAccessible::Role role() const override {
+    return index_ == kPicture ? QAccessible::Graphic : QAccessible::StaticText;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (QAccessibleInterface* p = parent()) {
+      s.invisible = p->state().invisible;
+      s.offscreen = p->state().offscreen;
+    }
+    s.readOnly = true;
+    return s;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    const MainWindow* window = mainWindow();
+    if (window == nullptr) return {};
+    const optics::Experiment& e = window->experiment();
+    if (index_ == kPicture) {
+      if (t == QAccessible::Name) return QString::fromUtf16(kPictureName);
+      if (t == QAccessible::Description) return pictureDescription(e, QLocale());
+      return {};
+    }
+    if (t == QAccessible::Name || t == QAccessible::Value) return readoutText(e);
+    if (t == QAccessible::Description) return quantityName(kReadoutControls[index_ - 1]);
+    return {};
+  }
+
+  // What the read-out shows, without the blanks that only wipe a longer
+  // number drawn before.
+  QString readoutText(const optics::Experiment& e) const {
+    return render::readouts(e, QLocale())[index_ - 1].text.trimmed();
+  }
+
+  QRect rect() const override {
+    if (area_.isNull()) return {};
+    QRect local;
+    if (index_ == kPicture) {
+      local = render::kChartArea.united(render::kStripArea).united(render::kFigureArea);
+    } else if (const MainWindow* window = mainWindow()) {
+      const render::Readout r = render::readouts(window->experiment(), QLocale())[index_ - 1];
+      const QFontMetrics metrics(look::resolveFont(QStringLiteral("Arial"), -12));
+      local = QRect(QPoint(r.topLeft.x, r.topLeft.y), metrics.size(Qt::TextSingleLine, r.text));
+    }
+    return QRect(area_->mapToGlobal(local.topLeft()), local.size());
+  }
+
+ private:
+  const MainWindow* mainWindow() const {
+    return area_.isNull() ? nullptr : qobject_cast<const MainWindow*>(area_->window());
+  }
+
+  QPointer<ClientArea> area_;
+  int index_;
+};
+
+// The client area: its widgets first, then the drawn items (Qt's hit test
+// walks them in that order). The items are made when first asked for and
+// live as long as this interface.
+class AccessibleClientArea : public QAccessibleWidget {
+ public:
+  explicit AccessibleClientArea(ClientArea* area) : QAccessibleWidget(area, QAccessible::Client) {}
+  ~AccessibleClientArea() override {
+    for (QAccessible::Id id : ids_) {
+      if (id != 0) QAccessible::deleteAccessibleInterface(id);
+    }
+  }
+
+  int childCount() const override { return QAccessibleWidget::childCount() + DrawnItem::kCount; }
+
+  QAccessibleInterface* child(int index) const override {
+    const int widgets = QAccessibleWidget::childCount();
+    if (index < widgets) return QAccessibleWidget::child(index);
+    return index - widgets < DrawnItem::kCount ? item(index - widgets) : nullptr;
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int i = 0; i < DrawnItem::kCount; ++i) {
+      if (ids_[i] != 0 && QAccessible::accessibleInterface(ids_[i]) == child) {
+        return QAccessibleWidget::childCount() + i;
+      }
+    }
+    return QAccessibleWidget::indexOfChild(child);
+  }
+
+  QAccessibleInterface* item(int index) const {
+    if (ids_[index] == 0) {
+      ids_[index] = QAccessible::registerAccessibleInterface(
+          new DrawnItem(static_cast<ClientArea*>(widget()), index));
+    }
+    return QAccessible::accessibleInterface(ids_[index]);
+  }
+
+ private:
+  mutable std::array<QAccessible::Id, DrawnItem::kCount> ids_{};
+};
+
+QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
+  if (className == QLatin1String(ScrollBar::staticMetaObject.className())) {
+    return new AccessibleBar(static_cast<ScrollBar*>(object));
+  }
+  if (className == QLatin1String(ClientArea::staticMetaObject.className())) {
+    return new AccessibleClientArea(static_cast<ClientArea*>(object));
+  }
+  return nullptr;
+}
+
+void send(QAccessibleEvent&& event) { QAccessible::updateAccessibility(&event); }
+
+}  // namespace
+
+void installAccessibleInterfaces() {
+  static const bool installed = [] {
+    QAccessible::installFactory(makeInterface);
+    return true;
+  }();
+  (void)installed;
+}
+
+void announceChange(ClientArea* area, const optics::Experiment& before, const optics::Experiment& after) {
+  if (!QAccessible::isActive() || before == after) return;
+  for (ScrollBar* bar : area->findChildren<ScrollBar*>(Qt::FindDirectChildrenOnly)) {
+    const optics::Control c = bar->control();
+    const int position = optics::positionOf(after.positions(), c);
+    if (optics::positionOf(before.positions(), c) == position) continue;
+    send(QAccessibleValueChangeEvent(bar, optics::valueAt(c, position)));
+    send(QAccessibleEvent(bar, QAccessible::DescriptionChanged));
+  }
+  auto* client = dynamic_cast<AccessibleClientArea*>(QAccessible::queryAccessibleInterface(area));
+  if (client == nullptr) return;
+  const auto shownBefore = render::readouts(before, QLocale());
+  const auto shownAfter = render::readouts(after, QLocale());
+  for (std::size_t i = 0; i < shownAfter.size(); ++i) {
+    if (shownBefore[i].text != shownAfter[i].text) {
+      send(QAccessibleEvent(client->item(DrawnItem::kPicture + 1 + static_cast<int>(i)), QAccessible::NameChanged));
+    }
+  }
+  if (pictureDescription(before, QLocale()) != pictureDescription(after, QLocale())) {
+    send(QAccessibleEvent(client->item(DrawnItem::kPicture), QAccessible::DescriptionChanged));
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,159 @@
+#include "app/command_line.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+struct Option {
+  QStringList names;
+  QString valueName;  // empty for a switch
+  QString description;
+};
+
+// Every option the program takes, in the order the help lists them.
+const std::vector<Option>& options() {
+  static const std::vector<Option> all = {
+      {{QStringLiteral("wavelength")}, QStringLiteral("NM"),
+       QStringLiteral("długość fali λ w nm: od 380 do 760, co 1")},
+      {{QStringLiteral("spacing")}, QStringLiteral("MM"),
+       QStringLiteral("odległość szczelin d w mm: od 0.020 do 0.040, co 0.001")},
+      {{QStringLiteral("distance")}, QStringLiteral("M"),
+       QStringLiteral("odległość od ekranu L w m: od 1.50 do 2.00, co 0.01")},
+      {{QStringLiteral("slit-width")}, QStringLiteral("NM"),
+       QStringLiteral("szerokość szczelin a w nm: od 1000 do 10000, co 100")},
+      {{QStringLiteral("narrow-slits")}, {}, QStringLiteral("szczeliny wąskie wobec długości fali (a << λ)")},
+      {{QStringLiteral("export-png")}, QStringLiteral("PLIK"),
+       QStringLiteral("zapisuje obraz okna w PNG, nie otwierając go")},
+      {{QStringLiteral("export-csv")}, QStringLiteral("PLIK"),
+       QStringLiteral("zapisuje natężenie na ekranie w CSV, nie otwierając okna")},
+      {{QStringLiteral("h"), QStringLiteral("help")}, {}, QStringLiteral("wypisuje ten opis i kończy działanie")},
+      {{QStringLiteral("v"), QStringLiteral("version")}, {},
+       QStringLiteral("wypisuje wersję programu i kończy działanie")},
+  };
+  return all;
+}
+
+// The options that set a control, with the quantity each one writes.
+struct SetOption {
+  const char* name;
+  const optics::Quantity* quantity;
+  int optics::ControlPositions::*position;
+};
+const SetOption kSetOptions[] = {
+    {"wavelength", &optics::kWavelength, &optics::ControlPositions::wavelength},
+    {"spacing", &optics::kSpacing, &optics::ControlPositions::spacing},
+    {"distance", &optics::kDistance, &optics::ControlPositions::distance},
+    {"slit-width", &optics::kSlitWidth, &optics::ControlPositions::slitWidth},
+};
+
+QString dashed(const QString& name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
+
+QString spelled(const Option& o) {
+  QStringList names;
+  for (const QString& n : o.names) names << dashed(n);
+  QString s = names.join(QStringLiteral(", "));
+  if (!o.valueName.isEmpty()) s += QLatin1Char(' ') + o.valueName;
+  return s;
+}
+
+QString rangeOf(const optics::Quantity& q) {
+  const QString unit = QLatin1String(q.unit);
+  return QStringLiteral("od %1 do %2 %4, co %3 %4")
+      .arg(QString::fromStdString(q.text(q.control.min)), QString::fromStdString(q.text(q.control.max)),
+           QString::fromStdString(q.stepText()), unit);
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  for (const Option& o : options()) parser.addOption(QCommandLineOption(o.names, o.description, o.valueName));
+
+  CommandLine result;
+  const auto fail = [&result](const QString& line) {
+    result.action = CommandLine::Action::Error;
+    result.error = line;
+    return result;
+  };
+  if (!parser.parse(arguments)) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+      return fail(QStringLiteral("nieznana opcja „%1”").arg(dashed(parser.unknownOptionNames().first())));
+    }
+    // The only other complaint: an option that takes a value came last.
+    for (const Option& o : options()) {
+      if (!o.valueName.isEmpty() && arguments.last().endsWith(o.names.last())) {
+        return fail(QStringLiteral("opcja „%1” wymaga wartości").arg(dashed(o.names.last())));
+      }
+    }
+    return fail(QStringLiteral("nie można odczytać wiersza poleceń"));
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    return fail(QStringLiteral("zbędny argument „%1”").arg(parser.positionalArguments().first()));
+  }
+  for (const Option& o : options()) {
+    if (!o.valueName.isEmpty() && parser.values(o.names.last()).size() > 1) {
+      return fail(QStringLiteral("opcja „%1” podana więcej niż raz").arg(dashed(o.names.last())));
+    }
+  }
+  if (parser.isSet(QStringLiteral("help"))) {
+    result.action = CommandLine::Action::Help;
+    return result;
+  }
+  if (parser.isSet(QStringLiteral("version"))) {
+    result.action = CommandLine::Action::Version;
+    return result;
+  }
+
+  for (const SetOption& o : kSetOptions) {
+    const QString name = QLatin1String(o.name);
+    if (!parser.isSet(name)) continue;
+    const QString value = parser.value(name);
+    const std::optional<int> position = o.quantity->positionOf(value.toStdString());
+    if (!position) {
+      return fail(QStringLiteral("opcja „--%1”: niedozwolona wartość „%2”; dozwolone %3")
+                      .arg(name, value, rangeOf(*o.quantity)));
+    }
+    result.positions.*o.position = *position;
+  }
+  result.positions.narrowSlits = parser.isSet(QStringLiteral("narrow-slits"));
+  if (result.positions.narrowSlits && parser.isSet(QStringLiteral("slit-width"))) {
+    return fail(QStringLiteral("opcja „--slit-width”: wartość „%1” nie ma znaczenia przy „--narrow-slits”, "
+                               "gdzie szczeliny są wąskie wobec długości fali")
+                    .arg(parser.value(QStringLiteral("slit-width"))));
+  }
+  result.exportPng = parser.value(QStringLiteral("export-png"));
+  result.exportCsv = parser.value(QStringLiteral("export-csv"));
+  return result;
+}
+
+QString helpText() {
+  QString text = QStringLiteral(
+      "Użycie: lumora [opcje]\n"
+      "Dyfrakcja i interferencja światła monochromatycznego na dwóch szczelinach.\n"
+      "\n"
+      "Opcje:\n");
+  int width = 0;
+  for (const Option& o : options()) width = std::max(width, int(spelled(o).size()));
+  for (const Option& o : options()) {
+    text += QStringLiteral("  %1  %2\n").arg(spelled(o), -width).arg(o.description);
+  }
+  text += QStringLiteral(
+      "\n"
+      "Liczby można pisać z kropką albo z przecinkiem: --spacing 0,030.\n"
+      "Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu\n"
+      "„Koniec”, 2 przy błędnym wywołaniu, braku ekranu albo błędzie zapisu.\n");
+  return text;
+}
+
+QString versionText() { return QStringLiteral("lumora " LUMORA_VERSION "\n"); }
+
+QString usageHint() { return QStringLiteral("Opcje programu wypisuje „lumora --help”.\n"); }
+
+}  // namespace app

@@ -1,0 +1,246 @@
+// What a user feels, measured from outside the program: the real executable
+// in a private Xvfb, keys sent with XTest, pixels read back from the server.
+// Prints figures; it passes or fails nothing.
+//
+//   lumora_feel_bench <lumora> <minimal_window> [--presses N] [--pairs N]
+//
+// Targets: key to pixels <= 2 ms median; >= 1000 changes drawn per second;
+// start-up to the first painted frame <= 1.0x and peak resident set <= 1.10x
+// those of the minimal Qt Widgets window.
+
+#include <X11/keysym.h>
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/xdrive/expected.h"
+#include "tests/xdrive/lumora_window.h"
+#include "tests/xdrive/xdrive.h"
+
+using namespace xdrive;
+
+namespace {
+
+constexpr QRgb kMinimalFill = 0xff0a78c8;  // what minimal_window paints
+
+struct Quartiles {
+  double q1, median, q3, min, max;
+};
+
+Quartiles quartiles(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  auto at = [&](double f) {
+    const double i = f * static_cast<double>(v.size() - 1);
+    const auto lo = static_cast<size_t>(i);
+    const size_t hi = std::min(lo + 1, v.size() - 1);
+    return v[lo] + (v[hi] - v[lo]) * (i - static_cast<double>(lo));
+  };
+  return {at(0.25), at(0.5), at(0.75), v.front(), v.back()};
+}
+
+double median(const std::vector<double>& v) { return quartiles(v).median; }
+
+QRgb centreColour(int row) {
+  Setting s;
+  s.wavelengthRow = row;
+  return expectedStripCentre(s);
+}
+
+// Polls one pixel of the window until it shows the colour, pausing pollMs
+// between reads (none: each read is a round trip to the server anyway).
+bool waitForPixel(XConnection& x, unsigned long window, QPoint at, QRgb colour, double timeoutMs,
+                  double pollMs = 0) {
+  const auto deadline = Clock::now() + Ms(timeoutMs);
+  while (Clock::now() < deadline) {
+    const QImage p = x.grab(window, QRect(at, QSize(1, 1)));
+    if (!p.isNull() && p.pixel(0, 0) == colour) return true;
+    sleepMs(pollMs);
+  }
+  return false;
+}
+
+// Focus on the wavelength bar at 380 nm, the program at rest.
+void toStart(XConnection& x, LumoraWindow& lumora) {
+  x.click(lumora.atClient(leftArrow(kWavelengthBar)));
+  x.key(XK_Home);
+  x.moveTo(lumora.atClient({400, 425}));
+  x.sync();
+  const QPoint centre = kStripCentre.topLeft() + QPoint(0, lumora.menuHeight() + 15);
+  if (!waitForPixel(x, lumora.id(), centre, centreColour(1), 10000)) {
+    throw DriverError("the wavelength bar did not go to 380 nm");
+  }
+  waitIdle(lumora.pid(), 30, 5000);
+}
+
+void keyToPixels(XConnection& x, LumoraWindow& lumora, int presses) {
+  toStart(x, lumora);
+  const QPoint centre = kStripCentre.topLeft() + QPoint(0, lumora.menuHeight() + 15);
+  std::vector<double> times;
+  int row = 1;
+  int direction = 1;
+  int missed = 0;
+  for (int i = 0; i < presses; ++i) {
+    if (row + direction < 1 || row + direction > 381) direction = -direction;
+    const int next = row + direction;
+    const QRgb expected = centreColour(next);
+    const bool distinct = expected != centreColour(row);
+    const unsigned long key = direction > 0 ? XK_Right : XK_Left;
+    const auto t0 = Clock::now();
+    x.keyDown(key);
+    const bool shown = waitForPixel(x, lumora.id(), centre, expected, 5000);
+    const auto t1 = Clock::now();
+    x.keyUp(key);
+    if (!shown) ++missed;
+    if (shown && distinct) times.push_back(Ms(t1 - t0).count());
+    row = next;
+    x.sync();
+    waitIdle(lumora.pid(), 5, 1000);
+  }
+  if (times.empty()) throw DriverError("no key press showed on the screen");
+  const Quartiles q = quartiles(times);
+  std::printf(
+      "key to pixels (key press -> strip centre in the new colour, read back with XGetImage), %zu "
+      "presses timed (a press whose colour equals the last, 589 to 590 nm, is not): median %.2f "
+      "ms, quartiles %.2f / %.2f ms, min %.2f ms, max %.2f ms%s\n",
+      times.size(), q.median, q.q1, q.q3, q.min, q.max,
+      missed ? (", " + std::to_string(missed) + " presses never showed").c_str() : "");
+}
+
+void changesPerSecond(XConnection& x, LumoraWindow& lumora, int bursts) {
+  const QPoint centre = kStripCentre.topLeft() + QPoint(0, lumora.menuHeight() + 15);
+  const QRgb last = centreColour(381);
+  std::vector<double> rates;
+  for (int b = 0; b < bursts; ++b) {
+    toStart(x, lumora);
+    const auto t0 = Clock::now();
+    for (int i = 0; i < 380; ++i) {
+      x.keyDown(XK_Right);
+      x.keyUp(XK_Right);
+    }
+    x.sync();
+    if (!waitForPixel(x, lumora.id(), centre, last, 60000)) {
+      throw DriverError("760 nm never showed after 380 Right presses");
+    }
+    const double ms = Ms(Clock::now() - t0).count();
+    rates.push_back(380 / (ms / 1000));
+  }
+  std::string each;
+  for (double r : rates) each += (each.empty() ? "" : ", ") + std::to_string(static_cast<int>(r));
+  std::printf(
+      "changes per second (380 Right presses in one burst from 380 nm until 760 nm is on screen), "
+      "%d bursts: median %.0f per second (%s)\n",
+      bursts, median(rates), each.c_str());
+}
+
+struct StartFigures {
+  double firstFrameMs = 0;
+  long peakKiB = 0;
+};
+
+// From fork to the first frame on screen, then the peak resident set once
+// it has settled; then the window is closed.
+StartFigures startOnce(XConnection& x, const std::string& display, const std::string& executable,
+                       const QString& title, QPoint probe, QRgb colour) {
+  const auto t0 = Clock::now();
+  Process process(executable, display);
+  std::optional<TopLevel> window;
+  const auto deadline = Clock::now() + std::chrono::seconds(60);
+  // Polled every millisecond: often enough for figures of a few hundred
+  // milliseconds, and no busy loop taking the CPU from the start-up.
+  while (!window && Clock::now() < deadline) {
+    for (const TopLevel& t : x.topLevels()) {
+      if (t.title == title && t.pid == process.pid()) window = t;
+    }
+    if (!window) sleepMs(1);
+  }
+  if (!window) throw DriverError(title.toStdString() + " showed no window");
+  const int menu = window->geometry.height() - kClientHeight;
+  if (!waitForPixel(x, window->id, probe + QPoint(0, menu), colour, 30000, 1)) {
+    throw DriverError(title.toStdString() + " never painted its first frame");
+  }
+  StartFigures f;
+  f.firstFrameMs = Ms(Clock::now() - t0).count();
+  sleepMs(300);
+  waitIdle(process.pid(), 50, 5000);
+  f.peakKiB = readMemory(process.pid()).peakKiB;
+  x.requestClose(window->id);
+  if (!process.waitExit(20000)) process.kill();
+  return f;
+}
+
+void startUp(XConnection& x, const std::string& display, const std::string& lumora,
+             const std::string& minimal, int pairs) {
+  std::vector<double> lumoraMs, minimalMs, lumoraKiB, minimalKiB, frameRatios, peakRatios;
+  const QPoint stripProbe = kStripCentre.topLeft() + QPoint(0, 15);
+  const QRgb startColour = centreColour(1);
+  for (int i = 0; i < pairs; ++i) {
+    // Alternating which goes first, so neither always meets a warmer cache.
+    StartFigures l, m;
+    if (i % 2 == 0) {
+      l = startOnce(x, display, lumora, kMainTitle, stripProbe, startColour);
+      m = startOnce(x, display, minimal, QStringLiteral("Minimal"), {316, 217}, kMinimalFill);
+    } else {
+      m = startOnce(x, display, minimal, QStringLiteral("Minimal"), {316, 217}, kMinimalFill);
+      l = startOnce(x, display, lumora, kMainTitle, stripProbe, startColour);
+    }
+    lumoraMs.push_back(l.firstFrameMs);
+    minimalMs.push_back(m.firstFrameMs);
+    lumoraKiB.push_back(static_cast<double>(l.peakKiB));
+    minimalKiB.push_back(static_cast<double>(m.peakKiB));
+    frameRatios.push_back(l.firstFrameMs / m.firstFrameMs);
+    peakRatios.push_back(static_cast<double>(l.peakKiB) / static_cast<double>(m.peakKiB));
+  }
+  std::printf(
+      "start-up to the first painted frame, %d alternating pairs: Lumora median %.1f ms, minimal "
+      "window %.1f ms; ratio of medians %.2fx (median of pair ratios %.2fx)\n",
+      pairs, median(lumoraMs), median(minimalMs), median(lumoraMs) / median(minimalMs),
+      median(frameRatios));
+  std::printf(
+      "peak resident set (VmHWM) after start-up: Lumora median %.0f KiB, minimal window %.0f KiB; "
+      "ratio of medians %.2fx (median of pair ratios %.2fx)\n",
+      median(lumoraKiB), median(minimalKiB), median(lumoraKiB) / median(minimalKiB),
+      median(peakRatios));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: lumora_feel_bench <lumora> <minimal_window> [--presses N] [--pairs N]\n");
+    return 2;
+  }
+  const std::string lumoraPath = argv[1];
+  const std::string minimalPath = argv[2];
+  int presses = 300;
+  int pairs = 10;
+  for (int i = 3; i + 1 < argc; i += 2) {
+    const std::string arg = argv[i];
+    if (arg == "--presses") presses = std::stoi(argv[i + 1]);
+    if (arg == "--pairs") pairs = std::stoi(argv[i + 1]);
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  try {
+    XServer server;
+    XConnection x(server.name());
+    std::printf("Lumora as a user feels it (Xvfb 24-bit, XTest, XGetImage):\n");
+    {
+      LumoraWindow lumora(x, server.name(), lumoraPath, 60000);
+      waitIdle(lumora.pid(), 50, 10000);
+      keyToPixels(x, lumora, presses);
+      std::fflush(stdout);
+      changesPerSecond(x, lumora, 5);
+      std::fflush(stdout);
+      x.requestClose(lumora.id());
+      lumora.process().waitExit(20000);
+    }
+    startUp(x, server.name(), lumoraPath, minimalPath, pairs);
+  } catch (const std::exception& e) {
+    std::printf("benchmark error: %s\n", e.what());
+    return 2;
+  }
+  return 0;
+}

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The real executable's command line as a shell meets it: what goes to
+# standard output and standard error, the exit codes, and that a wrong
+# call or a missing display never starts a window nor dumps core.
+# Usage: command_line_test.sh <lumora executable>
+set -uo pipefail
+
+lumora=$1
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+out=$(mktemp)
+err=$(mktemp)
+work=$(mktemp -d)
+trap 'rm -rf "$out" "$err" "$work"' EXIT
+# A session's own runtime folder, as a desktop has one; without it Qt adds a
+# line of its own to standard error.
+export XDG_RUNTIME_DIR=$work
+
+# run <expected code> <expected stdout lines> <expected stderr lines> <env and args...>
+run() {
+  local code=$1 outLines=$2 errLines=$3
+  shift 3
+  # No display at all: a call that tried to open the window would say so
+  # instead of what is checked.
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" >"$out" 2>"$err"
+  local got=$?
+  local what="$*"
+  [[ $got -eq $code ]] || fail "$what: exit code $got, expected $code"
+  [[ $outLines -lt 0 || $(wc -l <"$out") -eq $outLines ]] || fail "$what: $(wc -l <"$out") lines on stdout, expected $outLines"
+  [[ $(wc -l <"$err") -eq $errLines ]] || fail "$what: $(wc -l <"$err") lines on stderr, expected $errLines: $(cat "$err")"
+}
+
+run 0 -1 0 "$lumora" --help
+grep -q '^Użycie: lumora \[opcje\]$' "$out" || fail "--help: no Polish usage line"
+run 0 1 0 "$lumora" --version
+grep -qx 'lumora [0-9]*\.[0-9]*\.[0-9]*' "$out" || fail "--version printed $(cat "$out")"
+
+for args in "--bogus" "-x" "stray" "--help --bogus"; do
+  # shellcheck disable=SC2086
+  run 2 0 2 "$lumora" $args
+  grep -q '^lumora: ' "$err" || fail "$args: the error line does not name the program"
+  grep -q 'lumora --help' "$err" || fail "$args: no hint at --help"
+done
+
+# No display: one line, exit code 2, no abort.
+run 2 0 1 "$lumora"
+grep -q 'DISPLAY' "$err" || fail "no display: the line does not say what is missing"
+# A display that refuses the connection.
+run 2 0 1 DISPLAY=:97 "$lumora"
+grep -q ':97' "$err" || fail "refused display: the line does not name the display"
+
+# Exports need no display and no window, and say why in one line when a
+# file cannot be written; an old file stays as it was.
+run 0 0 0 "$lumora" --wavelength 500 --spacing 0,030 --export-png "$work/a.png" --export-csv "$work/a.csv"
+[[ -s "$work/a.png" && -s "$work/a.csv" ]] || fail "the exports wrote no files"
+[[ $(head -c 8 "$work/a.png" | od -An -c | tr -d ' ') == '211PNG\r\n032\n' ]] || fail "a.png is no PNG file"
+[[ $(wc -l <"$work/a.csv") -eq 362 ]] || fail "a.csv has $(wc -l <"$work/a.csv") lines, expected a header and 361 rows"
+cp "$work/a.png" "$work/old.png"
+run 2 0 2 "$lumora" --wavelength 2000 --export-png "$work/old.png"
+cmp -s "$work/a.png" "$work/old.png" || fail "a refused call changed the old file"
+run 2 0 1 "$lumora" --export-png "$work/missing/folder/x.png"
+grep -q 'missing/folder/x.png' "$err" || fail "the write error does not name the file"
+[[ ! -e "$work/missing" ]] || fail "a failed export left something behind"
+# A full disk: the file may grow no larger than 1 KiB.
+(trap '' XFSZ; ulimit -f 1; "$lumora" --export-png "$work/old.png" >"$out" 2>"$err"; echo $? >"$work/code")
+[[ $(cat "$work/code") -eq 2 ]] || fail "a full disk ended the export with $(cat "$work/code"), expected 2"
+[[ $(wc -l <"$err") -eq 1 ]] || fail "a full disk gave $(wc -l <"$err") lines: $(cat "$err")"
+cmp -s "$work/a.png" "$work/old.png" || fail "a failed export changed the old file"
+[[ $(ls -A "$work" | wc -l) -eq 4 ]] || fail "a failed export left a file behind: $(ls "$work")"
+
+(( failures == 0 )) && echo "command line: help, version, errors and missing displays as expected"
+(( failures == 0 ))

@@ -1,0 +1,79 @@
+#pragma once
+// The program's main window as a user sees it: where its controls stand and
+// how to reach them with the mouse and the keyboard.
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/xdrive/xdrive.h"
+
+namespace xdrive {
+
+inline const QString kMainTitle = QStringLiteral("Lumora (dwie szczeliny)");
+inline const QString kDescriptionTitle = QStringLiteral("Opis programu");
+inline const QString kAboutTitle = QStringLiteral("O programie");
+inline constexpr int kClientWidth = 632;
+inline constexpr int kClientHeight = 434;
+
+// The four scroll bars, in tab order, and their places on the client area.
+enum Bar { kWavelengthBar, kSpacingBar, kDistanceBar, kWidthBar };
+inline const std::array<QRect, 4> kBarPlaces{
+    QRect(440, 181, 168, 17), QRect(440, 226, 168, 17), QRect(440, 271, 168, 17),
+    QRect(440, 316, 168, 17)};
+// Inside the arrow buttons at either end of a bar.
+QPoint leftArrow(Bar bar);
+QPoint rightArrow(Bar bar);
+// The trough between the arrows, as a span of client x at the bar's middle row.
+int troughLeft(Bar bar);
+int troughRight(Bar bar);
+int barMiddle(Bar bar);
+
+// On the two option captions: "a  regulowane" and "a <<".
+inline const std::array<QPoint, 2> kOptionPlaces{QPoint(490, 53), QPoint(474, 79)};
+
+// The pictures: chart, strip (with its hidden bottom row) and figure.
+inline const std::array<QRect, 3> kPictureAreas{QRect(8, 14, 361, 76), QRect(8, 105, 361, 40),
+                                                QRect(8, 144, 361, 264)};
+
+// A running program with its main window found.
+class LumoraWindow {
+ public:
+  // Starts the program on the connection's server and waits for its window.
+  LumoraWindow(XConnection& x, const std::string& display, const std::string& executable,
+               double startTimeoutMs);
+
+  Process& process() { return *process_; }
+  pid_t pid() const { return process_->pid(); }
+  unsigned long id() const { return window_.id; }
+  int menuHeight() const { return menuHeight_; }
+
+  // Client and menu-bar points in root coordinates.
+  QPoint atClient(QPoint p) const;
+  QPoint atWindow(QPoint p) const;
+  QImage grabClient(const QRect& area);
+
+  // The centre of the index-th caption of the menu bar (0 "Koniec",
+  // 1 "Pomoc"), found in the bar's pixels; in root coordinates.
+  QPoint menuCaption(int index);
+  // The x (client) of the middle of a bar's thumb, found in its pixels.
+  std::optional<int> thumbCentre(Bar bar);
+
+  // The mapped top-levels of this process.
+  std::vector<TopLevel> ownWindows();
+
+ private:
+  XConnection& x_;
+  std::unique_ptr<Process> process_;
+  TopLevel window_;
+  int menuHeight_ = 0;
+  std::vector<std::pair<int, int>> captions_;  // x extents, window coordinates
+};
+
+}  // namespace xdrive

@@ -1,0 +1,563 @@
+#include "tests/xdrive/xdrive.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace xdrive {
+
+void sleepMs(double milliseconds) {
+  if (milliseconds > 0) std::this_thread::sleep_for(Ms(milliseconds));
+}
+
+namespace {
+
+// In the child between fork and exec: die with the driver, so a driver
+// killed by a test timeout leaves no server or program behind.
+void dieWithParent() { prctl(PR_SET_PDEATHSIG, SIGKILL); }
+
+void redirect(int fd, const char* path, int flags) {
+  const int f = open(path, flags, 0600);
+  if (f >= 0) {
+    dup2(f, fd);
+    close(f);
+  }
+}
+
+// Found before fork: the child of a threaded program should only exec.
+std::string findInPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "/usr/bin:/bin");
+  std::string dir;
+  while (std::getline(dirs, dir, ':')) {
+    const std::string candidate = dir + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return name;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Windows come and go while we look at them; a request about one that has
+// just gone fails harmlessly and must not end the driver.
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
+// The server itself went away (killed from outside): nothing to test any
+// more, and no finding about the program either.
+int serverGone(Display*) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "driver error: the X server went away\n");
+  _exit(2);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- XServer
+
+XServer::XServer(int width, int height) {
+  int fds[2];
+  if (pipe(fds) != 0) throw DriverError("pipe failed");
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  const std::string fd = std::to_string(fds[1]);
+  const std::string xvfb = findInPath("Xvfb");
+  pid_ = fork();
+  if (pid_ < 0) throw DriverError("fork failed");
+  if (pid_ == 0) {
+    dieWithParent();
+    close(fds[0]);
+    redirect(STDOUT_FILENO, "/dev/null", O_WRONLY);
+    redirect(STDERR_FILENO, "/dev/null", O_WRONLY);
+    execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
+           "tcp", "-noreset", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  // Xvfb writes the display number once it accepts connections.
+  std::string number;
+  pollfd p{fds[0], POLLIN, 0};
+  const auto deadline = Clock::now() + std::chrono::seconds(20);
+  while (Clock::now() < deadline) {
+    if (poll(&p, 1, 100) > 0) {
+      char buffer[32];
+      const ssize_t n = read(fds[0], buffer, sizeof buffer);
+      if (n <= 0) break;
+      number.append(buffer, static_cast<size_t>(n));
+      if (number.find('\n') != std::string::npos) break;
+    }
+  }
+  close(fds[0]);
+  while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
+  if (number.empty()) {
+    ::kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    throw DriverError("Xvfb did not start (is the xvfb package installed?)");
+  }
+  name_ = ":" + number;
+}
+
+XServer::~XServer() {
+  if (pid_ > 0) {
+    ::kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+// ---------------------------------------------------------------- Process
+
+Process::Process(const std::string& executable, const std::string& display) {
+  char path[] = "/tmp/xdrive-stderr-XXXXXX";
+  const int f = mkstemp(path);
+  if (f < 0) throw DriverError("cannot create a file for the standard error");
+  close(f);
+  stderrPath_ = path;
+  // The environment as it is, on our display, with Qt left to pick its
+  // platform (xcb).
+  std::vector<std::string> environment;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("QT_QPA_PLATFORM=", 0) == 0) continue;
+    environment.push_back(entry);
+  }
+  environment.push_back("DISPLAY=" + display);
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+  std::string program = executable;
+  char* argv[] = {program.data(), nullptr};
+  pid_ = fork();
+  if (pid_ < 0) throw DriverError("fork failed");
+  if (pid_ == 0) {
+    dieWithParent();
+    redirect(STDOUT_FILENO, "/dev/null", O_WRONLY);
+    redirect(STDERR_FILENO, path, O_WRONLY | O_TRUNC);
+    execve(argv[0], argv, envp.data());
+    _exit(127);
+  }
+}
+
+Process::~Process() {
+  kill();
+  std::remove(stderrPath_.c_str());
+}
+
+void Process::reap(int status) {
+  if (WIFEXITED(status)) {
+    exitCode_ = WEXITSTATUS(status);
+  } else if (WIFSIGNALED(status)) {
+    signal_ = WTERMSIG(status);
+    exitCode_ = 128 + *signal_;
+  }
+}
+
+bool Process::alive() {
+  if (exitCode_) return false;
+  int status = 0;
+  const pid_t r = waitpid(pid_, &status, WNOHANG);
+  if (r == pid_) {
+    reap(status);
+    return false;
+  }
+  return true;
+}
+
+std::optional<int> Process::waitExit(double timeoutMs) {
+  const auto deadline = Clock::now() + Ms(timeoutMs);
+  while (alive()) {
+    if (Clock::now() > deadline) return std::nullopt;
+    sleepMs(5);
+  }
+  return exitCode_;
+}
+
+void Process::kill() {
+  if (pid_ > 0 && alive()) {
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    if (waitpid(pid_, &status, 0) == pid_) reap(status);
+  }
+}
+
+std::string Process::standardError() const { return readFile(stderrPath_); }
+
+std::string Process::describeEnd() const {
+  std::string text;
+  if (signal_) {
+    text = "killed by signal " + std::to_string(*signal_) + " (" + strsignal(*signal_) + ")";
+  } else if (exitCode_) {
+    text = "exit code " + std::to_string(*exitCode_);
+  } else {
+    text = "still running";
+  }
+  // A sanitizer's report can run to thousands of lines: its head says what,
+  // its last lines sum it up.
+  std::vector<std::string> lines;
+  std::stringstream err(standardError());
+  for (std::string line; std::getline(err, line);) lines.push_back(line);
+  if (lines.empty()) return text;
+  text += "; its standard error:";
+  constexpr size_t kHead = 120, kTail = 10;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i == kHead && lines.size() > kHead + kTail) {
+      text += "\n[... " + std::to_string(lines.size() - kHead - kTail) + " lines ...]";
+      i = lines.size() - kTail;
+    }
+    text += "\n" + lines[i];
+  }
+  return text;
+}
+
+// ---------------------------------------------------------------- /proc
+
+Memory readMemory(pid_t pid) {
+  Memory m;
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) m.rssKiB = std::atol(line.c_str() + 6);
+    if (line.rfind("VmHWM:", 0) == 0) m.peakKiB = std::atol(line.c_str() + 6);
+  }
+  return m;
+}
+
+long long cpuTimeNs(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  long long total = 0;
+  DIR* dir = opendir(tasks.c_str());
+  if (!dir) return -1;
+  while (const dirent* entry = readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;
+    std::ifstream in(tasks + "/" + entry->d_name + "/schedstat");
+    long long ns = 0;
+    if (in >> ns) total += ns;
+  }
+  closedir(dir);
+  return total;
+}
+
+namespace {
+
+// Whether a thread of the process is running or waiting for a CPU: on a
+// loaded machine a process can use no CPU for a while and still be busy.
+bool anyThreadRunnable(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* dir = opendir(tasks.c_str());
+  if (!dir) return false;
+  bool runnable = false;
+  while (const dirent* entry = readdir(dir)) {
+    if (entry->d_name[0] == '.') continue;
+    const std::string stat = readFile(tasks + "/" + entry->d_name + "/stat");
+    const size_t close = stat.rfind(')');  // the name may hold spaces
+    if (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'R') runnable = true;
+  }
+  closedir(dir);
+  return runnable;
+}
+
+}  // namespace
+
+bool waitIdle(pid_t pid, double quietMs, double limitMs) {
+  const auto start = Clock::now();
+  long long last = cpuTimeNs(pid);
+  auto quietSince = Clock::now();
+  while (Ms(Clock::now() - start).count() < limitMs) {
+    sleepMs(2);
+    const long long now = cpuTimeNs(pid);
+    if (now < 0) return true;  // gone: nothing more will happen
+    if (now != last || anyThreadRunnable(pid)) {
+      last = now;
+      quietSince = Clock::now();
+    } else if (Ms(Clock::now() - quietSince).count() >= quietMs) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- windows
+
+const char* kindName(WindowKind kind) {
+  switch (kind) {
+    case WindowKind::Normal: return "normal";
+    case WindowKind::Dialog: return "dialog";
+    case WindowKind::PopupMenu: return "popup menu";
+    case WindowKind::Tooltip: return "tooltip";
+    case WindowKind::Other: return "other";
+  }
+  return "?";
+}
+
+XConnection::XConnection(const std::string& display) {
+  XSetErrorHandler(ignoreXError);
+  XSetIOErrorHandler(serverGone);
+  display_ = XOpenDisplay(display.c_str());
+  if (!display_) throw DriverError("cannot open X display " + display);
+  int event = 0, error = 0, major = 0, minor = 0;
+  if (!XTestQueryExtension(display_, &event, &error, &major, &minor)) {
+    throw DriverError("the X server has no XTest extension");
+  }
+  root_ = DefaultRootWindow(display_);
+}
+
+XConnection::~XConnection() {
+  if (display_) XCloseDisplay(display_);
+}
+
+namespace {
+
+std::vector<unsigned long> property(Display* d, Window w, Atom name, Atom type, int& format,
+                                    std::string* bytes = nullptr) {
+  Atom actualType = 0;
+  int actualFormat = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> values;
+  if (XGetWindowProperty(d, w, name, 0, 1024, False, type, &actualType, &actualFormat, &count, &after,
+                         &data) != Success ||
+      !data) {
+    return values;
+  }
+  format = actualFormat;
+  if (actualFormat == 32) {
+    const auto* longs = reinterpret_cast<const unsigned long*>(data);
+    values.assign(longs, longs + count);
+  } else if (actualFormat == 8 && bytes) {
+    bytes->assign(reinterpret_cast<const char*>(data), count);
+  }
+  XFree(data);
+  return values;
+}
+
+}  // namespace
+
+std::vector<TopLevel> XConnection::topLevels() {
+  std::vector<TopLevel> result;
+  Window rootReturn = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display_, root_, &rootReturn, &parent, &children, &count)) return result;
+  const Atom netName = XInternAtom(display_, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+  const Atom type = XInternAtom(display_, "_NET_WM_WINDOW_TYPE", False);
+  const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", False);
+  struct Kind {
+    const char* atom;
+    WindowKind kind;
+  };
+  static constexpr Kind kinds[] = {
+      {"_NET_WM_WINDOW_TYPE_NORMAL", WindowKind::Normal},
+      {"_NET_WM_WINDOW_TYPE_DIALOG", WindowKind::Dialog},
+      {"_NET_WM_WINDOW_TYPE_POPUP_MENU", WindowKind::PopupMenu},
+      {"_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", WindowKind::PopupMenu},
+      {"_NET_WM_WINDOW_TYPE_TOOLTIP", WindowKind::Tooltip},
+  };
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display_, children[i], &a) || a.map_state != IsViewable) continue;
+    TopLevel t;
+    t.id = children[i];
+    t.geometry = QRect(a.x, a.y, a.width, a.height);
+    int format = 0;
+    std::string title;
+    property(display_, children[i], netName, utf8, format, &title);
+    if (title.empty()) property(display_, children[i], XA_WM_NAME, XA_STRING, format, &title);
+    t.title = QString::fromUtf8(title);
+    // A type list may name several types, most specific first; Qt has been
+    // seen to map a menu it made anew as a plain "normal" window, so a window
+    // that places itself (override-redirect) and is no tooltip counts as a
+    // popup menu.
+    const auto types = property(display_, children[i], type, XA_ATOM, format);
+    for (unsigned long atom : types) {
+      for (const Kind& k : kinds) {
+        if (atom == XInternAtom(display_, k.atom, False)) {
+          t.kind = k.kind;
+          break;
+        }
+      }
+      if (t.kind != WindowKind::Other) break;
+    }
+    if (a.override_redirect && t.kind != WindowKind::Tooltip) t.kind = WindowKind::PopupMenu;
+    const auto pids = property(display_, children[i], pidAtom, XA_CARDINAL, format);
+    if (!pids.empty()) t.pid = static_cast<pid_t>(pids.front());
+    result.push_back(t);
+  }
+  XFree(children);
+  return result;
+}
+
+std::optional<TopLevel> XConnection::waitForWindow(pid_t pid, const QString& title, double timeoutMs) {
+  const auto deadline = Clock::now() + Ms(timeoutMs);
+  while (Clock::now() < deadline) {
+    for (const TopLevel& t : topLevels()) {
+      if (t.title == title && (t.pid == 0 || t.pid == pid)) return t;
+    }
+    sleepMs(1);
+  }
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------- input
+
+unsigned XConnection::keycode(unsigned long keysym) {
+  const unsigned code = XKeysymToKeycode(display_, keysym);
+  if (code == 0) throw DriverError("no key for keysym " + std::to_string(keysym));
+  return code;
+}
+
+void XConnection::keyDown(unsigned long keysym) {
+  XTestFakeKeyEvent(display_, keycode(keysym), True, CurrentTime);
+  XFlush(display_);
+}
+
+void XConnection::keyUp(unsigned long keysym) {
+  XTestFakeKeyEvent(display_, keycode(keysym), False, CurrentTime);
+  XFlush(display_);
+}
+
+void XConnection::key(unsigned long keysym, bool withShift) {
+  if (withShift) XTestFakeKeyEvent(display_, keycode(XK_Shift_L), True, CurrentTime);
+  XTestFakeKeyEvent(display_, keycode(keysym), True, CurrentTime);
+  XTestFakeKeyEvent(display_, keycode(keysym), False, CurrentTime);
+  if (withShift) XTestFakeKeyEvent(display_, keycode(XK_Shift_L), False, CurrentTime);
+  XFlush(display_);
+}
+
+void XConnection::moveTo(QPoint root) {
+  XTestFakeMotionEvent(display_, -1, root.x(), root.y(), CurrentTime);
+  XFlush(display_);
+}
+
+void XConnection::buttonDown(int button) {
+  XTestFakeButtonEvent(display_, static_cast<unsigned>(button), True, CurrentTime);
+  XFlush(display_);
+}
+
+void XConnection::buttonUp(int button) {
+  XTestFakeButtonEvent(display_, static_cast<unsigned>(button), False, CurrentTime);
+  XFlush(display_);
+}
+
+void XConnection::click(QPoint root, int button) {
+  moveTo(root);
+  buttonDown(button);
+  buttonUp(button);
+}
+
+void XConnection::drag(QPoint from, QPoint to, int steps, double stepMs) {
+  moveTo(from);
+  buttonDown(1);
+  for (int i = 1; i <= steps; ++i) {
+    sleepMs(stepMs);
+    moveTo(from + (to - from) * i / steps);
+  }
+  sleepMs(stepMs);
+  buttonUp(1);
+}
+
+void XConnection::wheel(QPoint root, int notches) {
+  moveTo(root);
+  const int button = notches > 0 ? 4 : 5;
+  for (int i = 0; i < std::abs(notches); ++i) {
+    XTestFakeButtonEvent(display_, static_cast<unsigned>(button), True, CurrentTime);
+    XTestFakeButtonEvent(display_, static_cast<unsigned>(button), False, CurrentTime);
+  }
+  XFlush(display_);
+}
+
+void XConnection::requestClose(unsigned long window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, window, False, NoEventMask, &event);
+  XFlush(display_);
+}
+
+void XConnection::sync() { XSync(display_, False); }
+
+unsigned long XConnection::inputFocus() {
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  return focus == PointerRoot ? 0 : focus;
+}
+
+bool XConnection::waitForFocus(unsigned long window, double timeoutMs) {
+  const auto deadline = Clock::now() + Ms(timeoutMs);
+  while (inputFocus() != window) {
+    if (Clock::now() > deadline) return false;
+    sleepMs(2);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- pixels
+
+QImage XConnection::grab(unsigned long window, const QRect& area) {
+  XImage* image = XGetImage(display_, window, area.x(), area.y(), static_cast<unsigned>(area.width()),
+                            static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
+  if (!image) return {};
+  QImage result(area.width(), area.height(), QImage::Format_RGB32);
+  const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
+                      image->red_mask == 0xff0000 && image->green_mask == 0xff00 &&
+                      image->blue_mask == 0xff;
+  for (int y = 0; y < area.height(); ++y) {
+    auto* out = reinterpret_cast<quint32*>(result.scanLine(y));
+    if (direct) {
+      const auto* in = reinterpret_cast<const quint32*>(image->data + y * image->bytes_per_line);
+      for (int x = 0; x < area.width(); ++x) out[x] = 0xff000000u | in[x];
+    } else {
+      for (int x = 0; x < area.width(); ++x) {
+        const unsigned long p = XGetPixel(image, x, y);
+        const unsigned r = (p & image->red_mask) >> __builtin_ctzl(image->red_mask);
+        const unsigned g = (p & image->green_mask) >> __builtin_ctzl(image->green_mask);
+        const unsigned b = (p & image->blue_mask) >> __builtin_ctzl(image->blue_mask);
+        out[x] = qRgb(static_cast<int>(r), static_cast<int>(g), static_cast<int>(b));
+      }
+    }
+  }
+  XDestroyImage(image);
+  return result;
+}
+
+QImage XConnection::grabRoot(const QRect& area) { return grab(root_, area); }
+
+QRect XConnection::screen() const {
+  const int s = DefaultScreen(display_);
+  return QRect(0, 0, DisplayWidth(display_, s), DisplayHeight(display_, s));
+}
+
+std::string savePng(const QImage& image, const std::string& name) {
+  // Beside the driver's executable, which lives in the build tree, wherever
+  // it was started from.
+  std::error_code error;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::string path =
+      (error ? std::filesystem::absolute(name) : exe.parent_path() / name).string();
+  image.save(QString::fromStdString(path), "PNG");
+  return path;
+}
+
+}  // namespace xdrive

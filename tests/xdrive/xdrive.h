@@ -1,0 +1,156 @@
+#pragma once
+// Drives a real program through an X server, as a person at the keyboard and
+// mouse would: a private Xvfb, the program as a child process, input through
+// XTest, pictures read back with XGetImage. Nothing here reaches inside the
+// program.
+
+#include <sys/types.h>
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using Display = struct _XDisplay;  // as <X11/Xlib.h> declares it
+
+namespace xdrive {
+
+using Clock = std::chrono::steady_clock;
+using Ms = std::chrono::duration<double, std::milli>;
+
+void sleepMs(double milliseconds);
+
+// A fault of the driver's own or of its surroundings (no X server, no
+// window), as opposed to a finding about the program under test.
+class DriverError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A private Xvfb with one 24-bit screen, on a display number it picks itself.
+class XServer {
+ public:
+  explicit XServer(int width = 1024, int height = 768);
+  ~XServer();
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+
+  const std::string& name() const { return name_; }  // ":N"
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+// A child process on the given display, with QT_QPA_PLATFORM unset and its
+// standard error kept in a file for the report.
+class Process {
+ public:
+  Process(const std::string& executable, const std::string& display);
+  ~Process();  // kills a process still running
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  pid_t pid() const { return pid_; }
+  bool alive();
+  // The exit code (128 + signal for a signal), or nothing if it has not
+  // ended within the time.
+  std::optional<int> waitExit(double timeoutMs);
+  void kill();
+  std::string standardError() const;
+  // "exit code N" or "killed by signal N", with the standard error if any.
+  std::string describeEnd() const;
+
+ private:
+  void reap(int status);
+  pid_t pid_ = -1;
+  std::optional<int> exitCode_;
+  std::optional<int> signal_;
+  std::string stderrPath_;
+};
+
+// Memory figures from /proc/<pid>/status, in KiB.
+struct Memory {
+  long rssKiB = 0;   // VmRSS
+  long peakKiB = 0;  // VmHWM
+};
+Memory readMemory(pid_t pid);
+
+// CPU time of every thread of the process so far, in nanoseconds.
+long long cpuTimeNs(pid_t pid);
+
+// Waits until the process has used no CPU for quietMs in a row, at most
+// limitMs; false when it was still busy at the limit.
+bool waitIdle(pid_t pid, double quietMs = 15, double limitMs = 3000);
+
+enum class WindowKind { Normal, Dialog, PopupMenu, Tooltip, Other };
+const char* kindName(WindowKind kind);
+
+struct TopLevel {
+  unsigned long id = 0;
+  QString title;
+  WindowKind kind = WindowKind::Other;
+  QRect geometry;  // in root coordinates
+  pid_t pid = 0;   // from _NET_WM_PID, 0 if absent
+};
+
+// One connection to the X server: finding windows, sending input, reading
+// pixels.
+class XConnection {
+ public:
+  explicit XConnection(const std::string& display);
+  ~XConnection();
+  XConnection(const XConnection&) = delete;
+  XConnection& operator=(const XConnection&) = delete;
+
+  Display* display() const { return display_; }
+
+  // The mapped children of the root (no window manager runs, so these are
+  // the top-level windows), bottom to top.
+  std::vector<TopLevel> topLevels();
+  // Waits for a mapped top-level of the process with this title.
+  std::optional<TopLevel> waitForWindow(pid_t pid, const QString& title, double timeoutMs);
+
+  // Keys by keysym (XK_...). withShift holds Shift around the key.
+  void key(unsigned long keysym, bool withShift = false);
+  void keyDown(unsigned long keysym);
+  void keyUp(unsigned long keysym);
+  void moveTo(QPoint root);
+  void buttonDown(int button);
+  void buttonUp(int button);
+  void click(QPoint root, int button = 1);
+  // Presses at from, moves in steps to to, releases there.
+  void drag(QPoint from, QPoint to, int steps, double stepMs);
+  // Wheel notches: positive turns away from the user (button 4).
+  void wheel(QPoint root, int notches);
+  // Asks a window to close as a window manager's close box does.
+  void requestClose(unsigned long window);
+
+  // The window that has the keyboard focus (0 for none or the pointer root).
+  unsigned long inputFocus();
+  bool waitForFocus(unsigned long window, double timeoutMs);
+
+  // Flushes the requests and waits until the server has handled them.
+  void sync();
+
+  // Pixels of a rectangle of a window, in window coordinates, as RGB32.
+  QImage grab(unsigned long window, const QRect& area);
+  QImage grabRoot(const QRect& area);
+  QRect screen() const;
+
+ private:
+  unsigned keycode(unsigned long keysym);
+  Display* display_ = nullptr;
+  unsigned long root_ = 0;
+};
+
+// Saves a picture in the build tree, beside the running driver, and returns
+// the full path.
+std::string savePng(const QImage& image, const std::string& name);
+
+}  // namespace xdrive

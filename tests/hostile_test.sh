@@ -161,6 +161,7 @@ no-fonts)
   read -r _ _ w1 h1 < <(geometry_of "$wid")
   "$xclose" "$wid"
   finish normal "$pid"
+  [[ $code == 0 ]] || fail "closing the window with fonts ended the program with $code"
 
   start bare FONTCONFIG_FILE="$fonts_conf" || exit 1
   grab "$wid" bare

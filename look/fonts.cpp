@@ -1,5 +1,7 @@
 #include "look/fonts.h"
 
+#include <QFile>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
 #include <cmath>
@@ -33,12 +35,35 @@ Face faceFor(const QString& name) {
           QFont::Normal};
 }
 
+// With none of the sans faces installed (a bare system, or a font
+// configuration that lists no fonts) every text would come out as empty
+// boxes. The program carries Liberation Sans for that case, so the text and
+// its metrics stay what they are everywhere else; the other faces then fall
+// back to it.
+void ensureShippedFace() {
+  [[maybe_unused]] static const bool registered = [] {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : faceFor(QStringLiteral("Arial")).families) {
+      if (installed.contains(family, Qt::CaseInsensitive)) return true;
+    }
+    QFile file(QStringLiteral(":/lumora/fonts/LiberationSans-Regular.ttf"));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    return QFontDatabase::addApplicationFontFromData(file.readAll()) >= 0;
+  }();
+}
+
 QFont withPixelSize(const Face& face, int px) {
+  ensureShippedFace();
   QFont f;
   f.setFamilies(face.families);
   f.setStyleHint(face.hint);
   f.setWeight(face.weight);
   f.setPixelSize(std::max(1, px));
+  // Qt drops hinting whenever the screen is scaled (QT_SCALE_FACTOR), which
+  // would change the glyphs drawn into the 1:1 client image; the drawings
+  // stay the same pixels at every scale with a fixed choice, the one
+  // Debian's font configuration makes by default.
+  f.setHintingPreference(QFont::PreferVerticalHinting);
   return f;
 }
 

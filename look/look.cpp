@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 
@@ -159,24 +161,28 @@ class Centring : public QObject {
   static constexpr int kMostMoves = 5;
 
   // The frame has been put around the window, or the window manager placed
-  // it elsewhere: centre what the user sees. While the window is being
-  // mapped the frame may read smaller than the window itself; such a reading
-  // is no frame yet.
+  // it elsewhere: centre what the user sees.
   void recentreIfFramed() {
     if (!shown_ || finished_ || moves_ >= kMostMoves) return;
-    const QRect frame = actualFrame();
-    const bool settled = frame.width() >= window_->width() && frame.height() >= window_->height();
-    if (settled && frame != target()) centre();
+    if (actualFrame() != target()) centre();
   }
 
   // The frame where the display server has it: a window manager may have
   // placed the window elsewhere than asked without the window being told.
   QRect actualFrame() const {
-    const QRect frame = window_->frameGeometry();
     const QWindow* handle = window_->windowHandle();
-    if (handle == nullptr) return frame;
-    const QPoint client = handle->mapToGlobal(QPoint(0, 0));
-    return frame.translated(client - window_->geometry().topLeft());
+    const QPoint client = handle != nullptr ? handle->mapToGlobal(QPoint(0, 0)) : window_->geometry().topLeft();
+    return QRect(client, window_->size()).marginsAdded(frameMargins());
+  }
+
+  // The widget keeps the frame it last learned of and may never hear of a
+  // frame the window manager adds late; the native window asks anew.
+  QMargins frameMargins() const {
+    if (const QWindow* handle = window_->windowHandle()) return handle->frameMargins();
+    const QRect frame = window_->frameGeometry();
+    const QRect client = window_->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
   }
 
   void finish() {
@@ -187,18 +193,21 @@ class Centring : public QObject {
   }
 
   // Where the frame belongs: centred on the available area of the screen.
+  // On a screen smaller than the frame its top-left corner stays in the
+  // area, where the title bar and the menu can still be reached.
   QRect target() const {
     const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-    const QSize frame = window_->frameGeometry().size();
-    if (screen == nullptr) return QRect(window_->frameGeometry().topLeft(), frame);
+    const QSize frame = window_->size().grownBy(frameMargins());
+    if (screen == nullptr) return actualFrame();
     const QRect area = screen->availableGeometry();
-    return QRect(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2,
-                 frame.width(), frame.height());
+    return QRect(area.x() + std::max(0, (area.width() - frame.width()) / 2),
+                 area.y() + std::max(0, (area.height() - frame.height()) / 2), frame.width(), frame.height());
   }
 
   void centre() {
     const QRect frame = target();
-    const QPoint margin = window_->geometry().topLeft() - window_->frameGeometry().topLeft();
+    const QMargins margins = frameMargins();
+    const QPoint margin(margins.left(), margins.top());
     QWindow* handle = window_->windowHandle();
     if (moves_++ == 0 || handle == nullptr || margin.isNull()) {
       // move() places the frame's top-left corner of a top-level window.

@@ -299,6 +299,26 @@ void RandomUse::pictureClick() {
       "," + std::to_string(at.y()));
   x_.click(lumora_.atClient(at), button);
   pace();
+  // A left click gives the picture the keyboard; the Menu key then asks for
+  // the same menu a right click opens.
+  const bool menuKey = button == 1 && chance(0.3);
+  if (menuKey) {
+    log("Menu key on the clicked picture");
+    x_.key(XK_Menu);
+    pace();
+  }
+  if (button == 3 || menuKey) {
+    std::optional<TopLevel> menu;
+    const auto deadline = Clock::now() + Ms(5000);
+    while (!menu && Clock::now() < deadline) {
+      menu = findOwn([](const TopLevel& t) { return t.kind == WindowKind::PopupMenu; });
+      if (!menu) xdrive::sleepMs(20);
+    }
+    if (!menu) throw Finding("the pictures' menu did not open");
+    x_.key(XK_Escape);
+    pace();
+    if (!waitGone(menu->id, 5000)) throw Finding("the pictures' menu stayed open after Escape");
+  }
 }
 
 void RandomUse::wander() {

@@ -63,7 +63,6 @@ MainWindow::MainWindow(const optics::ControlPositions& start, QWidget* parent) :
 
   client_ = new app::ClientArea(QSize(kClientWidth, kClientHeight), this);
   client_->setObjectName(QStringLiteral("clientArea"));
-  client_->setFont(look::resolveFont(QStringLiteral("MS Sans Serif"), -11));
   setCentralWidget(client_);
   // The client surface starts as a window's does: its face colour as the
   // brush and its font.

@@ -224,11 +224,18 @@ void Canvas::strokeLine(Point from, Point to, bool paintEnd) {
       return;
     }
     const QRgb colour = pen.color.toQRgb();
-    for (int m = start; m <= stop; ++m) {
-      if (xMajor) {
-        row(across)[m] = colour;
-      } else {
-        row(m)[across] = colour;
+    if (start > stop) {
+      return;
+    }
+    if (xMajor) {
+      QRgb* const line = row(across);
+      std::fill(line + start, line + stop + 1, colour);
+    } else {
+      // Locals, so the stores cannot be taken to alias the canvas's members.
+      const qsizetype stride = stride_;
+      QRgb* pixel = row(start) + across;
+      for (int m = start; m <= stop; ++m, pixel += stride) {
+        *pixel = colour;
       }
     }
     return;

@@ -18,7 +18,8 @@
 
 namespace {
 
-using Log = std::vector<std::string>;
+using testing_support::changeLog;
+using testing_support::Log;
 
 std::string utf8(const QString& s) { return s.toStdString(); }
 
@@ -102,14 +103,6 @@ TEST_F(AccessibleWindow, BarsAreSlidersNamedByTheirQuantityWithPhysicalValues) {
     EXPECT_EQ(utf8(bar->text(QAccessible::Description)), c.polishText);
     QLocale::setDefault(QLocale(QLocale::C));
   }
-}
-
-const Log kChangeRedraw = {"drawScreen", "drawChart", "drawApparatus"};
-
-Log changeLog(const char* handler) {
-  Log l{handler};
-  l.insert(l.end(), kChangeRedraw.begin(), kChangeRedraw.end());
-  return l;
 }
 
 TEST_F(AccessibleWindow, SettingAValueMovesTheBarToTheNearestPositionAndRedraws) {

@@ -39,6 +39,7 @@ cleanup() {
 }
 trap cleanup EXIT
 failures=0
+. "$(dirname "$0")/support/process.sh"
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 title='^Lumora \(dwie szczeliny\)$'
 
@@ -79,22 +80,8 @@ start() {
 # Waits up to 30 s for the program to end; sets code to its exit code (or
 # "running"), and fails on a sanitizer's report in its stderr.
 finish() {  # name pid
-  local waited=0
-  while kill -0 "$2" 2>/dev/null && ((waited < 300)); do
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  if kill -0 "$2" 2>/dev/null; then
-    code=running
-    kill "$2"
-  else
-    wait "$2"
-    code=$?
-  fi
-  if grep -qE 'ERROR: [A-Za-z]+Sanitizer|runtime error:' "$work/$1.log"; then
-    fail "$1: sanitizer report"
-    grep -E -A12 'ERROR: [A-Za-z]+Sanitizer|runtime error:' "$work/$1.log" | head -n 40
-  fi
+  await_exit "$2" 30
+  check_no_sanitizer_report "$1" "$work/$1.log"
 }
 
 # Where a window's client stands on the screen, and its size.

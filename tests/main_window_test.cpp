@@ -35,7 +35,8 @@
 
 namespace {
 
-using Log = std::vector<std::string>;
+using testing_support::changeLog;
+using testing_support::Log;
 
 class MainWindowTest : public testing_support::MainWindowFixture {
  protected:
@@ -48,14 +49,6 @@ class MainWindowTest : public testing_support::MainWindowFixture {
 
   Log log;
 };
-
-const Log kChangeRedraw = {"drawScreen", "drawChart", "drawApparatus"};
-
-Log changeLog(const char* handler) {
-  Log l{handler};
-  l.insert(l.end(), kChangeRedraw.begin(), kChangeRedraw.end());
-  return l;
-}
 
 TEST_F(MainWindowTest, CaptionGeometryAndFixedSize) {
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Lumora (dwie szczeliny)"));

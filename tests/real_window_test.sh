@@ -16,6 +16,7 @@ unset QT_QPA_PLATFORM
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 failures=0
+. "$(dirname "$0")/support/process.sh"
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 start() {
@@ -31,18 +32,7 @@ start() {
 }
 
 finish() {  # waits for the program, at most 20 s; sets code to its exit code
-  local waited=0
-  while kill -0 "$pid" 2>/dev/null && (( waited < 200 )); do
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill "$pid"
-    code=timeout
-    return
-  fi
-  wait "$pid"
-  code=$?
+  await_exit "$pid" 20
 }
 
 # Run 1: geometry, then "Koniec" on the menu bar.

@@ -32,6 +32,7 @@ cleanup() {
 }
 trap cleanup EXIT
 failures=0
+. "$(dirname "$0")/support/process.sh"
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 start_weston() {
@@ -69,22 +70,9 @@ start() {  # name
 }
 
 finish() {  # name: waits up to 30 s; sets code
-  for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    code=running
-    kill "$pid"
-  else
-    wait "$pid"
-    code=$?
-  fi
+  await_exit "$pid" 30
   pid=
-  if grep -qE 'ERROR: [A-Za-z]+Sanitizer|runtime error:' "$runtime/$1.log"; then
-    fail "$1: sanitizer report"
-    grep -E -A12 'ERROR: [A-Za-z]+Sanitizer|runtime error:' "$runtime/$1.log" | head -n 40
-  fi
+  check_no_sanitizer_report "$1" "$runtime/$1.log"
 }
 
 start_weston

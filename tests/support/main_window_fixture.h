@@ -14,12 +14,24 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "app/controls.h"
 #include "app/main_window.h"
 
 namespace testing_support {
+
+// The drawing routines and handlers in the order the window ran them.
+using Log = std::vector<std::string>;
+
+// What a change runs: its handler, then the redraw of what depends on it.
+inline Log changeLog(const char* handler) {
+  Log log{handler};
+  for (const char* routine : {"drawScreen", "drawChart", "drawApparatus"}) log.emplace_back(routine);
+  return log;
+}
 
 // A fresh main window per test, shown and exposed, under the C locale.
 class MainWindowFixture : public ::testing::Test {

@@ -70,6 +70,9 @@ const char* keyName(unsigned long k) {
 
 const char* kBarNames[] = {"wavelength", "spacing", "distance", "width"};
 
+// How long a click was held, for the event log.
+std::string held(int holdMs) { return holdMs > 0 ? " held " + std::to_string(holdMs) + " ms" : ""; }
+
 class RandomUse {
  public:
   RandomUse(const Options& options, XConnection& x, LumoraWindow& lumora)
@@ -235,12 +238,8 @@ void RandomUse::arrowClick() {
   const QPoint at = lumora_.atClient(right ? rightArrow(bar) : leftArrow(bar));
   // Held now and then, so the arrow repeats.
   const int holdMs = chance(0.15) ? pick(200, 700) : 0;
-  log(std::string("click ") + (right ? "right" : "left") + " arrow of " + kBarNames[bar] +
-      (holdMs ? " held " + std::to_string(holdMs) + " ms" : ""));
-  x_.moveTo(at);
-  x_.buttonDown(1);
-  sleepMs(holdMs);
-  x_.buttonUp(1);
+  log(std::string("click ") + (right ? "right" : "left") + " arrow of " + kBarNames[bar] + held(holdMs));
+  x_.click(at, 1, holdMs);
   pace();
 }
 
@@ -248,12 +247,8 @@ void RandomUse::troughClick() {
   const Bar bar = anyBar();
   const int x = pick(troughLeft(bar), troughRight(bar));
   const int holdMs = chance(0.15) ? pick(200, 700) : 0;
-  log(std::string("click trough of ") + kBarNames[bar] + " at " + std::to_string(x) +
-      (holdMs ? " held " + std::to_string(holdMs) + " ms" : ""));
-  x_.moveTo(lumora_.atClient({x, barMiddle(bar)}));
-  x_.buttonDown(1);
-  sleepMs(holdMs);
-  x_.buttonUp(1);
+  log(std::string("click trough of ") + kBarNames[bar] + " at " + std::to_string(x) + held(holdMs));
+  x_.click(lumora_.atClient({x, barMiddle(bar)}), 1, holdMs);
   pace();
 }
 

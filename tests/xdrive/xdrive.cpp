@@ -456,9 +456,10 @@ void XConnection::buttonUp(int button) {
   XFlush(display_);
 }
 
-void XConnection::click(QPoint root, int button) {
+void XConnection::click(QPoint root, int button, int holdMs) {
   moveTo(root);
   buttonDown(button);
+  if (holdMs > 0) sleepMs(holdMs);
   buttonUp(button);
 }
 

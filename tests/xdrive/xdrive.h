@@ -123,7 +123,8 @@ class XConnection {
   void moveTo(QPoint root);
   void buttonDown(int button);
   void buttonUp(int button);
-  void click(QPoint root, int button = 1);
+  // Held for holdMs between press and release, so that a repeat can start.
+  void click(QPoint root, int button = 1, int holdMs = 0);
   // Presses at from, moves in steps to to, releases there.
   void drag(QPoint from, QPoint to, int steps, double stepMs);
   // Wheel notches: positive turns away from the user (button 4).

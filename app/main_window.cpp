@@ -356,12 +356,9 @@ void MainWindow::drawScreen() {
   trace("drawScreen");
   experiment_ = optics::Experiment({wavelengthBar_->value(), spacingBar_->value(), distanceBar_->value(),
                                     slitWidthBar_->value(), narrowSlits_});
-  render::Canvas& canvas = client_->canvas();
-  render::drawReadouts(canvas, experiment_, QLocale());
-  for (const render::Readout& r : render::readouts(experiment_, QLocale())) {
-    drawn_ += QRect(QPoint(r.topLeft.x, r.topLeft.y), canvas.textExtent(r.text));
-  }
   profile_ = render::screenProfile(experiment_.params());
+  render::Canvas& canvas = client_->canvas();
+  drawn_ += render::drawReadouts(canvas, experiment_, QLocale());
   render::drawStrip(canvas, light(), profile_);
   drawn_ += render::kStripArea;
 }

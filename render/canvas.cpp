@@ -388,20 +388,21 @@ Canvas::TextCell Canvas::layoutText(const QString& text) const {
 
 QSize Canvas::textExtent(const QString& text) const { return layoutText(text).size; }
 
-void Canvas::textOut(int x, int y, const QString& text) {
+QRect Canvas::textOut(int x, int y, const QString& text) {
   prepareWrite();
   const TextCell cell = layoutText(text);
   const Point at = toDevice(x, y);
   const QRect box(QPoint(at.x, at.y), cell.size);
   fillRect(box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), brush.color);
   if (image_->isNull() || cell.shown.isEmpty()) {
-    return;
+    return box;
   }
   QPainter painter(image_);
   painter.setClipRect(box);  // antialiased edges stay inside the cell
   painter.setFont(cell.font);
   painter.setPen(font.color.toQColor());
   painter.drawText(at.x, at.y + cell.ascent, cell.shown);
+  return box;
 }
 
 void Canvas::draw(int x, int y, const Bitmap& bitmap) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <initializer_list>
@@ -85,7 +86,8 @@ class Canvas {
   void polygon(std::initializer_list<Point> points);
   void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
 
-  void textOut(int x, int y, const QString& text);
+  // Returns the cell it painted, in pixels.
+  QRect textOut(int x, int y, const QString& text);
   // Width and height in pixels of the text cell textOut would paint.
   QSize textExtent(const QString& text) const;
 

@@ -17,13 +17,15 @@ std::array<Readout, 4> readouts(const optics::Experiment& e, const QLocale& loca
   }};
 }
 
-void drawReadouts(Canvas& canvas, const optics::Experiment& experiment, const QLocale& locale) {
+QRegion drawReadouts(Canvas& canvas, const optics::Experiment& experiment, const QLocale& locale) {
   canvas.font.name = QStringLiteral("Arial");
   canvas.font.height = -12;
   canvas.brush.color = look::kBtnFace;
+  QRegion cells;
   for (const Readout& r : readouts(experiment, locale)) {
-    canvas.textOut(r.topLeft.x, r.topLeft.y, r.text);
+    cells += canvas.textOut(r.topLeft.x, r.topLeft.y, r.text);
   }
+  return cells;
 }
 
 }  // namespace render

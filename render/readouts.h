@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QRegion>
 #include <QString>
 #include <array>
 
@@ -26,8 +27,9 @@ struct Readout {
 // separator follows the locale.
 std::array<Readout, 4> readouts(const optics::Experiment& experiment, const QLocale& locale);
 
-// Draws them as opaque text cells in 12-pixel Arial. Sets the font name and
-// height and the brush; leaves the font's colour as it was.
-void drawReadouts(Canvas& canvas, const optics::Experiment& experiment, const QLocale& locale);
+// Draws them as opaque text cells in 12-pixel Arial and returns the cells.
+// Sets the font name and height and the brush; leaves the font's colour as it
+// was.
+QRegion drawReadouts(Canvas& canvas, const optics::Experiment& experiment, const QLocale& locale);
 
 }  // namespace render

@@ -290,7 +290,8 @@ TEST_F(PictureMenu, MenuKeyOnAClickedPicture) {
   });
   // What the window system makes of the Menu key: a keyboard request for a
   // context menu, sent to the widget with the focus.
-  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5));
+  const QPoint where(5, 5);
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, where, QApplication::focusWidget()->mapToGlobal(where));
   QApplication::sendEvent(QApplication::focusWidget(), &menuKey);
   QCoreApplication::processEvents();
   EXPECT_TRUE(shown);

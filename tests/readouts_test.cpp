@@ -90,7 +90,9 @@ TEST(Readouts, DigitsAreAlwaysLatinOnlyTheSeparatorFollowsTheLocale) {
     EXPECT_EQ(shown[2].text, QString::fromUtf8(c.distance)) << c.locale;
     for (const auto& r : shown) {
       for (const QChar ch : r.text) {
-        if (ch.isDigit()) EXPECT_TRUE(ch >= u'0' && ch <= u'9') << c.locale << ": " << r.text.toStdString();
+        if (ch.isDigit()) {
+          EXPECT_TRUE(ch >= u'0' && ch <= u'9') << c.locale << ": " << r.text.toStdString();
+        }
       }
     }
   }

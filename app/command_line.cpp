@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/spoken_texts.h"
+
 namespace app {
 
 namespace {
@@ -16,41 +18,49 @@ struct Option {
   QString description;
 };
 
-// Every option the program takes, in the order the help lists them.
-const std::vector<Option>& options() {
-  static const std::vector<Option> all = {
-      {{QStringLiteral("wavelength")}, QStringLiteral("NM"),
-       QStringLiteral("długość fali λ w nm: od 380 do 760, co 1")},
-      {{QStringLiteral("spacing")}, QStringLiteral("MM"),
-       QStringLiteral("odległość szczelin d w mm: od 0.020 do 0.040, co 0.001")},
-      {{QStringLiteral("distance")}, QStringLiteral("M"),
-       QStringLiteral("odległość od ekranu L w m: od 1.50 do 2.00, co 0.01")},
-      {{QStringLiteral("slit-width")}, QStringLiteral("NM"),
-       QStringLiteral("szerokość szczelin a w nm: od 1000 do 10000, co 100")},
-      {{QStringLiteral("narrow-slits")}, {}, QStringLiteral("szczeliny wąskie wobec długości fali (a << λ)")},
-      {{QStringLiteral("export-png")}, QStringLiteral("PLIK"),
-       QStringLiteral("zapisuje obraz okna w PNG, nie otwierając go")},
-      {{QStringLiteral("export-csv")}, QStringLiteral("PLIK"),
-       QStringLiteral("zapisuje natężenie na ekranie w CSV, nie otwierając okna")},
-      {{QStringLiteral("h"), QStringLiteral("help")}, {}, QStringLiteral("wypisuje ten opis i kończy działanie")},
-      {{QStringLiteral("v"), QStringLiteral("version")}, {},
-       QStringLiteral("wypisuje wersję programu i kończy działanie")},
-  };
-  return all;
-}
-
-// The options that set a control, with the quantity each one writes.
+// The options that set a control, with the position each one writes.
 struct SetOption {
   const char* name;
-  const optics::Quantity* quantity;
+  const char* valueName;
+  optics::Control control;
   int optics::ControlPositions::*position;
 };
 const SetOption kSetOptions[] = {
-    {"wavelength", &optics::kWavelength, &optics::ControlPositions::wavelength},
-    {"spacing", &optics::kSpacing, &optics::ControlPositions::spacing},
-    {"distance", &optics::kDistance, &optics::ControlPositions::distance},
-    {"slit-width", &optics::kSlitWidth, &optics::ControlPositions::slitWidth},
+    {"wavelength", "NM", optics::Control::kWavelength, &optics::ControlPositions::wavelength},
+    {"spacing", "MM", optics::Control::kSpacing, &optics::ControlPositions::spacing},
+    {"distance", "M", optics::Control::kDistance, &optics::ControlPositions::distance},
+    {"slit-width", "NM", optics::Control::kSlitWidth, &optics::ControlPositions::slitWidth},
 };
+
+QString rangeOf(const optics::Quantity& q) {
+  const QString unit = QLatin1String(q.unit);
+  return QStringLiteral("od %1 do %2 %4, co %3 %4")
+      .arg(QString::fromStdString(q.text(q.control.min)), QString::fromStdString(q.text(q.control.max)),
+           QString::fromStdString(q.stepText()), unit);
+}
+
+// Every option the program takes, in the order the help lists them.
+const std::vector<Option>& options() {
+  static const std::vector<Option> all = [] {
+    std::vector<Option> list;
+    for (const SetOption& o : kSetOptions) {
+      list.push_back({{QLatin1String(o.name)}, QLatin1String(o.valueName),
+                      quantityName(o.control) + QStringLiteral(": ") + rangeOf(optics::quantityOf(o.control))});
+    }
+    list.insert(list.end(), {
+        {{QStringLiteral("narrow-slits")}, {}, QStringLiteral("szczeliny wąskie wobec długości fali (a << λ)")},
+        {{QStringLiteral("export-png")}, QStringLiteral("PLIK"),
+         QStringLiteral("zapisuje obraz okna w PNG, nie otwierając go")},
+        {{QStringLiteral("export-csv")}, QStringLiteral("PLIK"),
+         QStringLiteral("zapisuje natężenie na ekranie w CSV, nie otwierając okna")},
+        {{QStringLiteral("h"), QStringLiteral("help")}, {}, QStringLiteral("wypisuje ten opis i kończy działanie")},
+        {{QStringLiteral("v"), QStringLiteral("version")}, {},
+         QStringLiteral("wypisuje wersję programu i kończy działanie")},
+    });
+    return list;
+  }();
+  return all;
+}
 
 QString dashed(const QString& name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
 
@@ -60,13 +70,6 @@ QString spelled(const Option& o) {
   QString s = names.join(QStringLiteral(", "));
   if (!o.valueName.isEmpty()) s += QLatin1Char(' ') + o.valueName;
   return s;
-}
-
-QString rangeOf(const optics::Quantity& q) {
-  const QString unit = QLatin1String(q.unit);
-  return QStringLiteral("od %1 do %2 %4, co %3 %4")
-      .arg(QString::fromStdString(q.text(q.control.min)), QString::fromStdString(q.text(q.control.max)),
-           QString::fromStdString(q.stepText()), unit);
 }
 
 }  // namespace
@@ -115,10 +118,11 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QString name = QLatin1String(o.name);
     if (!parser.isSet(name)) continue;
     const QString value = parser.value(name);
-    const std::optional<int> position = o.quantity->positionOf(value.toStdString());
+    const optics::Quantity& quantity = optics::quantityOf(o.control);
+    const std::optional<int> position = quantity.positionOf(value.toStdString());
     if (!position) {
       return fail(QStringLiteral("opcja „--%1”: niedozwolona wartość „%2”; dozwolone %3")
-                      .arg(name, value, rangeOf(*o.quantity)));
+                      .arg(name, value, rangeOf(quantity)));
     }
     result.positions.*o.position = *position;
   }

@@ -9,24 +9,18 @@ namespace app {
 
 namespace {
 
-struct Quantity {
-  const char16_t* name;
-  const char16_t* unit;
-  int decimals;  // as the read-out shows it
-};
-
-Quantity quantity(optics::Control control) {
+const char16_t* nameOf(optics::Control control) {
   switch (control) {
     case optics::Control::kWavelength:
-      return {u"długość fali λ", u"nm", 0};
+      return u"długość fali λ";
     case optics::Control::kSpacing:
-      return {u"odległość szczelin d", u"mm", 3};
+      return u"odległość szczelin d";
     case optics::Control::kDistance:
-      return {u"odległość od ekranu L", u"m", 2};
+      return u"odległość od ekranu L";
     case optics::Control::kSlitWidth:
-      return {u"szerokość szczelin a", u"nm", 0};
+      return u"szerokość szczelin a";
   }
-  return {u"", u"", 0};
+  return u"";
 }
 
 // The bands of the visible spectrum as colours are commonly named, each up
@@ -68,12 +62,12 @@ QString centimetres(long double mm, const QLocale& locale) {
 
 }  // namespace
 
-QString quantityName(optics::Control control) { return QString::fromUtf16(quantity(control).name); }
+QString quantityName(optics::Control control) { return QString::fromUtf16(nameOf(control)); }
 
 QString valueText(optics::Control control, int position, const QLocale& locale) {
-  const Quantity q = quantity(control);
+  const optics::Quantity& q = optics::quantityOf(control);
   return render::fixedPoint(optics::valueAt(control, position), q.decimals, locale) + QLatin1Char(' ') +
-         QString::fromUtf16(q.unit);
+         QLatin1String(q.unit);
 }
 
 QString colourName(int wavelengthNm) {

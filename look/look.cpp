@@ -163,8 +163,14 @@ class Centring : public QObject {
   // The frame has been put around the window, or the window manager placed
   // it elsewhere: centre what the user sees.
   void recentreIfFramed() {
-    if (!shown_ || finished_ || moves_ >= kMostMoves) return;
-    if (actualFrame() != target()) centre();
+    if (!shown_ || finished_) return;
+    if (actualFrame() == target()) {
+      // Centred with its frame: done, and a move the user makes through the
+      // window manager, which the window is not told of as input, stays.
+      if (!frameMargins().isNull()) finish();
+      return;
+    }
+    if (moves_ < kMostMoves) centre();
   }
 
   // The frame where the display server has it: a window manager may have

@@ -73,6 +73,17 @@ attempt() {
   read -r x y w h < <(frame_of "$wid")
   (( h > 434 + 20 )) || fail "main window frame ${w}x${h}: no title bar around it"
 
+  # Moved through the window manager soon after start, as a title-bar drag
+  # moves it: it stays where the user put it.
+  local centred moved
+  centred=$(client_of "$wid")
+  xdotool windowmove "$wid" 40 40
+  sleep 0.3
+  moved=$(client_of "$wid")
+  [[ $moved != "$centred" ]] || fail "the window did not move"
+  sleep 1.5
+  [[ $(client_of "$wid") == "$moved" ]] || fail "moved to $moved, the window went back to $(client_of "$wid")"
+
   # "Pomoc" on the menu bar, then its first command.
   read -r x y w h < <(client_of "$wid")
   xdotool mousemove $((x + 85)) $((y + 10)) click 1 sleep 0.5 key Down key Return

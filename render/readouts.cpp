@@ -10,8 +10,8 @@ QString fixedPoint(double value, int decimals, const QLocale& locale) {
 std::array<Readout, 4> readouts(const optics::Experiment& e, const QLocale& locale) {
   return {{
       {QString::number(e.wavelengthNm()) + QStringLiteral(" [nm]"), {536, 202}},
-      {fixedPoint(e.spacingMm(), 3, locale) + QStringLiteral(" [mm]"), {548, 246}},
-      {fixedPoint(e.distanceM(), 2, locale) + QStringLiteral(" [m]"), {560, 291}},
+      {fixedPoint(e.spacingMm(), optics::kSpacing.decimals, locale) + QStringLiteral(" [mm]"), {548, 246}},
+      {fixedPoint(e.distanceM(), optics::kDistance.decimals, locale) + QStringLiteral(" [m]"), {560, 291}},
       // The trailing blanks wipe the last digit when five digits become four.
       {QString::number(e.slitWidthSettingNm()) + QStringLiteral(" [nm]  "), {554, 336}},
   }};

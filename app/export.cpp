@@ -60,16 +60,14 @@ QByteArray csvOf(const optics::Experiment& experiment) {
   optics::Spectrum spectrum;
   optics::makeSpectrum(spectrum);
   const optics::SpectrumRow light = spectrum.row(experiment.wavelengthRow());
-  const optics::Params params = experiment.params();
+  const render::ScreenProfile profile = render::screenProfile(experiment.params());
   QByteArray csv = QStringLiteral("x [mm],natężenie względne,wiersz wykresu,kolor paska\n").toUtf8();
-  optics::checked([&] {
-    for (int x = -render::kCentreColumn; x <= render::kCentreColumn; ++x) {
-      const double intensity = optics::intensity(x, params);
-      csv += QByteArray::number(x) + ',' + exactly(intensity) + ',' + QByteArray::number(optics::chartRow(x, params)) +
-             ',' + hexColour(render::stripColour(light, intensity)).toLatin1() + '\n';
-    }
-    return 0;
-  });
+  for (int x = -render::kCentreColumn; x <= render::kCentreColumn; ++x) {
+    const int column = render::kCentreColumn - x;
+    const double intensity = profile.intensity[column];
+    csv += QByteArray::number(x) + ',' + exactly(intensity) + ',' + QByteArray::number(profile.chartRow[column]) + ',' +
+           hexColour(render::stripColour(light, intensity)).toLatin1() + '\n';
+  }
   return csv;
 }
 

@@ -53,13 +53,13 @@ QRgb centreColour(int row) {
 // between reads (none: each read is a round trip to the server anyway).
 bool waitForPixel(XConnection& x, unsigned long window, QPoint at, QRgb colour, double timeoutMs,
                   double pollMs = 0) {
-  const auto deadline = Clock::now() + Ms(timeoutMs);
-  while (Clock::now() < deadline) {
-    const QImage p = x.grab(window, QRect(at, QSize(1, 1)));
-    if (!p.isNull() && p.pixel(0, 0) == colour) return true;
-    sleepMs(pollMs);
-  }
-  return false;
+  return waitFor(
+      timeoutMs,
+      [&] {
+        const QImage p = x.grab(window, QRect(at, QSize(1, 1)));
+        return !p.isNull() && p.pixel(0, 0) == colour;
+      },
+      pollMs);
 }
 
 // Focus on the wavelength bar at 380 nm, the program at rest.
@@ -72,7 +72,7 @@ void toStart(XConnection& x, LumoraWindow& lumora) {
   if (!waitForPixel(x, lumora.id(), centre, centreColour(1), 10000)) {
     throw DriverError("the wavelength bar did not go to 380 nm");
   }
-  waitIdle(lumora.pid(), 30, 5000);
+  x.waitHandled(lumora.id());
 }
 
 void keyToPixels(XConnection& x, LumoraWindow& lumora, int presses) {
@@ -96,8 +96,7 @@ void keyToPixels(XConnection& x, LumoraWindow& lumora, int presses) {
     if (!shown) ++missed;
     if (shown && distinct) times.push_back(Ms(t1 - t0).count());
     row = next;
-    x.sync();
-    waitIdle(lumora.pid(), 5, 1000);
+    x.waitHandled(lumora.id());
   }
   if (times.empty()) throw DriverError("no key press showed on the screen");
   const Quartiles q = quartiles(times);
@@ -146,16 +145,17 @@ StartFigures startOnce(XConnection& x, const std::string& display, const std::st
                        const QString& title, QPoint probe, QRgb colour) {
   const auto t0 = Clock::now();
   Process process(executable, display);
-  std::optional<TopLevel> window;
-  const auto deadline = Clock::now() + std::chrono::seconds(60);
   // Polled every millisecond: often enough for figures of a few hundred
   // milliseconds, and no busy loop taking the CPU from the start-up.
-  while (!window && Clock::now() < deadline) {
-    for (const TopLevel& t : x.topLevels()) {
-      if (t.title == title && t.pid == process.pid()) window = t;
-    }
-    if (!window) sleepMs(1);
-  }
+  const std::optional<TopLevel> window = waitFor(
+      60000,
+      [&]() -> std::optional<TopLevel> {
+        for (const TopLevel& t : x.topLevels()) {
+          if (t.title == title && t.pid == process.pid()) return t;
+        }
+        return std::nullopt;
+      },
+      1);
   if (!window) throw DriverError(title.toStdString() + " showed no window");
   const int menu = window->geometry.height() - kClientHeight;
   if (!waitForPixel(x, window->id, probe + QPoint(0, menu), colour, 30000, 1)) {
@@ -164,7 +164,7 @@ StartFigures startOnce(XConnection& x, const std::string& display, const std::st
   StartFigures f;
   f.firstFrameMs = Ms(Clock::now() - t0).count();
   sleepMs(300);
-  waitIdle(process.pid(), 50, 5000);
+  x.waitHandled(window->id);
   f.peakKiB = readMemory(process.pid()).peakKiB;
   x.requestClose(window->id);
   if (!process.waitExit(20000)) process.kill();
@@ -229,7 +229,7 @@ int main(int argc, char** argv) {
     std::printf("Lumora as a user feels it (Xvfb 24-bit, XTest, XGetImage):\n");
     {
       LumoraWindow lumora(x, server.name(), lumoraPath, 60000);
-      waitIdle(lumora.pid(), 50, 10000);
+      x.waitHandled(lumora.id());
       keyToPixels(x, lumora, presses);
       std::fflush(stdout);
       changesPerSecond(x, lumora, 5);

@@ -4,7 +4,6 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -18,6 +17,8 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+#include "tests/support/handled.h"
 
 namespace xdrive {
 
@@ -181,11 +182,7 @@ bool Process::alive() {
 }
 
 std::optional<int> Process::waitExit(double timeoutMs) {
-  const auto deadline = Clock::now() + Ms(timeoutMs);
-  while (alive()) {
-    if (Clock::now() > deadline) return std::nullopt;
-    sleepMs(5);
-  }
+  if (!waitFor(timeoutMs, [this] { return !alive(); }, 5)) return std::nullopt;
   return exitCode_;
 }
 
@@ -237,60 +234,6 @@ Memory readMemory(pid_t pid) {
     if (line.rfind("VmHWM:", 0) == 0) m.peakKiB = std::atol(line.c_str() + 6);
   }
   return m;
-}
-
-long long cpuTimeNs(pid_t pid) {
-  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-  long long total = 0;
-  DIR* dir = opendir(tasks.c_str());
-  if (!dir) return -1;
-  while (const dirent* entry = readdir(dir)) {
-    if (entry->d_name[0] == '.') continue;
-    std::ifstream in(tasks + "/" + entry->d_name + "/schedstat");
-    long long ns = 0;
-    if (in >> ns) total += ns;
-  }
-  closedir(dir);
-  return total;
-}
-
-namespace {
-
-// Whether a thread of the process is running or waiting for a CPU: on a
-// loaded machine a process can use no CPU for a while and still be busy.
-bool anyThreadRunnable(pid_t pid) {
-  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-  DIR* dir = opendir(tasks.c_str());
-  if (!dir) return false;
-  bool runnable = false;
-  while (const dirent* entry = readdir(dir)) {
-    if (entry->d_name[0] == '.') continue;
-    const std::string stat = readFile(tasks + "/" + entry->d_name + "/stat");
-    const size_t close = stat.rfind(')');  // the name may hold spaces
-    if (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'R') runnable = true;
-  }
-  closedir(dir);
-  return runnable;
-}
-
-}  // namespace
-
-bool waitIdle(pid_t pid, double quietMs, double limitMs) {
-  const auto start = Clock::now();
-  long long last = cpuTimeNs(pid);
-  auto quietSince = Clock::now();
-  while (Ms(Clock::now() - start).count() < limitMs) {
-    sleepMs(2);
-    const long long now = cpuTimeNs(pid);
-    if (now < 0) return true;  // gone: nothing more will happen
-    if (now != last || anyThreadRunnable(pid)) {
-      last = now;
-      quietSince = Clock::now();
-    } else if (Ms(Clock::now() - quietSince).count() >= quietMs) {
-      return true;
-    }
-  }
-  return false;
 }
 
 // ---------------------------------------------------------------- windows
@@ -405,14 +348,15 @@ std::vector<TopLevel> XConnection::topLevels() {
 }
 
 std::optional<TopLevel> XConnection::waitForWindow(pid_t pid, const QString& title, double timeoutMs) {
-  const auto deadline = Clock::now() + Ms(timeoutMs);
-  while (Clock::now() < deadline) {
-    for (const TopLevel& t : topLevels()) {
-      if (t.title == title && (t.pid == 0 || t.pid == pid)) return t;
-    }
-    sleepMs(1);
-  }
-  return std::nullopt;
+  return waitFor(
+      timeoutMs,
+      [&]() -> std::optional<TopLevel> {
+        for (const TopLevel& t : topLevels()) {
+          if (t.title == title && (t.pid == 0 || t.pid == pid)) return t;
+        }
+        return std::nullopt;
+      },
+      1);
 }
 
 // ---------------------------------------------------------------- input
@@ -506,12 +450,27 @@ unsigned long XConnection::inputFocus() {
 }
 
 bool XConnection::waitForFocus(unsigned long window, double timeoutMs) {
-  const auto deadline = Clock::now() + Ms(timeoutMs);
-  while (inputFocus() != window) {
-    if (Clock::now() > deadline) return false;
-    sleepMs(2);
+  return waitFor(timeoutMs, [&] { return inputFocus() == window; });
+}
+
+const char* handledName(Handled handled) {
+  switch (handled) {
+    case Handled::Yes: return "handled";
+    case Handled::TimedOut: return "did not catch up in time";
+    case Handled::Gone: return "gone";
+    case Handled::Covered: return "covered at every corner";
   }
-  return true;
+  return "?";
+}
+
+Handled XConnection::waitHandled(unsigned long window, double timeoutMs) {
+  switch (wait_window_handled(display_, window, timeoutMs)) {
+    case WINDOW_HANDLED: return Handled::Yes;
+    case WINDOW_TIMED_OUT: return Handled::TimedOut;
+    case WINDOW_GONE: return Handled::Gone;
+    case WINDOW_COVERED: return Handled::Covered;
+  }
+  return Handled::TimedOut;
 }
 
 // ---------------------------------------------------------------- pixels

@@ -25,6 +25,18 @@ using Ms = std::chrono::duration<double, std::milli>;
 
 void sleepMs(double milliseconds);
 
+// Asks probe() every pollMs until it gives something true (true, or an
+// optional with a value), at most timeoutMs; returns its last answer.
+template <class Probe>
+auto waitFor(double timeoutMs, Probe&& probe, double pollMs = 2) {
+  const auto deadline = Clock::now() + Ms(timeoutMs);
+  for (;;) {
+    auto answer = probe();
+    if (answer || Clock::now() >= deadline) return answer;
+    sleepMs(pollMs);
+  }
+}
+
 // A fault of the driver's own or of its surroundings (no X server, no
 // window), as opposed to a finding about the program under test.
 class DriverError : public std::runtime_error {
@@ -81,12 +93,10 @@ struct Memory {
 };
 Memory readMemory(pid_t pid);
 
-// CPU time of every thread of the process so far, in nanoseconds.
-long long cpuTimeNs(pid_t pid);
-
-// Waits until the process has used no CPU for quietMs in a row, at most
-// limitMs; false when it was still busy at the limit.
-bool waitIdle(pid_t pid, double quietMs = 15, double limitMs = 3000);
+// What became of a round trip through a program's event handling; see
+// XConnection::waitHandled.
+enum class Handled { Yes, TimedOut, Gone, Covered };
+const char* handledName(Handled handled);
 
 enum class WindowKind { Normal, Dialog, PopupMenu, Tooltip, Other };
 const char* kindName(WindowKind kind);
@@ -138,6 +148,12 @@ class XConnection {
 
   // Flushes the requests and waits until the server has handled them.
   void sync();
+  // Waits until the program that owns the window has handled everything
+  // sent to it so far and has put on the screen what that left to paint:
+  // the point after which what the program did with the input can be
+  // looked at (tests/support/handled.h). Gone when the window has been
+  // unmapped or destroyed on the way.
+  Handled waitHandled(unsigned long window, double timeoutMs = 20000);
 
   // Pixels of a rectangle of a window, in window coordinates, as RGB32.
   QImage grab(unsigned long window, const QRect& area);

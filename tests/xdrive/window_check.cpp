@@ -1,0 +1,49 @@
+#include "tests/xdrive/window_check.h"
+
+#include <X11/keysym.h>
+
+#include <string>
+
+namespace xdrive {
+
+std::vector<TopLevel> settle(Session& s) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    s.pace();
+    auto windows = s.lumora.ownWindows();
+    bool menuOpen = false;
+    for (const TopLevel& t : windows) menuOpen = menuOpen || t.kind == WindowKind::PopupMenu;
+    if (!menuOpen) return windows;
+    s.log("settle: Escape twice to close a menu");
+    s.x.key(XK_Escape);
+    s.pace();
+    s.x.key(XK_Escape);
+  }
+  return s.lumora.ownWindows();
+}
+
+void checkWindows(Session& s, const char* when) {
+  auto ended = [&] {
+    return Finding(std::string("the program ended (") + when + "): " + s.lumora.process().describeEnd());
+  };
+  if (!s.lumora.process().alive()) throw ended();
+  const auto windows = settle(s);
+  int mains = 0;
+  for (const TopLevel& t : windows) {
+    if (t.title == kMainTitle && t.kind == WindowKind::Normal) {
+      ++mains;
+    } else if (t.kind == WindowKind::Tooltip) {
+      // A tooltip is no fault.
+    } else if (t.kind == WindowKind::Dialog && (t.title == kDescriptionTitle || t.title == kAboutTitle)) {
+      // An open Help window is allowed.
+    } else {
+      throw Finding(std::string("an unexpected window (") + when + "): " + kindName(t.kind) + " titled \"" +
+                    t.title.toStdString() + "\"");
+    }
+  }
+  if (mains != 1) {
+    throw Finding(std::string("expected one main window (") + when + "), found " + std::to_string(mains));
+  }
+  if (!s.lumora.process().alive()) throw ended();
+}
+
+}  // namespace xdrive

@@ -13,7 +13,11 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <deque>
+#include <optional>
+
+#include <xcb/xcb.h>
 
 #include "look/color.h"
 #include "look/fonts.h"
@@ -109,6 +113,34 @@ class Style : public QProxyStyle {
   mutable std::deque<QPalette> palettes_;
 };
 
+// The frame's margins as the window manager has set them in the
+// window's _NET_FRAME_EXTENTS; nothing when it has not (yet), or off X11.
+std::optional<QMargins> announcedFrame(QWidget* window) {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr) return std::nullopt;
+  xcb_connection_t* connection = x11->connection();
+  static const xcb_atom_t extents = [connection] {
+    const char name[] = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+  }();
+  if (extents == xcb_atom_t{XCB_ATOM_NONE}) return std::nullopt;
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+  std::optional<QMargins> margins;
+  if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+    const auto* v = static_cast<const quint32*>(xcb_get_property_value(reply));
+    margins = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                       static_cast<int>(v[3]));  // left, right, top, bottom
+  }
+  std::free(reply);
+  return margins;
+}
+
 // Lives as a child of its window; see centreOnScreen.
 class Centring : public QObject {
  public:
@@ -132,7 +164,7 @@ class Centring : public QObject {
       case QEvent::Show:
         if (!shown_) {
           shown_ = true;
-          centre();
+          centre(frameMargins().value_or(QMargins()));
           poll_.start();
         }
         break;
@@ -164,26 +196,44 @@ class Centring : public QObject {
   // it elsewhere: centre what the user sees.
   void recentreIfFramed() {
     if (!shown_ || finished_) return;
-    if (actualFrame() == target()) {
+    const std::optional<QMargins> margins = frameMargins();
+    if (!margins) return;  // a frame in the making
+    if (actualFrame(*margins) == target(*margins)) {
       // Centred with its frame: done, and a move the user makes through the
       // window manager, which the window is not told of as input, stays.
-      if (!frameMargins().isNull()) finish();
+      if (!margins->isNull()) finish();
       return;
     }
-    if (moves_ < kMostMoves) centre();
+    if (moves_ < kMostMoves) centre(*margins);
   }
 
   // The frame where the display server has it: a window manager may have
   // placed the window elsewhere than asked without the window being told.
-  QRect actualFrame() const {
+  QRect actualFrame(const QMargins& margins) const {
     const QWindow* handle = window_->windowHandle();
     const QPoint client = handle != nullptr ? handle->mapToGlobal(QPoint(0, 0)) : window_->geometry().topLeft();
-    return QRect(client, window_->size()).marginsAdded(frameMargins());
+    return QRect(client, window_->size()).marginsAdded(margins);
+  }
+
+  // The frame around the window, none when it stands unframed, or nothing
+  // while a window manager builds it. On X11 Qt measures the frame in the
+  // window tree until the window manager announces its extents, and while
+  // the frame is being built that measure is nonsense (a frame of 1 x 1 at
+  // the screen's corner, for one), so there a frame counts once announced;
+  // under a window manager that never announces one, the client alone is
+  // centred.
+  std::optional<QMargins> frameMargins() const {
+    if (const auto announced = announcedFrame(window_)) return announced;
+    const QMargins measured = measuredFrame();
+    if (qGuiApp->nativeInterface<QNativeInterface::QX11Application>() != nullptr && !measured.isNull()) {
+      return std::nullopt;
+    }
+    return measured;
   }
 
   // The widget keeps the frame it last learned of and may never hear of a
   // frame the window manager adds late; the native window asks anew.
-  QMargins frameMargins() const {
+  QMargins measuredFrame() const {
     if (const QWindow* handle = window_->windowHandle()) return handle->frameMargins();
     const QRect frame = window_->frameGeometry();
     const QRect client = window_->geometry();
@@ -201,18 +251,17 @@ class Centring : public QObject {
   // Where the frame belongs: centred on the available area of the screen.
   // On a screen smaller than the frame its top-left corner stays in the
   // area, where the title bar and the menu can still be reached.
-  QRect target() const {
+  QRect target(const QMargins& margins) const {
     const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-    const QSize frame = window_->size().grownBy(frameMargins());
-    if (screen == nullptr) return actualFrame();
+    const QSize frame = window_->size().grownBy(margins);
+    if (screen == nullptr) return actualFrame(margins);
     const QRect area = screen->availableGeometry();
     return QRect(area.x() + std::max(0, (area.width() - frame.width()) / 2),
                  area.y() + std::max(0, (area.height() - frame.height()) / 2), frame.width(), frame.height());
   }
 
-  void centre() {
-    const QRect frame = target();
-    const QMargins margins = frameMargins();
+  void centre(const QMargins& margins) {
+    const QRect frame = target(margins);
     const QPoint margin(margins.left(), margins.top());
     QWindow* handle = window_->windowHandle();
     if (moves_++ == 0 || handle == nullptr || margin.isNull()) {

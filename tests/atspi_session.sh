@@ -7,7 +7,7 @@ set -uo pipefail
 
 if [[ -z "${LUMORA_IN_ATSPI_SESSION:-}" ]]; then
   export LUMORA_IN_ATSPI_SESSION=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" dbus-run-session -- "$0" "$@"
+  exec "$(dirname "$0")/support/xvfb_run.sh" 1024x768 dbus-run-session -- "$0" "$@"
 fi
 
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -20,10 +20,9 @@ fi
 "$launcher" --launch-immediately &
 launcher_pid=$!
 trap 'kill "$launcher_pid" 2>/dev/null; wait "$launcher_pid" 2>/dev/null' EXIT
-for _ in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-  sleep 0.1
-done
+. "$(dirname "$0")/support/wait.sh"
+wait_for 10 "the accessibility bus" \
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress || exit 1
 
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$@"

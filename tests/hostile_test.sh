@@ -4,7 +4,7 @@
 # their pictures, its exit codes and what it writes to stderr. The program
 # must work there, or say why and end; it never crashes (nor, in the
 # sanitizer build, makes a sanitizer report).
-# Usage: hostile_test.sh CASE LUMORA XCLOSE PICTURE_CHECK
+# Usage: hostile_test.sh CASE LUMORA XCLOSE PICTURE_CHECK XHANDLED
 #   no-fonts        a font configuration that lists no fonts at all
 #   locale NAME     LC_ALL=NAME with the locale generated on the spot
 #   scale           QT_SCALE_FACTOR 1, 1.25, 1.5 and 2
@@ -19,7 +19,7 @@ case $what in
   locale | small-screen) arg=$2; shift 2 ;;
   *) arg=; shift ;;
 esac
-lumora=$1 xclose=$2 picture_check=$3
+lumora=$1 xclose=$2 picture_check=$3 xhandled=$4
 
 screen=1024x768
 [[ $what == scale ]] && screen=2560x1600  # the window at 2 fits on it
@@ -43,20 +43,10 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 title='^Lumora \(dwie szczeliny\)$'
 
-# The visible window with this title that the process shows, waiting up to
-# 20 s for it.
-window_of() {  # pid title
-  local w
-  for _ in $(seq 200); do
-    for w in $(xdotool search --onlyvisible --name "$2" 2>/dev/null); do
-      if [[ $(xprop -id "$w" _NET_WM_PID 2>/dev/null) == *" = $1" ]]; then
-        echo "$w"
-        return 0
-      fi
-    done
-    sleep 0.1
-  done
-  return 1
+# After input: waits until the program has handled it and painted what it
+# left to paint.
+caught_up() {  # name window
+  "$xhandled" "$2" || fail "$1: the program did not catch up with its input"
 }
 
 # start NAME [VAR=value...]: the program with these additions to its
@@ -67,14 +57,14 @@ start() {
   shift
   env "$@" "$lumora" 2>"$work/$name.log" &
   pid=$!
-  if ! wid=$(window_of "$pid" "$title"); then
-    fail "$name: no main window appeared"
+  if ! wid=$(wait_for 20 "$name: the main window" visible_window "$title" "$pid"); then
+    failures=$((failures + 1))
     sed 's/^/  /' "$work/$name.log" | head -n 20
     xdpyinfo >/dev/null 2>&1 || echo "  (nor does the X server on $DISPLAY answer)"
     kill "$pid" 2>/dev/null
     return 1
   fi
-  sleep 0.5  # the first paint
+  caught_up "$name" "$wid"  # the first paint
 }
 
 # Waits up to 30 s for the program to end; sets code to its exit code (or
@@ -96,7 +86,6 @@ click_client() {  # window x y
   local x y w h
   read -r x y w h < <(geometry_of "$1")
   xdotool mousemove $((x + $2)) $((y + h - 434 + $3)) click 1
-  sleep 0.2
 }
 
 # "Koniec", the first command on the menu bar.
@@ -186,14 +175,14 @@ locale)
 
   start "$arg" LOCPATH="$locales" LC_ALL="$locale_name" || exit 1
   click_client "$wid" 464 189  # each thumb, at its left end, takes the focus
-  xdotool key --delay 20 End Left Left
+  xdotool key End Left Left
   click_client "$wid" 464 234
-  xdotool key --delay 20 End Left
+  xdotool key End Left
   click_client "$wid" 464 279
-  xdotool key --delay 20 Right Right Right Right Right Right Right Right Right Right Right Right
+  xdotool key Right Right Right Right Right Right Right Right Right Right Right Right
   click_client "$wid" 464 324
-  xdotool key --delay 20 Next Next Next
-  sleep 0.5
+  xdotool key Next Next Next
+  caught_up "$arg" "$wid"
   grab "$wid" shown
   expect expected 379 39 182 40 "758 [nm]" "0${sep}039 [mm]" "1${sep}62 [m]" "4000 [nm]  "
   # The λ label, a widget over the client image, covers column 536, the
@@ -238,7 +227,7 @@ scale)
       compare_pictures "at $factor, first paint" "x$factor" start "$factor" strip chart figure
     fi
     xdotool key End
-    sleep 0.5
+    caught_up "x$factor" "$wid"
     grab "$wid" "x$factor-end"
     compare_pictures "at $factor, after End" "x$factor-end" end "$factor" strip chart figure
     "$xclose" "$wid"
@@ -268,14 +257,12 @@ small-screen)
 
   openbox --sm-disable >/dev/null 2>&1 &
   wm=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS && break
-    sleep 0.1
-  done
-  sleep 0.5
-  kill -0 "$wm" 2>/dev/null || { echo "FAIL: the window manager did not start"; exit 1; }
+  wait_for 20 "the window manager to start" window_manager_runs || exit 1
   start managed || exit 1
-  for _ in $(seq 50); do  # the program moves the frame once it knows it
+  # The program moves the frame once it knows it; the frame stands where it
+  # must, or the last place it was seen at is reported.
+  frame_placed() {
+    local x y w h l r t b extents
     read -r x y w h < <(geometry_of "$wid")
     extents=$(xprop -id "$wid" _NET_FRAME_EXTENTS)
     [[ $extents == *=* ]] || extents="= 0, 0, 0, 0"  # not framed yet
@@ -284,9 +271,13 @@ small-screen)
     ex=$(((sw - fw) / 2)) ey=$(((sh - fh) / 2))
     ((ex < 0)) && ex=0
     ((ey < 0)) && ey=0
-    [[ "$fx $fy" == "$ex $ey" ]] && break
-    sleep 0.1
-  done
+    echo "$fx $fy $fw $fh $ex $ey"
+    [[ "$fx $fy" == "$ex $ey" ]]
+  }
+  if ! placed=$(wait_for 10 "the frame to stand centred, or at the corner" frame_placed); then
+    placed=$(frame_placed)
+  fi
+  read -r fx fy fw fh ex ey <<<"$placed"
   [[ "$fx $fy" == "$ex $ey" ]] || fail "frame ${fw}x${fh} at $fx,$fy on $arg, expected at $ex,$ey"
   "$xclose" "$wid"
   finish managed "$pid"
@@ -305,12 +296,17 @@ two-instances)
   second=$pid second_window=$wid
   [[ $first_window != "$second_window" ]] || fail "both programs report the same window"
   for run in first second; do
-    window=${run}_window
+    window=${run}_window other=second
+    [[ $run == second ]] && other=first
+    other_window=${other}_window
     before_first=$(drawings first) before_second=$(drawings second)
     xdotool windowraise "${!window}" windowfocus --sync "${!window}"
-    sleep 0.2
     xdotool key Right
-    sleep 0.5
+    caught_up "$run" "${!window}"
+    # The windows stand one over the other; the one below is raised to be
+    # seen catching up, which draws nothing.
+    xdotool windowraise "${!other_window}"
+    caught_up "$other" "${!other_window}"
     if [[ $run == first ]]; then
       (($(drawings first) > before_first)) || fail "the first program drew nothing on a key press"
       (($(drawings second) == before_second)) || fail "a key press for the first program made the second draw"
@@ -320,7 +316,6 @@ two-instances)
     fi
   done
   xdotool windowraise "$first_window"
-  sleep 0.3
   click_koniec "$first_window"
   finish first "$first"
   [[ $code == 1 ]] || fail "Koniec ended the first program with $code, expected 1"
@@ -342,28 +337,28 @@ help-open)
       start "$run" || continue
       read -r x y w h < <(geometry_of "$wid")
       read -ra down <<<"$keys"
-      xdotool mousemove $((x + 85)) $((y + (h - 434) / 2)) click 1 sleep 0.5 key "${down[@]}" Return
-      if ! help_window=$(window_of "$pid" "^$name\$"); then
-        fail "$run: the window \"$name\" did not open"
+      # Keys once the menu is open.
+      xdotool mousemove $((x + 85)) $((y + (h - 434) / 2)) click 1
+      caught_up "$run" "$wid"
+      xdotool key "${down[@]}" Return
+      if ! help_window=$(wait_for 20 "$run: the window \"$name\"" visible_window "^$name\$" "$pid"); then
+        failures=$((failures + 1))
         kill "$pid"
         continue
       fi
       if [[ $order == main-first ]]; then
         "$xclose" "$wid"
-        sleep 0.5
+        caught_up "$run" "$wid"
         kill -0 "$pid" 2>/dev/null || { fail "$run: the program ended on the main window's close"; continue; }
-        window_of "$pid" "^$name\$" >/dev/null || fail "$run: the main window's close closed \"$name\""
+        visible_window "^$name\$" "$pid" >/dev/null || fail "$run: the main window's close closed \"$name\""
       fi
       "$xclose" "$help_window"
-      for _ in $(seq 50); do
-        xwininfo -id "$help_window" 2>/dev/null | grep -q IsViewable || break
-        sleep 0.1
-      done
-      xwininfo -id "$help_window" 2>/dev/null | grep -q IsViewable && fail "$run: \"$name\" stayed open on its close"
+      wait_for 5 "$run: \"$name\" to close on its close box" window_closed "$help_window" ||
+        failures=$((failures + 1))
       kill -0 "$pid" 2>/dev/null || { fail "$run: the program ended with \"$name\""; continue; }
       before=$(drawings "$run")
       xdotool windowfocus --sync "$wid" key Right
-      sleep 0.5
+      caught_up "$run" "$wid"
       (($(drawings "$run") > before)) || fail "$run: the main window drew nothing on a key press after \"$name\" closed"
       "$xclose" "$wid"
       finish "$run" "$pid"

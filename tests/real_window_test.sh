@@ -2,16 +2,15 @@
 # Runs the real program in a virtual X server: the window's size and place,
 # the exit codes of "Koniec" (1) and of the close box (0), and that hovering,
 # pressing, focus changes and uncovering draw nothing while a change does.
-# Usage: real_window_test.sh <lumora executable> <xclose executable>
+# Usage: real_window_test.sh <lumora executable> <xclose executable> <xhandled executable>
 set -uo pipefail
 
 if [[ -z "${LUMORA_IN_XVFB:-}" ]]; then
   export LUMORA_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+  exec "$(dirname "$0")/support/xvfb_run.sh" 1024x768 "$0" "$@"
 fi
 
-lumora=$1
-xclose=$2
+lumora=$1 xclose=$2 xhandled=$3
 unset QT_QPA_PLATFORM
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
@@ -22,13 +21,11 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 start() {
   "$lumora" 2>"$log" &
   pid=$!
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumora \(dwie szczeliny\)$' | head -n 1)
-  if [[ -z "$wid" ]]; then
-    fail "no main window appeared"
+  if ! wid=$(wait_for 20 "the main window" visible_window '^Lumora \(dwie szczeliny\)$' "$pid"); then
     kill "$pid" 2>/dev/null
     exit 1
   fi
-  sleep 0.5  # let the first paint finish
+  "$xhandled" "$wid" || fail "the main window never caught up with its first paint"
 }
 
 finish() {  # waits for the program, at most 20 s; sets code to its exit code
@@ -63,13 +60,16 @@ top=$((Y + HEIGHT - 434))
 drawings() { grep -c '^lumora.drawing: ' "$log"; }
 [[ $(drawings) -eq 6 ]] || fail "first show ran $(drawings) routines, expected the 6 of the full paint"
 # The wavelength bar's thumb sits at its left end, right of the arrow button.
-xdotool mousemove $((left + 440 + 24)) $((top + 181 + 8)) sleep 0.2
-xdotool mousedown 1 sleep 0.2 mouseup 1 sleep 0.2
-xdotool mousemove $((left + 300)) $((top + 300)) sleep 0.2
-xdotool key --window "$wid" Tab sleep 0.1 key --window "$wid" shift+Tab sleep 0.2
-xdotool windowunmap --sync "$wid" sleep 0.2 windowmap --sync "$wid" sleep 0.5
+# Each check follows a round trip through the program's event handling.
+xdotool mousemove $((left + 440 + 24)) $((top + 181 + 8))
+xdotool mousedown 1 sleep 0.2 mouseup 1  # held a moment, as a hand holds it
+xdotool mousemove $((left + 300)) $((top + 300))
+xdotool key --window "$wid" Tab key --window "$wid" shift+Tab
+xdotool windowunmap --sync "$wid" windowmap --sync "$wid"
+"$xhandled" "$wid" || fail "the main window did not catch up after hover, press, focus and uncovering"
 [[ $(drawings) -eq 6 ]] || fail "hover, press, focus or uncovering ran a drawing: $(grep '^lumora.drawing: ' "$log" | sed -n '7,$p' | tr '\n' ' ')"
-xdotool key --window "$wid" Right sleep 0.5
+xdotool key --window "$wid" Right
+"$xhandled" "$wid" || fail "the main window did not catch up after a key press"
 expected=$'onWavelengthChanged\ndrawScreen\ndrawChart\ndrawApparatus'
 got=$(grep '^lumora.drawing: ' "$log" | sed -n '7,$p' | sed 's/^lumora.drawing: //')
 [[ "$got" == "$expected" ]] || fail "a key press ran: $(echo "$got" | tr '\n' ' ')"

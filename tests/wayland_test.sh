@@ -39,33 +39,43 @@ start_weston() {
   weston --backend=headless-backend.so --socket=lumora --idle-time=0 \
     --log="$runtime/weston.log" >/dev/null 2>&1 &
   weston=$!
-  for _ in $(seq 100); do
-    [[ -S $runtime/lumora ]] && return 0
-    sleep 0.1
-  done
-  echo "FAIL: weston did not start"
-  cat "$runtime/weston.log"
-  exit 1
+  if ! wait_for 10 "weston's socket" test -S "$runtime/lumora"; then
+    cat "$runtime/weston.log"
+    exit 1
+  fi
 }
 
-# The program as a Wayland client with its protocol log in NAME.log; waits
-# up to 20 s for its window's first buffer.
+# The size of the largest buffer the program has made in NAME.log, "W H".
+largest_buffer() {  # name
+  local biggest
+  biggest=$(sed -n 's/.*wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@[0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1 \2/p' \
+    "$runtime/$1.log" | sort -n | tail -n 1)
+  echo "${biggest:-0 0}"
+}
+
+titled() {  # name
+  grep -q 'xdg_toplevel@[0-9]*\.set_title("Lumora (dwie szczeliny)")' "$runtime/$1.log"
+}
+
+# The window is on the screen: its toplevel titled and a buffer of its
+# size at least; or the program has ended.
+shown_or_ended() {  # name
+  local bw bh
+  process_ended "$pid" && return 0
+  titled "$1" || return 1
+  read -r bw bh < <(largest_buffer "$1")
+  ((bw >= 632 && bh >= 453))
+}
+
+# The program as a Wayland client with its protocol log in NAME.log.
 start() {  # name
   QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=lumora WAYLAND_DEBUG=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     "$lumora" 2>"$runtime/$1.log" &
   pid=$!
-  for _ in $(seq 200); do
-    grep -q 'wl_shm_pool@[0-9]*\.create_buffer' "$runtime/$1.log" && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  sleep 0.5
-  grep -q 'xdg_toplevel@[0-9]*\.set_title("Lumora (dwie szczeliny)")' "$runtime/$1.log" ||
-    fail "$1: no Wayland toplevel titled \"Lumora (dwie szczeliny)\""
-  local biggest
-  biggest=$(sed -n 's/.*wl_shm_pool@[0-9]*\.create_buffer(new id wl_buffer@[0-9]*, [0-9]*, \([0-9]*\), \([0-9]*\),.*/\1 \2/p' \
-    "$runtime/$1.log" | sort -n | tail -n 1)
-  read -r bw bh <<<"${biggest:-0 0}"
+  local bw bh
+  wait_for 20 "$1: the window on the screen" shown_or_ended "$1"
+  titled "$1" || fail "$1: no Wayland toplevel titled \"Lumora (dwie szczeliny)\""
+  read -r bw bh < <(largest_buffer "$1")
   ((bw >= 632 && bh >= 453)) || fail "$1: the largest buffer is ${bw}x${bh}, smaller than the window"
 }
 

@@ -2,28 +2,25 @@
 # Runs the real program under a window manager in a virtual X server: the
 # main window's frame, not only its client area, is centred on the screen,
 # and so is the frame of a Help window.
-# Usage: window_manager_test.sh <lumora executable>
+# Usage: window_manager_test.sh <lumora executable> <xhandled executable>
 set -uo pipefail
 
 if [[ -z "${LUMORA_IN_XVFB:-}" ]]; then
   export LUMORA_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+  exec "$(dirname "$0")/support/xvfb_run.sh" 1024x768 "$0" "$@"
 fi
 
-lumora=$1
+lumora=$1 xhandled=$2
 unset QT_QPA_PLATFORM
 failures=0
+. "$(dirname "$0")/support/wait.sh"
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-trap 'kill $wm 2>/dev/null; kill $pid 2>/dev/null' EXIT
-# Started when the window manager has announced what it supports.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS && break
-  sleep 0.1
-done
-sleep 0.5
+pid=
+trap 'kill $wm 2>/dev/null; [[ -n $pid ]] && kill $pid 2>/dev/null' EXIT
+wait_for 20 "the window manager to start" window_manager_runs || exit 1
 
 # A client window's place on the screen and its size. (xdotool's geometry
 # counts the frame's offset twice under a reparenting window manager.)
@@ -45,61 +42,53 @@ frame_of() {
   echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
-# Waits up to 5 s for the window's frame to be centred on the screen: the
-# program moves it once the window manager's frame is known.
+centred() {  # window
+  local x y w h
+  read -r x y w h < <(frame_of "$1")
+  ((x == (1024 - w) / 2 && y == (768 - h) / 2))
+}
+
+# The program moves the window's frame once the window manager's frame is
+# known: it must end up centred.
 check_centred() {  # name window
   local name=$1 id=$2 x y w h
-  for _ in $(seq 50); do
-    read -r x y w h < <(frame_of "$id")
-    (( x == (1024 - w) / 2 && y == (768 - h) / 2 )) && break
-    sleep 0.1
-  done
-  [[ $x -eq $(((1024 - w) / 2)) ]] || fail "$name frame left $x, width $w: not centred"
-  [[ $y -eq $(((768 - h) / 2)) ]] || fail "$name frame top $y, height $h: not centred"
+  wait_for 10 "the $name's frame to stand centred" centred "$id" || failures=$((failures + 1))
+  read -r x y w h < <(frame_of "$id")
   echo "$name frame ${w}x${h}+${x}+${y}"
 }
 
-# One run: the program's windows must end up centred. Under a heavily loaded
-# machine Qt sometimes never learns of the frame the window manager put
-# around a window and so cannot centre it; such a run is tried again, up to
-# three times.
-attempt() {
-  failures=0
-  "$lumora" 2>/dev/null &
-  pid=$!
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumora \(dwie szczeliny\)$' | head -n 1)
-  [[ -n "$wid" ]] || { fail "no main window"; kill "$pid" 2>/dev/null; return 1; }
-  check_centred "main window" "$wid"
-  read -r x y w h < <(frame_of "$wid")
-  (( h > 434 + 20 )) || fail "main window frame ${w}x${h}: no title bar around it"
-
-  # Moved through the window manager soon after start, as a title-bar drag
-  # moves it: it stays where the user put it.
-  local centred moved
-  centred=$(client_of "$wid")
-  xdotool windowmove "$wid" 40 40
-  sleep 0.3
-  moved=$(client_of "$wid")
-  [[ $moved != "$centred" ]] || fail "the window did not move"
-  sleep 1.5
-  [[ $(client_of "$wid") == "$moved" ]] || fail "moved to $moved, the window went back to $(client_of "$wid")"
-
-  # "Pomoc" on the menu bar, then its first command.
-  read -r x y w h < <(client_of "$wid")
-  xdotool mousemove $((x + 85)) $((y + 10)) click 1 sleep 0.5 key Down key Return
-  did=$(timeout 20 xdotool search --sync --onlyvisible --name '^Opis programu$' | head -n 1)
-  if [[ -z "$did" ]]; then
-    fail "the description window did not open"
-  else
-    check_centred "description window" "$did"
-  fi
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  (( failures == 0 ))
+# Between the program and the window manager: each has handled what the
+# other asked of it, in turn.
+all_handled() {  # window
+  "$xhandled" --window-manager && "$xhandled" "$1" && "$xhandled" --window-manager
 }
 
-for try in 1 2 3; do
-  attempt && exit 0
-  echo "attempt $try failed"
-done
-exit 1
+"$lumora" 2>/dev/null &
+pid=$!
+wid=$(wait_for 20 "the main window" visible_window '^Lumora \(dwie szczeliny\)$' "$pid") || exit 1
+check_centred "main window" "$wid"
+read -r x y w h < <(frame_of "$wid")
+((h > 434 + 20)) || fail "main window frame ${w}x${h}: no title bar around it"
+
+# Moved through the window manager soon after start, as a title-bar drag
+# moves it: it stays where the user put it, once the program has seen the
+# move and the window manager has done whatever the program then asked.
+centred=$(client_of "$wid")
+xdotool windowmove "$wid" 40 40
+"$xhandled" --window-manager || fail "the window manager did not answer"
+moved=$(client_of "$wid")
+[[ $moved != "$centred" ]] || fail "the window did not move"
+all_handled "$wid" || fail "the program or the window manager did not catch up"
+[[ $(client_of "$wid") == "$moved" ]] || fail "moved to $moved, the window went back to $(client_of "$wid")"
+
+# "Pomoc" on the menu bar, then, once its menu is open, its first command.
+read -r x y w h < <(client_of "$wid")
+xdotool mousemove $((x + 85)) $((y + 10)) click 1
+"$xhandled" "$wid" || fail "the main window did not catch up with a click"
+xdotool key Down key Return
+if did=$(wait_for 20 "the description window" visible_window '^Opis programu$' "$pid"); then
+  check_centred "description window" "$did"
+else
+  failures=$((failures + 1))
+fi
+exit $((failures > 0))

@@ -159,3 +159,29 @@ enum WindowHandled wait_window_handled(Display* display, Window window, double t
   }
   return viewable(display, window) ? WINDOW_COVERED : WINDOW_GONE;
 }
+
+enum WindowHandled wait_window_manager_handled(Display* display, double timeout_ms) {
+  const double deadline = now_ms() + timeout_ms;
+  const Window root = DefaultRootWindow(display);
+  const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+  XSelectInput(display, probe, PropertyChangeMask);
+  const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  XEvent request = {0};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = probe;
+  request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+  request.xclient.format = 32;
+  XSendEvent(display, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &request);
+  XFlush(display);
+  enum WindowHandled result = WINDOW_TIMED_OUT;
+  while (result == WINDOW_TIMED_OUT && now_ms() < deadline) {
+    XEvent event;
+    while (XCheckTypedWindowEvent(display, probe, PropertyNotify, &event)) {
+      if (event.xproperty.atom == extents) result = WINDOW_HANDLED;
+    }
+    if (result == WINDOW_TIMED_OUT) pause_ms(0.5);
+  }
+  XDestroyWindow(display, probe);
+  XFlush(display);
+  return result;
+}

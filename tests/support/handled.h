@@ -29,6 +29,13 @@ enum WindowHandled {
    one more round after it tells that it has been. */
 enum WindowHandled wait_window_handled(Display* display, Window window, double timeout_ms);
 
+/* Waits until the window manager has handled every request the server
+   passed on to it before this call: a window manager handles the requests
+   it is sent in turn, and it answers a request for the frame extents of a
+   window of our own by setting them on it. TIMED_OUT with no window manager
+   that answers. */
+enum WindowHandled wait_window_manager_handled(Display* display, double timeout_ms);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,18 +1,21 @@
 # Shell functions for tests that run the program as a process; source it.
 
+. "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+
+# Whether PID has ended (a child not yet reaped counts as ended).
+process_ended() {  # pid
+  ! kill -0 "$1" 2>/dev/null || [[ $(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null) == Z* ]]
+}
+
 # Waits up to SECONDS for PID, a child of this shell, to end. Sets code to
 # its exit code, or to "running" after killing it when it did not end.
 await_exit() {  # pid seconds
-  local tenths=$(($2 * 10))
-  while kill -0 "$1" 2>/dev/null && ((tenths-- > 0)); do
-    sleep 0.1
-  done
-  if kill -0 "$1" 2>/dev/null; then
-    code=running
-    kill "$1"
-  else
+  if wait_for "$2" "process $1 to end" process_ended "$1"; then
     wait "$1"
     code=$?
+  else
+    code=running
+    kill "$1"
   fi
 }
 

@@ -148,7 +148,9 @@ std::optional<QString> unusableDisplay() {
   }
   // The window paints into its backing store: a store no painter can work
   // on (an X screen of 8 bits per pixel gives one) would show a black
-  // window. A store of one pixel, never shown, answers for it.
+  // window. On a screen of few colours a store of one pixel, never shown,
+  // answers for it; deeper screens are spared the cost at every start.
+  if (screen->depth() >= 16) return std::nullopt;
   QWindow probe;
   probe.setSurfaceType(QSurface::RasterSurface);
   probe.resize(1, 1);

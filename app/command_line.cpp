@@ -172,6 +172,7 @@ QString helpText() {
   text += QStringLiteral(
       "\n"
       "Liczby można pisać z kropką albo z przecinkiem: --spacing 0,030.\n"
+      "PLIK „-” to standardowe wyjście: lumora --export-csv - | …\n"
       "Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu\n"
       "„Koniec”, 2 przy błędnym wywołaniu, braku ekranu albo błędzie zapisu.\n");
   return text;

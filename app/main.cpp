@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QByteArrayList>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "app/application.h"
@@ -58,9 +59,10 @@ int main(int argc, char** argv) {
   QApplication application(qtArgc, qtArgv);
   if (!commandLine.exports()) {
     if (const std::optional<QString> why = app::unusableDisplay()) {
-      guard->dropHeldMessages();
       complain(*why + QLatin1Char('\n'));
-      return app::kExitUsage;
+      // As when Qt gives up on the platform: the half-started platform is
+      // not taken down (linuxfb without a screen keeps its input handlers).
+      std::_Exit(app::kExitUsage);
     }
   }
   guard.reset();

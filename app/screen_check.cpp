@@ -135,11 +135,6 @@ DisplayFailureGuard::~DisplayFailureGuard() {
   }
 }
 
-void DisplayFailureGuard::dropHeldMessages() {
-  const std::lock_guard lock(heldMutex);
-  held.clear();
-}
-
 std::optional<QString> unusableDisplay() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) {

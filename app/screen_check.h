@@ -23,10 +23,6 @@ class DisplayFailureGuard {
   ~DisplayFailureGuard();
   DisplayFailureGuard(const DisplayFailureGuard&) = delete;
   DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
-
-  // The program ends with a line of its own: Qt's account of the same
-  // failure is not let out.
-  void dropHeldMessages();
 };
 
 // Once the application exists: why its window could not be seen here (no

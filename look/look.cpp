@@ -113,12 +113,19 @@ class Style : public QProxyStyle {
   mutable std::deque<QPalette> palettes_;
 };
 
+// The connection to the X server; none off X11 (the offscreen platform
+// answers for X11 too, without one).
+xcb_connection_t* xcbConnection() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
 // The frame's margins as the window manager has set them in the
 // window's _NET_FRAME_EXTENTS; nothing when it has not (yet), or off X11.
 std::optional<QMargins> announcedFrame(QWidget* window) {
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return std::nullopt;
-  xcb_connection_t* connection = x11->connection();
+  xcb_connection_t* connection = xcbConnection();
+  if (connection == nullptr) return std::nullopt;
   static const xcb_atom_t extents = [connection] {
     const char name[] = "_NET_FRAME_EXTENTS";
     xcb_intern_atom_reply_t* reply =
@@ -225,7 +232,7 @@ class Centring : public QObject {
   std::optional<QMargins> frameMargins() const {
     if (const auto announced = announcedFrame(window_)) return announced;
     const QMargins measured = measuredFrame();
-    if (qGuiApp->nativeInterface<QNativeInterface::QX11Application>() != nullptr && !measured.isNull()) {
+    if (xcbConnection() != nullptr && !measured.isNull()) {
       return std::nullopt;
     }
     return measured;

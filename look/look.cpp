@@ -205,13 +205,23 @@ class Centring : public QObject {
     if (!shown_ || finished_) return;
     const std::optional<QMargins> margins = frameMargins();
     if (!margins) return;  // a frame in the making
-    if (actualFrame(*margins) == target(*margins)) {
-      // Centred with its frame: done, and a move the user makes through the
-      // window manager, which the window is not told of as input, stays.
-      if (!margins->isNull()) finish();
+    const QRect actual = actualFrame(*margins);
+    const QRect wanted = target(*margins);
+    if (actual.topLeft() != wanted.topLeft()) {
+      if (moves_ < kMostMoves) centre(*margins);
       return;
     }
-    if (moves_ < kMostMoves) centre(*margins);
+    // Centred with its frame, the window at its own size again: done, and a
+    // move the user makes through the window manager, which the window is
+    // not told of as input, stays.
+    if (actual.size() == wanted.size() && !margins->isNull()) finish();
+  }
+
+  // The size the window keeps. While a window manager frames a window it
+  // may show it at another size for a moment (640 x 480, seen under load)
+  // and then give it back its own, keeping the frame's corner where it was.
+  QSize ownSize() const {
+    return window_->minimumSize() == window_->maximumSize() ? window_->minimumSize() : window_->size();
   }
 
   // The frame where the display server has it: a window manager may have
@@ -260,7 +270,7 @@ class Centring : public QObject {
   // area, where the title bar and the menu can still be reached.
   QRect target(const QMargins& margins) const {
     const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-    const QSize frame = window_->size().grownBy(margins);
+    const QSize frame = ownSize().grownBy(margins);
     if (screen == nullptr) return actualFrame(margins);
     const QRect area = screen->availableGeometry();
     return QRect(area.x() + std::max(0, (area.width() - frame.width()) / 2),

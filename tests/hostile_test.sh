@@ -57,7 +57,7 @@ start() {
   shift
   env "$@" "$lumora" 2>"$work/$name.log" &
   pid=$!
-  if ! wid=$(wait_for 20 "$name: the main window" visible_window "$title" "$pid"); then
+  if ! wid=$(wait_for 60 "$name: the main window" visible_window "$title" "$pid"); then
     failures=$((failures + 1))
     sed 's/^/  /' "$work/$name.log" | head -n 20
     xdpyinfo >/dev/null 2>&1 || echo "  (nor does the X server on $DISPLAY answer)"
@@ -341,7 +341,7 @@ help-open)
       xdotool mousemove $((x + 85)) $((y + (h - 434) / 2)) click 1
       caught_up "$run" "$wid"
       xdotool key "${down[@]}" Return
-      if ! help_window=$(wait_for 20 "$run: the window \"$name\"" visible_window "^$name\$" "$pid"); then
+      if ! help_window=$(wait_for 60 "$run: the window \"$name\"" visible_window "^$name\$" "$pid"); then
         failures=$((failures + 1))
         kill "$pid"
         continue

@@ -21,7 +21,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 start() {
   "$lumora" 2>"$log" &
   pid=$!
-  if ! wid=$(wait_for 20 "the main window" visible_window '^Lumora \(dwie szczeliny\)$' "$pid"); then
+  if ! wid=$(wait_for 60 "the main window" visible_window '^Lumora \(dwie szczeliny\)$' "$pid"); then
     kill "$pid" 2>/dev/null
     exit 1
   fi

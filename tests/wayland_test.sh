@@ -73,7 +73,7 @@ start() {  # name
     "$lumora" 2>"$runtime/$1.log" &
   pid=$!
   local bw bh
-  wait_for 20 "$1: the window on the screen" shown_or_ended "$1"
+  wait_for 60 "$1: the window on the screen" shown_or_ended "$1"
   titled "$1" || fail "$1: no Wayland toplevel titled \"Lumora (dwie szczeliny)\""
   read -r bw bh < <(largest_buffer "$1")
   ((bw >= 632 && bh >= 453)) || fail "$1: the largest buffer is ${bw}x${bh}, smaller than the window"

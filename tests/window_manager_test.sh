@@ -65,7 +65,7 @@ all_handled() {  # window
 
 "$lumora" 2>/dev/null &
 pid=$!
-wid=$(wait_for 20 "the main window" visible_window '^Lumora \(dwie szczeliny\)$' "$pid") || exit 1
+wid=$(wait_for 60 "the main window" visible_window '^Lumora \(dwie szczeliny\)$' "$pid") || exit 1
 check_centred "main window" "$wid"
 read -r x y w h < <(frame_of "$wid")
 ((h > 434 + 20)) || fail "main window frame ${w}x${h}: no title bar around it"
@@ -86,7 +86,7 @@ read -r x y w h < <(client_of "$wid")
 xdotool mousemove $((x + 85)) $((y + 10)) click 1
 "$xhandled" "$wid" || fail "the main window did not catch up with a click"
 xdotool key Down key Return
-if did=$(wait_for 20 "the description window" visible_window '^Opis programu$' "$pid"); then
+if did=$(wait_for 60 "the description window" visible_window '^Opis programu$' "$pid"); then
   check_centred "description window" "$did"
 else
   failures=$((failures + 1))

@@ -14,7 +14,7 @@ Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$dir/display"
 server=$!
 display=
 for _ in $(seq 200); do
-  display=$(head -n 1 "$dir/display")
+  display=$(head -n 1 "$dir/display" 2>/dev/null)
   [[ -n $display ]] && break
   kill -0 "$server" 2>/dev/null || break
   sleep 0.05

@@ -3,6 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: run test sanitize build package deps deps-package deps-test configure bench soak clean
+.PHONY: prove-model
 
 run: deps build
 	./$(BUILD_DIR)/app/lumora
@@ -38,6 +39,14 @@ soak: deps-test
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ./build-debug/tests/xdrive/lumora_random_use ./build-debug/app/lumora --events $(SOAK_EVENTS) || status=1; \
 	exit $$status
+
+# The double model against the former 80-bit one at every setting the
+# controls allow, on two threads: about an hour; x86-64 only, where long
+# double is the 80-bit format. Not part of `make test`.
+prove-model: deps-test
+	cmake --preset default -DLUMORA_BUILD_TESTS=ON
+	cmake --build --preset default -j $(JOBS) --target prove_model
+	./$(BUILD_DIR)/tests/prove_model --threads 2
 
 # A .deb of the build; its path is the last line printed.
 package: deps-package build

@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "render/displays.h"
 
@@ -7,9 +8,21 @@ namespace render {
 
 namespace {
 
-// Component × intensity, formed exactly and rounded half to even.
+// Component × intensity, formed exactly and rounded half to even. The
+// intensity is m·2^-shift with a 53-bit m, so the product of m and an 8-bit
+// component fits in 64 bits and is formed on integers.
 int scaled(int component, double intensity) {
-  return static_cast<int>(std::nearbyint(static_cast<long double>(component) * intensity));
+  int exponent = 0;
+  const double fraction = std::frexp(intensity, &exponent);  // in [0.5, 1), or 0
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int shift = 53 - exponent;  // at least 52 for an intensity up to 1
+  if (shift >= 64) return 0;        // the product is below 2^61 · 2^-64
+  const std::uint64_t product = static_cast<std::uint64_t>(component) * mantissa;
+  std::uint64_t whole = product >> shift;
+  const std::uint64_t rest = product & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+  return static_cast<int>(whole);
 }
 
 }  // namespace

@@ -1,0 +1,249 @@
+// Proves that the double model draws what the 80-bit model drew, at every
+// setting the controls allow: every wavelength, spacing, distance and slit
+// width, and narrow slits, each at every column of the strip and the chart.
+//
+//   prove_model [--threads N] [--rows FIRST-LAST]
+//
+// For each setting it forms the parameters both ways (the double quotient
+// and the long-double one), the screen profile both ways (the program's own
+// and the extended reference, each half evaluated and mirrored), and
+// compares the strip colour and the chart row of all 361 columns. --rows
+// limits the wavelength rows (1..381), for a quick look. Exit code 0 when
+// nothing differs, 1 when anything does or a fault is raised, 2 on a bad
+// command line.
+#include <algorithm>
+#include <atomic>
+#include <cfenv>
+#include <chrono>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "optics/experiment.h"
+#include "optics/model.h"
+#include "optics/spectrum.h"
+#include "render/displays.h"
+#include "tests/tools/extended_model.h"
+
+namespace {
+
+using ext = long double;
+
+constexpr int kWidthChoices = 100 - 10 + 1 + 1;  // positions 10..100, then narrow slits
+constexpr int kDistances = 220 - 170 + 1;
+constexpr int kSpacings = 40 - 20 + 1;
+constexpr int kColumns = render::kScreenColumns;
+
+std::string describe(const optics::ControlPositions& p) {
+  std::string width = p.narrowSlits ? std::string("narrow slits") : optics::kSlitWidth.text(p.slitWidth) + " nm";
+  return optics::kWavelength.text(p.wavelength) + " nm, " + optics::kSpacing.text(p.spacing) + " mm, " +
+         optics::kDistance.text(p.distance) + " m, " + width;
+}
+
+// The nearest a value to be rounded came to a half, and where.
+struct Tie {
+  ext distance = 1;
+  ext value = 0;
+  optics::ControlPositions where;
+  int x = 0;
+
+  void offer(ext v, const optics::ControlPositions& p, int column) {
+    const ext below = v - 0.5L;  // exact for every v from 0.25 up
+    const ext d = std::fabs(below - std::rint(below));
+    if (d < distance) *this = {d, v, p, render::kCentreColumn - column};
+  }
+  void merge(const Tie& other) {
+    if (other.distance < distance) *this = other;
+  }
+};
+
+struct Tally {
+  std::uint64_t settings = 0;
+  std::uint64_t columns = 0;
+  std::uint64_t parameters = 0;  // settings whose parameters differ
+  std::uint64_t stripColours = 0;
+  std::uint64_t chartRows = 0;
+  std::uint64_t faults = 0;
+  std::uint64_t intensities = 0;  // differing in any bit: what the CSV shows
+  double largestIntensityDifference = 0;
+  Tie chartTie, stripTie;
+  std::vector<std::string> firstDifferences;
+
+  void note(std::string what) {
+    if (firstDifferences.size() < 10) firstDifferences.push_back(std::move(what));
+  }
+  void merge(const Tally& t) {
+    settings += t.settings;
+    columns += t.columns;
+    parameters += t.parameters;
+    stripColours += t.stripColours;
+    chartRows += t.chartRows;
+    faults += t.faults;
+    intensities += t.intensities;
+    largestIntensityDifference = std::max(largestIntensityDifference, t.largestIntensityDifference);
+    chartTie.merge(t.chartTie);
+    stripTie.merge(t.stripTie);
+    for (const auto& d : t.firstDifferences) note(d);
+  }
+};
+
+void prove(const optics::ControlPositions& positions, const optics::Spectrum& spectrum, Tally& tally,
+           extended::Profile& reference) {
+  ++tally.settings;
+  const optics::SpectrumRow light = spectrum.row(positions.wavelength);
+  const optics::Params params = optics::Experiment(positions).params();
+  optics::Params extendedParams = params;
+  extendedParams.spacingMm = extended::quotient(optics::kSpacing.units(positions.spacing), 1000);
+  extendedParams.distanceM = extended::quotient(optics::kDistance.units(positions.distance), 100);
+  if (extendedParams.spacingMm != params.spacingMm || extendedParams.distanceM != params.distanceM) {
+    ++tally.parameters;
+    tally.note("parameters differ at " + describe(positions));
+  }
+
+  std::feclearexcept(FE_ALL_EXCEPT);
+  extended::profile(extendedParams, reference);
+  if (std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0) {
+    ++tally.faults;
+    tally.note("the 80-bit model faults at " + describe(positions));
+  }
+  render::ScreenProfile profile;
+  try {
+    profile = render::screenProfile(params);
+  } catch (const optics::ArithmeticError& e) {
+    ++tally.faults;
+    tally.note("the double model faults at " + describe(positions) + ": " + e.what());
+    return;
+  }
+
+  const int components[3] = {light.r, light.g, light.b};
+  for (int column = 0; column < kColumns; ++column) {
+    ++tally.columns;
+    const extended::Evaluation& old = reference.column[column];
+    const double intensity = profile.intensity[column];
+    const look::Color colour = render::stripColour(light, intensity);
+    const int now[3] = {colour.r, colour.g, colour.b};
+    bool stripDiffers = false;
+    for (int k = 0; k < 3; ++k) {
+      stripDiffers |= now[k] != extended::scaled(components[k], old.intensity);
+      // Both products are exact in extended: 8 bits times 53.
+      tally.stripTie.offer(static_cast<ext>(components[k]) * old.intensity, positions, column);
+      tally.stripTie.offer(static_cast<ext>(components[k]) * intensity, positions, column);
+    }
+    tally.chartTie.offer(old.chartScaled, positions, column);
+    tally.chartTie.offer(static_cast<ext>(optics::kChartSpan) * intensity, positions, column);
+    if (stripDiffers) {
+      ++tally.stripColours;
+      tally.note("strip colour differs at " + describe(positions) + ", column " + std::to_string(column));
+    }
+    if (profile.chartRow[column] != old.chartRow) {
+      ++tally.chartRows;
+      tally.note("chart row differs at " + describe(positions) + ", column " + std::to_string(column));
+    }
+    if (intensity != old.intensity) {
+      ++tally.intensities;
+      tally.largestIntensityDifference = std::max(tally.largestIntensityDifference, std::fabs(intensity - old.intensity));
+    }
+  }
+}
+
+void printTie(const char* name, const Tie& t) {
+  std::printf("nearest tie, %s: %.3Le from a half (%.15Lf) at %s, x = %d mm\n", name, t.distance, t.value,
+              describe(t.where).c_str(), t.x);
+}
+
+bool parseRows(const char* text, int& first, int& last) {
+  return std::sscanf(text, "%d-%d", &first, &last) == 2 && first >= 1 && last <= optics::kSpectrumRows &&
+         first <= last;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int threads = 2;
+  int firstRow = 1, lastRow = optics::kSpectrumRows;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc) {
+      threads = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--rows") == 0 && i + 1 < argc && parseRows(argv[i + 1], firstRow, lastRow)) {
+      ++i;
+    } else {
+      std::fprintf(stderr, "usage: prove_model [--threads N] [--rows FIRST-LAST]\n");
+      return 2;
+    }
+  }
+  if (threads < 1) threads = 1;
+
+  optics::Spectrum spectrum;
+  optics::makeSpectrum(spectrum);
+  const int rows = lastRow - firstRow + 1;
+  const int chunks = rows * kSpacings;  // one wavelength and spacing: every distance and width
+  std::printf("prove-model: the double model against the 80-bit one, %d wavelength rows (%d to %d nm), %d spacings, "
+              "%d distances, %d slit widths and narrow slits, %d columns each, on %d threads\n",
+              rows, optics::wavelengthOfRow(firstRow), optics::wavelengthOfRow(lastRow), kSpacings, kDistances,
+              kWidthChoices - 1, kColumns, threads);
+  std::fflush(stdout);
+
+  const auto start = std::chrono::steady_clock::now();
+  std::atomic<int> nextChunk{0};
+  std::mutex mutex;
+  Tally total;
+  int reported = 0;
+  auto work = [&] {
+    Tally tally;
+    auto reference = std::make_unique<extended::Profile>();
+    for (int chunk; (chunk = nextChunk.fetch_add(1)) < chunks;) {
+      optics::ControlPositions p;
+      p.wavelength = firstRow + chunk / kSpacings;
+      p.spacing = 20 + chunk % kSpacings;
+      for (p.distance = 170; p.distance <= 220; ++p.distance) {
+        for (int width = 0; width < kWidthChoices; ++width) {
+          p.narrowSlits = width == kWidthChoices - 1;
+          p.slitWidth = p.narrowSlits ? optics::kSlitWidth.control.start : 10 + width;
+          prove(p, spectrum, tally, *reference);
+        }
+      }
+      // A line every tenth of the way, so a long run shows it is alive.
+      const int done = chunk + 1;
+      if (done * 10 / chunks != chunk * 10 / chunks) {
+        const std::lock_guard lock(mutex);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (done * 10 / chunks > reported) {
+          reported = done * 10 / chunks;
+          std::printf("  %3d%% of the settings handed out after %.0f s\n", reported * 10, seconds);
+          std::fflush(stdout);
+        }
+      }
+    }
+    const std::lock_guard lock(mutex);
+    total.merge(tally);
+  };
+  std::vector<std::thread> pool;
+  for (int t = 0; t < threads; ++t) pool.emplace_back(work);
+  for (auto& t : pool) t.join();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  const std::uint64_t differing = total.stripColours + total.chartRows + total.parameters + total.faults;
+  std::printf("settings compared: %" PRIu64 "\n", total.settings);
+  std::printf("columns compared: %" PRIu64 " (strip colour and chart row at each)\n", total.columns);
+  std::printf("settings whose parameters differ: %" PRIu64 "\n", total.parameters);
+  std::printf("settings with an arithmetic fault: %" PRIu64 "\n", total.faults);
+  std::printf("strip colours that differ: %" PRIu64 "\n", total.stripColours);
+  std::printf("chart rows that differ: %" PRIu64 "\n", total.chartRows);
+  std::printf("intensities that differ in any bit: %" PRIu64 " (%.3f%% of the columns), largest difference %.3e\n",
+              total.intensities, 100.0 * static_cast<double>(total.intensities) / static_cast<double>(total.columns),
+              total.largestIntensityDifference);
+  printTie("chart (72·I)", total.chartTie);
+  printTie("strip colour (component·I)", total.stripTie);
+  for (const auto& d : total.firstDifferences) std::printf("  %s\n", d.c_str());
+  std::printf("time: %.1f s\n", seconds);
+  std::printf("%s: %" PRIu64 " differences over %" PRIu64 " settings and %" PRIu64 " columns\n",
+              differing == 0 ? "PROVED" : "FAILED", differing, total.settings, total.columns);
+  return differing == 0 ? 0 : 1;
+}

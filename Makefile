@@ -39,6 +39,8 @@ soak: deps-test
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ./build-debug/tests/xdrive/lumora_random_use ./build-debug/app/lumora --events $(SOAK_EVENTS) || status=1; \
 	exit $$status
+	cmake --build --preset default -j $(JOBS) --target model_soak_test
+	./$(BUILD_DIR)/tests/model_soak_test
 
 # The double model against the former 80-bit one at every setting the
 # controls allow, on two threads: about an hour; x86-64 only, where long

@@ -49,15 +49,24 @@ struct Evaluation {
 // x87 nearbyint saves and restores the whole floating-point environment.
 inline int rounded(ext v) { return static_cast<int>(std::rint(v)); }
 
-inline Evaluation evaluate(double x, const optics::Params& p) {
+// cos²β, with the cosine of the stored double β in extended.
+inline ext interference(double x, const optics::Params& p) {
   const ext c = std::cos(ext{extended::beta(x, p)});
-  const ext cos2 = c * c;
-  ext scaled = cos2 * optics::kChartSpan;
-  if (x == 0) {
-    return {static_cast<double>(cos2), scaled, optics::kChartZeroRow - rounded(scaled)};
-  }
+  return c * c;
+}
+
+// sin α / α, numerator and denominator the same stored double α.
+inline ext diffraction(double x, const optics::Params& p) {
   const double a = extended::alpha(x, p);
-  const ext s = std::sin(ext{a}) / a;
+  return std::sin(ext{a}) / a;
+}
+
+// The evaluation from its two factors; at x = 0 the diffraction factor is
+// not used. The factors depend on different parameters, so a sweep can form
+// each once and combine them.
+inline Evaluation combine(ext cos2, ext s, bool diffracted) {
+  ext scaled = cos2 * optics::kChartSpan;
+  if (!diffracted) return {static_cast<double>(cos2), scaled, optics::kChartZeroRow - rounded(scaled)};
   ext i = cos2 * s;
   i = i * s;
   scaled = scaled * s;
@@ -65,13 +74,9 @@ inline Evaluation evaluate(double x, const optics::Params& p) {
   return {static_cast<double>(i), scaled, optics::kChartZeroRow - rounded(scaled)};
 }
 
-// What the screen profile held: half the screen evaluated, mirrored.
-struct Profile {
-  Evaluation column[361];
-};
-
-inline void profile(const optics::Params& p, Profile& out) {
-  for (int i = 0; i <= 180; ++i) out.column[i] = out.column[360 - i] = extended::evaluate(180 - i, p);
+inline Evaluation evaluate(double x, const optics::Params& p) {
+  const ext cos2 = interference(x, p);
+  return x == 0 ? combine(cos2, 1, false) : combine(cos2, diffraction(x, p), true);
 }
 
 // A strip colour component: the exact extended product, rounded half to even.

@@ -7,7 +7,10 @@
 // For each setting it forms the parameters both ways (the double quotient
 // and the long-double one), the screen profile both ways (the program's own
 // and the extended reference, each half evaluated and mirrored), and
-// compares the strip colour and the chart row of all 361 columns. --rows
+// compares the strip colour and the chart row of all 361 columns. The
+// extended cos²β does not depend on the slit width nor sin α / α on the
+// spacing, so each is formed once per wavelength and distance: the same
+// values, a thirtieth of the sines and cosines. --rows
 // limits the wavelength rows (1..381), for a quick look. Exit code 0 when
 // nothing differs, 1 when anything does or a fault is raised, 2 on a bad
 // command line.
@@ -94,24 +97,63 @@ struct Tally {
   }
 };
 
-void prove(const optics::ControlPositions& positions, const optics::Spectrum& spectrum, Tally& tally,
-           extended::Profile& reference) {
+// The extended model's factors for one wavelength and distance: cos²β for
+// every spacing and sin α / α for every slit width, at x = 0..180. Each
+// setting combines one row of each, exactly as the model evaluated them.
+struct Factors {
+  ext cos2[kSpacings][181];
+  ext envelope[kWidthChoices][181];
+};
+
+optics::ControlPositions positionsOf(int wavelength, int spacing, int distance, int widthChoice) {
+  optics::ControlPositions p;
+  p.wavelength = wavelength;
+  p.spacing = 20 + spacing;
+  p.distance = distance;
+  p.narrowSlits = widthChoice == kWidthChoices - 1;
+  p.slitWidth = p.narrowSlits ? optics::kSlitWidth.control.start : 10 + widthChoice;
+  return p;
+}
+
+// The parameters as the experiment formed them with long-double quotients.
+optics::Params extendedParams(const optics::ControlPositions& positions) {
+  optics::Params p = optics::Experiment(positions).params();
+  p.spacingMm = extended::quotient(optics::kSpacing.units(positions.spacing), 1000);
+  p.distanceM = extended::quotient(optics::kDistance.units(positions.distance), 100);
+  return p;
+}
+
+// Fills the factors; false on an arithmetic fault.
+bool formFactors(int wavelength, int distance, Factors& f) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  for (int spacing = 0; spacing < kSpacings; ++spacing) {
+    const optics::Params p = extendedParams(positionsOf(wavelength, spacing, distance, 0));
+    for (int x = 0; x <= 180; ++x) f.cos2[spacing][x] = extended::interference(x, p);
+  }
+  for (int width = 0; width < kWidthChoices; ++width) {
+    const optics::Params p = extendedParams(positionsOf(wavelength, 0, distance, width));
+    f.envelope[width][0] = 1;  // never used: the centre has no diffraction factor
+    for (int x = 1; x <= 180; ++x) f.envelope[width][x] = extended::diffraction(x, p);
+  }
+  return std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) == 0;
+}
+
+void prove(const optics::ControlPositions& positions, const optics::Spectrum& spectrum, const Factors& factors,
+           int spacing, int width, Tally& tally) {
   ++tally.settings;
   const optics::SpectrumRow light = spectrum.row(positions.wavelength);
   const optics::Params params = optics::Experiment(positions).params();
-  optics::Params extendedParams = params;
-  extendedParams.spacingMm = extended::quotient(optics::kSpacing.units(positions.spacing), 1000);
-  extendedParams.distanceM = extended::quotient(optics::kDistance.units(positions.distance), 100);
-  if (extendedParams.spacingMm != params.spacingMm || extendedParams.distanceM != params.distanceM) {
+  const optics::Params old = extendedParams(positions);
+  if (old.spacingMm != params.spacingMm || old.distanceM != params.distanceM) {
     ++tally.parameters;
     tally.note("parameters differ at " + describe(positions));
   }
-
-  std::feclearexcept(FE_ALL_EXCEPT);
-  extended::profile(extendedParams, reference);
-  if (std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0) {
-    ++tally.faults;
-    tally.note("the 80-bit model faults at " + describe(positions));
+  // What the 80-bit screen profile held: half the screen, mirrored.
+  extended::Evaluation reference[kColumns];
+  for (int column = 0; column <= render::kCentreColumn; ++column) {
+    const int x = render::kCentreColumn - column;
+    reference[column] = reference[kColumns - 1 - column] =
+        extended::combine(factors.cos2[spacing][x], factors.envelope[width][x], x != 0);
   }
   render::ScreenProfile profile;
   try {
@@ -125,30 +167,30 @@ void prove(const optics::ControlPositions& positions, const optics::Spectrum& sp
   const int components[3] = {light.r, light.g, light.b};
   for (int column = 0; column < kColumns; ++column) {
     ++tally.columns;
-    const extended::Evaluation& old = reference.column[column];
+    const extended::Evaluation& was = reference[column];
     const double intensity = profile.intensity[column];
     const look::Color colour = render::stripColour(light, intensity);
     const int now[3] = {colour.r, colour.g, colour.b};
     bool stripDiffers = false;
     for (int k = 0; k < 3; ++k) {
-      stripDiffers |= now[k] != extended::scaled(components[k], old.intensity);
+      stripDiffers |= now[k] != extended::scaled(components[k], was.intensity);
       // Both products are exact in extended: 8 bits times 53.
-      tally.stripTie.offer(static_cast<ext>(components[k]) * old.intensity, positions, column);
+      tally.stripTie.offer(static_cast<ext>(components[k]) * was.intensity, positions, column);
       tally.stripTie.offer(static_cast<ext>(components[k]) * intensity, positions, column);
     }
-    tally.chartTie.offer(old.chartScaled, positions, column);
+    tally.chartTie.offer(was.chartScaled, positions, column);
     tally.chartTie.offer(static_cast<ext>(optics::kChartSpan) * intensity, positions, column);
     if (stripDiffers) {
       ++tally.stripColours;
       tally.note("strip colour differs at " + describe(positions) + ", column " + std::to_string(column));
     }
-    if (profile.chartRow[column] != old.chartRow) {
+    if (profile.chartRow[column] != was.chartRow) {
       ++tally.chartRows;
       tally.note("chart row differs at " + describe(positions) + ", column " + std::to_string(column));
     }
-    if (intensity != old.intensity) {
+    if (intensity != was.intensity) {
       ++tally.intensities;
-      tally.largestIntensityDifference = std::max(tally.largestIntensityDifference, std::fabs(intensity - old.intensity));
+      tally.largestIntensityDifference = std::max(tally.largestIntensityDifference, std::fabs(intensity - was.intensity));
     }
   }
 }
@@ -183,7 +225,7 @@ int main(int argc, char** argv) {
   optics::Spectrum spectrum;
   optics::makeSpectrum(spectrum);
   const int rows = lastRow - firstRow + 1;
-  const int chunks = rows * kSpacings;  // one wavelength and spacing: every distance and width
+  const int chunks = rows * kDistances;  // one wavelength and distance: every spacing and width
   std::printf("prove-model: the double model against the 80-bit one, %d wavelength rows (%d to %d nm), %d spacings, "
               "%d distances, %d slit widths and narrow slits, %d columns each, on %d threads\n",
               rows, optics::wavelengthOfRow(firstRow), optics::wavelengthOfRow(lastRow), kSpacings, kDistances,
@@ -197,16 +239,17 @@ int main(int argc, char** argv) {
   int reported = 0;
   auto work = [&] {
     Tally tally;
-    auto reference = std::make_unique<extended::Profile>();
+    auto factors = std::make_unique<Factors>();
     for (int chunk; (chunk = nextChunk.fetch_add(1)) < chunks;) {
-      optics::ControlPositions p;
-      p.wavelength = firstRow + chunk / kSpacings;
-      p.spacing = 20 + chunk % kSpacings;
-      for (p.distance = 170; p.distance <= 220; ++p.distance) {
+      const int wavelength = firstRow + chunk / kDistances;
+      const int distance = 170 + chunk % kDistances;
+      if (!formFactors(wavelength, distance, *factors)) {
+        ++tally.faults;
+        tally.note("the 80-bit model faults at " + describe(positionsOf(wavelength, 0, distance, 0)));
+      }
+      for (int spacing = 0; spacing < kSpacings; ++spacing) {
         for (int width = 0; width < kWidthChoices; ++width) {
-          p.narrowSlits = width == kWidthChoices - 1;
-          p.slitWidth = p.narrowSlits ? optics::kSlitWidth.control.start : 10 + width;
-          prove(p, spectrum, tally, *reference);
+          prove(positionsOf(wavelength, spacing, distance, width), spectrum, *factors, spacing, width, tally);
         }
       }
       // A line every tenth of the way, so a long run shows it is alive.

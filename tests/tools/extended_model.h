@@ -44,10 +44,11 @@ struct Evaluation {
   int chartRow;
 };
 
-// Rounded half to even as the model did with nearbyint; rint rounds the same
-// way and only also raises "inexact", which nothing here reads, and glibc's
-// x87 nearbyint saves and restores the whole floating-point environment.
-inline int rounded(ext v) { return static_cast<int>(std::rint(v)); }
+// Rounded half to even as the model did with nearbyint; lrint rounds the
+// same way and only also raises "inexact", which nothing here reads, where
+// glibc's x87 nearbyint saves and restores the whole floating-point
+// environment and a cast to int switches the x87 rounding mode twice.
+inline int rounded(ext v) { return static_cast<int>(std::lrint(v)); }
 
 // cos²β, with the cosine of the stored double β in extended.
 inline ext interference(double x, const optics::Params& p) {

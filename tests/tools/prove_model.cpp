@@ -56,11 +56,16 @@ struct Tie {
   ext value = 0;
   optics::ControlPositions where;
   int x = 0;
+  double roughDistance = 1;
 
+  // v is exact in extended; its double, within 2^-45 of it, sorts out the
+  // values far from every half cheaply.
   void offer(ext v, const optics::ControlPositions& p, int column) {
+    const double rough = static_cast<double>(v);
+    if (std::fabs(rough - std::floor(rough) - 0.5) > roughDistance + 1e-12) return;
     const ext below = v - 0.5L;  // exact for every v from 0.25 up
     const ext d = std::fabs(below - std::rint(below));
-    if (d < distance) *this = {d, v, p, render::kCentreColumn - column};
+    if (d < distance) *this = {d, v, p, render::kCentreColumn - column, static_cast<double>(d)};
   }
   void merge(const Tie& other) {
     if (other.distance < distance) *this = other;

@@ -7,7 +7,9 @@
 // For each setting it forms the parameters both ways (the double quotient
 // and the long-double one), the screen profile both ways (the program's own
 // and the extended reference, each half evaluated and mirrored), and
-// compares the strip colour and the chart row of all 361 columns. The
+// compares the strip colour and the chart row of all 361 columns (right of
+// the centre through the mirror's comparison where the program's profile
+// mirrors exactly, directly where it does not). The
 // extended cos²β does not depend on the slit width nor sin α / α on the
 // spacing, so each is formed once per wavelength and distance: the same
 // values, a thirtieth of the sines and cosines. --rows
@@ -170,8 +172,11 @@ void prove(const optics::ControlPositions& positions, const optics::Spectrum& sp
   }
 
   const int components[3] = {light.r, light.g, light.b};
-  for (int column = 0; column < kColumns; ++column) {
-    ++tally.columns;
+  struct Outcome {
+    bool stripDiffers, rowDiffers, intensityDiffers;
+  };
+  Outcome outcome[kColumns];
+  const auto compare = [&](int column) {
     const extended::Evaluation& was = reference[column];
     const double intensity = profile.intensity[column];
     const look::Color colour = render::stripColour(light, intensity);
@@ -181,22 +186,36 @@ void prove(const optics::ControlPositions& positions, const optics::Spectrum& sp
       stripDiffers |= now[k] != extended::scaled(components[k], was.intensity);
       // Both products are exact in extended: 8 bits times 53.
       tally.stripTie.offer(static_cast<ext>(components[k]) * was.intensity, positions, column);
-      tally.stripTie.offer(static_cast<ext>(components[k]) * intensity, positions, column);
+      if (intensity != was.intensity) {
+        tally.stripTie.offer(static_cast<ext>(components[k]) * intensity, positions, column);
+      }
     }
     tally.chartTie.offer(was.chartScaled, positions, column);
     tally.chartTie.offer(static_cast<ext>(optics::kChartSpan) * intensity, positions, column);
-    if (stripDiffers) {
+    if (intensity != was.intensity) {
+      tally.largestIntensityDifference = std::max(tally.largestIntensityDifference, std::fabs(intensity - was.intensity));
+    }
+    return Outcome{stripDiffers, profile.chartRow[column] != was.chartRow, intensity != was.intensity};
+  };
+  for (int column = 0; column < kColumns; ++column) {
+    // Right of the centre both profiles are mirrors: where the program's
+    // column holds the same intensity and row as its mirror, its colour and
+    // row compare as the mirror's did, since the reference mirrors by
+    // construction.
+    const int mirror = kColumns - 1 - column;
+    const bool mirrored = column > render::kCentreColumn && profile.intensity[column] == profile.intensity[mirror] &&
+                          profile.chartRow[column] == profile.chartRow[mirror];
+    outcome[column] = mirrored ? outcome[mirror] : compare(column);
+    ++tally.columns;
+    if (outcome[column].stripDiffers) {
       ++tally.stripColours;
       tally.note("strip colour differs at " + describe(positions) + ", column " + std::to_string(column));
     }
-    if (profile.chartRow[column] != was.chartRow) {
+    if (outcome[column].rowDiffers) {
       ++tally.chartRows;
       tally.note("chart row differs at " + describe(positions) + ", column " + std::to_string(column));
     }
-    if (intensity != was.intensity) {
-      ++tally.intensities;
-      tally.largestIntensityDifference = std::max(tally.largestIntensityDifference, std::fabs(intensity - was.intensity));
-    }
+    if (outcome[column].intensityDiffers) ++tally.intensities;
   }
 }
 

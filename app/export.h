@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
-#include <optional>
 
 #include "optics/experiment.h"
 
@@ -25,10 +24,6 @@ QByteArray pngOf(const QImage& picture);
 // digit a double holds), the chart row and the strip's colour; a header
 // row; '.' as the decimal separator; UTF-8.
 QByteArray csvOf(const optics::Experiment& experiment);
-
-// Writes the whole file or nothing: an old file is replaced only when the
-// new one is complete. On failure, one line for the user saying why.
-std::optional<QString> writeFile(const QString& path, const QByteArray& bytes);
 
 // A file name that states the settings, e.g. lumora-500nm-0.030mm-1.75m-4000nm.png.
 QString suggestedFileName(const optics::Experiment& experiment, const QString& suffix);

@@ -24,6 +24,7 @@
 #include "app/controls.h"
 #include "app/errors.h"
 #include "app/export.h"
+#include "app/file_output.h"
 #include "info/about_window.h"
 #include "info/description_window.h"
 #include "look/fonts.h"
@@ -169,7 +170,7 @@ void MainWindow::saveWithDialog(const QString& title, const QString& filter, con
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(suffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  if (const std::optional<QString> error = app::writeFile(dialog.selectedFiles().first(), bytes)) {
+  if (const std::optional<QString> error = app::writeFile(QFile::encodeName(dialog.selectedFiles().first()), bytes)) {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), *error, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("saveError"));
     box.exec();

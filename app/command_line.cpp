@@ -6,8 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/spoken_texts.h"
-
 namespace app {
 
 namespace {
@@ -45,7 +43,7 @@ const std::vector<Option>& options() {
     std::vector<Option> list;
     for (const SetOption& o : kSetOptions) {
       list.push_back({{QLatin1String(o.name)}, QLatin1String(o.valueName),
-                      quantityName(o.control) + QStringLiteral(": ") + rangeOf(optics::quantityOf(o.control))});
+                      QString::fromUtf8(optics::quantityOf(o.control).name) + QStringLiteral(": ") + rangeOf(optics::quantityOf(o.control))});
     }
     list.insert(list.end(), {
         {{QStringLiteral("narrow-slits")}, {}, QStringLiteral("szczeliny wąskie wobec długości fali (a << λ)")},

@@ -1,17 +1,9 @@
 #include "look/look.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QGuiApplication>
-#include <QMargins>
 #include <QProxyStyle>
-#include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <QTimer>
-#include <QWidget>
-#include <QWindow>
-#include <algorithm>
 #include <cstddef>
 #include <deque>
 
@@ -109,134 +101,6 @@ class Style : public QProxyStyle {
   mutable std::deque<QPalette> palettes_;
 };
 
-// Lives as a child of its window; see centreOnScreen.
-class Centring : public QObject {
- public:
-  explicit Centring(QWidget* window) : QObject(window), window_(window) {
-    window->installEventFilter(this);
-    // A window manager announces its frame with no event of the window's
-    // own, so the frame is also looked at for a while after showing.
-    poll_.setInterval(kPollMs);
-    connect(&poll_, &QTimer::timeout, this, [this] {
-      if (++polls_ * kPollMs > kWaitForFrameMs) {
-        finish();
-      } else {
-        recentreIfFramed();
-      }
-    });
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != window_) return false;
-    switch (event->type()) {
-      case QEvent::Show:
-        if (!shown_) {
-          shown_ = true;
-          centre();
-          poll_.start();
-        }
-        break;
-      case QEvent::Move:
-      case QEvent::Resize:
-      case QEvent::Paint:
-      case QEvent::WindowActivate:
-        recentreIfFramed();
-        break;
-      case QEvent::MouseButtonPress:
-      case QEvent::KeyPress:
-      case QEvent::NonClientAreaMouseButtonPress:
-        // From here on the window stays where the user has it.
-        if (shown_) finish();
-        break;
-      default:
-        break;
-    }
-    return false;
-  }
-
- private:
-  static constexpr int kPollMs = 50;
-  static constexpr int kWaitForFrameMs = 10000;
-
-  static constexpr int kMostMoves = 5;
-
-  // The frame has been put around the window, or the window manager placed
-  // it elsewhere: centre what the user sees.
-  void recentreIfFramed() {
-    if (!shown_ || finished_) return;
-    if (actualFrame() == target()) {
-      // Centred with its frame: done, and a move the user makes through the
-      // window manager, which the window is not told of as input, stays.
-      if (!frameMargins().isNull()) finish();
-      return;
-    }
-    if (moves_ < kMostMoves) centre();
-  }
-
-  // The frame where the display server has it: a window manager may have
-  // placed the window elsewhere than asked without the window being told.
-  QRect actualFrame() const {
-    const QWindow* handle = window_->windowHandle();
-    const QPoint client = handle != nullptr ? handle->mapToGlobal(QPoint(0, 0)) : window_->geometry().topLeft();
-    return QRect(client, window_->size()).marginsAdded(frameMargins());
-  }
-
-  // The widget keeps the frame it last learned of and may never hear of a
-  // frame the window manager adds late; the native window asks anew.
-  QMargins frameMargins() const {
-    if (const QWindow* handle = window_->windowHandle()) return handle->frameMargins();
-    const QRect frame = window_->frameGeometry();
-    const QRect client = window_->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
-  }
-
-  void finish() {
-    finished_ = true;
-    poll_.stop();
-    window_->removeEventFilter(this);
-    deleteLater();
-  }
-
-  // Where the frame belongs: centred on the available area of the screen.
-  // On a screen smaller than the frame its top-left corner stays in the
-  // area, where the title bar and the menu can still be reached.
-  QRect target() const {
-    const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-    const QSize frame = window_->size().grownBy(frameMargins());
-    if (screen == nullptr) return actualFrame();
-    const QRect area = screen->availableGeometry();
-    return QRect(area.x() + std::max(0, (area.width() - frame.width()) / 2),
-                 area.y() + std::max(0, (area.height() - frame.height()) / 2), frame.width(), frame.height());
-  }
-
-  void centre() {
-    const QRect frame = target();
-    const QMargins margins = frameMargins();
-    const QPoint margin(margins.left(), margins.top());
-    QWindow* handle = window_->windowHandle();
-    if (moves_++ == 0 || handle == nullptr || margin.isNull()) {
-      // move() places the frame's top-left corner of a top-level window.
-      window_->move(frame.topLeft());
-      return;
-    }
-    // The window manager put the window elsewhere than asked, perhaps while
-    // the window still knew nothing of its frame: place the client where the
-    // centred frame holds it, asked anew even where the window believes it
-    // stands already.
-    const QPoint client = frame.topLeft() + margin;
-    if (handle->position() == client) handle->setPosition(client + QPoint(1, 0));
-    handle->setPosition(client);
-  }
-
-  QWidget* window_;
-  QTimer poll_;
-  int polls_ = 0;
-  bool shown_ = false;
-  bool finished_ = false;
-  int moves_ = 0;
-};
-
 }  // namespace
 
 QPalette facePalette(QPalette p) {
@@ -260,7 +124,5 @@ void applyLook(QApplication& application) {
   application.setPalette(facePalette(application.style()->standardPalette()));
   application.setFont(resolveFont(QStringLiteral("MS Sans Serif"), -12));
 }
-
-void centreOnScreen(QWidget* window) { new Centring(window); }
 
 }  // namespace look

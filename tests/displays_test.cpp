@@ -29,7 +29,6 @@ class Surface : public ::testing::Test {
   Surface() : image(632, 434, QImage::Format_RGB32), canvas(&image) {
     image.fill(look::kBtnFace.toQRgb());
     canvas.brush.color = look::kBtnFace;
-    optics::makeSpectrum(spectrum);
   }
 
   optics::SpectrumRow row(int nm) const { return spectrum.row(nm - 379); }
@@ -47,7 +46,7 @@ class Surface : public ::testing::Test {
 
   QImage image;
   render::Canvas canvas;
-  optics::Spectrum spectrum;
+  const optics::Spectrum& spectrum = optics::kSpectrum;
 };
 
 // --- the screen strip -------------------------------------------------------

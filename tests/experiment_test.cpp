@@ -56,8 +56,7 @@ TEST(Experiment, QuotientsAreRoundedOnceFromExtended) {
 }
 
 TEST(Experiment, WavelengthIsTheSpectrumTablesOwn) {
-  optics::Spectrum spectrum;
-  optics::makeSpectrum(spectrum);
+  const optics::Spectrum& spectrum = optics::kSpectrum;
   for (int row = optics::kWavelength.control.min; row <= optics::kWavelength.control.max; ++row) {
     EXPECT_EQ(Experiment({row, 20, 170, 10}).wavelengthNm(), spectrum.row(row).wavelength) << row;
   }

@@ -310,6 +310,7 @@ TEST_F(Surface, ScaleFrameAndBandAt632By434) {
   render::drawScale(canvas, spectrum, {632, 434});
   EXPECT_EQ(canvas.mapMode(), render::MapMode::Text);
   EXPECT_EQ(touched(), QRect(QPoint(439, 159), QPoint(607, 179)));
+  EXPECT_EQ(touched(), render::kScaleBand) << "where the layout says the band stands";
   for (int y = 159; y <= 179; ++y) {
     for (int x = 439; x <= 451; ++x) ASSERT_EQ(at(x, y), look::kBlack) << x << "," << y;
     for (int x = 596; x <= 607; ++x) ASSERT_EQ(at(x, y), look::kBlack) << x << "," << y;

@@ -99,13 +99,19 @@ void ClientArea::buildControls(const optics::ControlPositions& start) {
   QWidget::setTabOrder(slitWidthOption_->item(0), slitWidthOption_->item(1));
   QWidget::setTabOrder(slitWidthOption_->item(1), slitWidthBar_);
 
-  const auto on = [this](ScrollBar* bar, void (ClientArea::*handler)()) {
-    connect(bar, &QScrollBar::valueChanged, this, [this, handler] { handle([this, handler] { (this->*handler)(); }); });
+  // A bar's new position takes effect through the refresh.
+  const auto on = [this](ScrollBar* bar, std::string_view handler) {
+    connect(bar, &QScrollBar::valueChanged, this, [this, handler] {
+      handle([this, handler] {
+        trace(handler);
+        refreshAndRedraw();
+      });
+    });
   };
-  on(wavelengthBar_, &ClientArea::onWavelengthChanged);
-  on(spacingBar_, &ClientArea::onSpacingChanged);
-  on(distanceBar_, &ClientArea::onDistanceChanged);
-  on(slitWidthBar_, &ClientArea::onSlitWidthChanged);
+  on(wavelengthBar_, "onWavelengthChanged");
+  on(spacingBar_, "onSpacingChanged");
+  on(distanceBar_, "onDistanceChanged");
+  on(slitWidthBar_, "onSlitWidthChanged");
   connect(slitWidthOption_, &RadioGroup::selectionChanged, this, [this] { handle([this] { onSlitWidthOptionChanged(); }); });
 }
 
@@ -156,26 +162,6 @@ void ClientArea::refreshExperiment() {
 void ClientArea::refreshAndRedraw() {
   refreshExperiment();
   programme_.redrawAfterChange(render::sceneOf(experiment_, QLocale()));
-}
-
-void ClientArea::onWavelengthChanged() {
-  trace("onWavelengthChanged");
-  refreshAndRedraw();
-}
-
-void ClientArea::onSpacingChanged() {
-  trace("onSpacingChanged");
-  refreshAndRedraw();
-}
-
-void ClientArea::onDistanceChanged() {
-  trace("onDistanceChanged");
-  refreshAndRedraw();
-}
-
-void ClientArea::onSlitWidthChanged() {
-  trace("onSlitWidthChanged");
-  refreshAndRedraw();
 }
 
 void ClientArea::onSlitWidthOptionChanged() {

@@ -48,11 +48,7 @@ class ClientArea : public QWidget, public ExperimentView {
  private:
   void buildControls(const optics::ControlPositions& start);
 
-  // The handlers of the controls.
-  void onWavelengthChanged();
-  void onSpacingChanged();
-  void onDistanceChanged();
-  void onSlitWidthChanged();
+  // The option group's handler; the bars' are made in buildControls.
   void onSlitWidthOptionChanged();
 
   // The experiment the controls set now. Every redraw starts with it, as

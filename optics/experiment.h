@@ -8,7 +8,7 @@
 
 // How the positions of the window's controls become the experiment's
 // physical parameters. Every rule that turns a position into a quantity, and
-// back, lives here and nowhere else.
+// back, lives here and in the quantities' own description (quantity.h).
 namespace optics {
 
 // The positions of the four scroll bars and the slit-width option.

@@ -9,11 +9,9 @@
 #include <array>
 
 #include "app/controls.h"
-#include "app/main_window.h"
+#include "app/experiment_view.h"
 #include "app/spoken_texts.h"
-#include "look/fonts.h"
-#include "render/displays.h"
-#include "render/figure.h"
+#include "render/layout.h"
 #include "render/readouts.h"
 
 namespace app {
@@ -39,7 +37,7 @@ class AccessibleBar : public QAccessibleWidget, public QAccessibleValueInterface
   QString text(QAccessible::Text t) const override {
     switch (t) {
       case QAccessible::Name:
-        return quantityName(control());
+        return QString::fromUtf8(optics::quantityOf(control()).name);
       case QAccessible::Value:
       case QAccessible::Description:
         return valueText(control(), bar()->value(), QLocale());
@@ -75,7 +73,7 @@ class DrawnItem : public QAccessibleInterface {
   static constexpr int kPicture = 0;  // then the four read-outs, in drawing order
   static constexpr int kCount = 5;
 
-  DrawnItem(ClientArea* area, int index) : area_(area), index_(index) {}
+  DrawnItem(QWidget* area, int index) : area_(area), index_(index) {}
 
   bool isValid() const override { return !area_.isNull(); }
   QObject* object() const override { return nullptr; }
@@ -105,16 +103,16 @@ class DrawnItem : public QAccessibleInterface {
   }
 
   QString text(QAccessible::Text t) const override {
-    const MainWindow* window = mainWindow();
-    if (window == nullptr) return {};
-    const optics::Experiment& e = window->experiment();
+    const ExperimentView* view = shown();
+    if (view == nullptr) return {};
+    const optics::Experiment& e = view->experiment();
     if (index_ == kPicture) {
       if (t == QAccessible::Name) return QString::fromUtf16(kPictureName);
       if (t == QAccessible::Description) return pictureDescription(e, QLocale());
       return {};
     }
     if (t == QAccessible::Name || t == QAccessible::Value) return readoutText(e);
-    if (t == QAccessible::Description) return quantityName(kReadoutControls[index_ - 1]);
+    if (t == QAccessible::Description) return QString::fromUtf8(optics::quantityOf(kReadoutControls[index_ - 1]).name);
     return {};
   }
 
@@ -125,24 +123,24 @@ class DrawnItem : public QAccessibleInterface {
   }
 
   QRect rect() const override {
-    if (area_.isNull()) return {};
+    const ExperimentView* view = shown();
+    if (view == nullptr) return {};
     QRect local;
     if (index_ == kPicture) {
       local = render::kChartArea.united(render::kStripArea).united(render::kFigureArea);
-    } else if (const MainWindow* window = mainWindow()) {
-      const render::Readout r = render::readouts(window->experiment(), QLocale())[index_ - 1];
-      const QFontMetrics metrics(look::resolveFont(QStringLiteral("Arial"), -12));
+    } else {
+      const render::Readout r = render::readouts(view->experiment(), QLocale())[index_ - 1];
+      const QFontMetrics metrics(render::readoutFont());
       local = QRect(QPoint(r.topLeft.x, r.topLeft.y), metrics.size(Qt::TextSingleLine, r.text));
     }
     return QRect(area_->mapToGlobal(local.topLeft()), local.size());
   }
 
  private:
-  const MainWindow* mainWindow() const {
-    return area_.isNull() ? nullptr : qobject_cast<const MainWindow*>(area_->window());
-  }
+  // What the area shows; nothing once it is gone or going.
+  const ExperimentView* shown() const { return dynamic_cast<const ExperimentView*>(area_.data()); }
 
-  QPointer<ClientArea> area_;
+  QPointer<QWidget> area_;
   int index_;
 };
 
@@ -151,7 +149,7 @@ class DrawnItem : public QAccessibleInterface {
 // live as long as this interface.
 class AccessibleClientArea : public QAccessibleWidget {
  public:
-  explicit AccessibleClientArea(ClientArea* area) : QAccessibleWidget(area, QAccessible::Client) {}
+  explicit AccessibleClientArea(QWidget* area) : QAccessibleWidget(area, QAccessible::Client) {}
   ~AccessibleClientArea() override {
     for (QAccessible::Id id : ids_) {
       if (id != 0) QAccessible::deleteAccessibleInterface(id);
@@ -177,8 +175,7 @@ class AccessibleClientArea : public QAccessibleWidget {
 
   QAccessibleInterface* item(int index) const {
     if (ids_[index] == 0) {
-      ids_[index] = QAccessible::registerAccessibleInterface(
-          new DrawnItem(static_cast<ClientArea*>(widget()), index));
+      ids_[index] = QAccessible::registerAccessibleInterface(new DrawnItem(widget(), index));
     }
     return QAccessible::accessibleInterface(ids_[index]);
   }
@@ -191,8 +188,9 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
   if (className == QLatin1String(ScrollBar::staticMetaObject.className())) {
     return new AccessibleBar(static_cast<ScrollBar*>(object));
   }
-  if (className == QLatin1String(ClientArea::staticMetaObject.className())) {
-    return new AccessibleClientArea(static_cast<ClientArea*>(object));
+  // A view of the experiment is known by what it shows, not by its class.
+  if (object->isWidgetType() && dynamic_cast<const ExperimentView*>(object) != nullptr) {
+    return new AccessibleClientArea(static_cast<QWidget*>(object));
   }
   return nullptr;
 }
@@ -209,7 +207,7 @@ void installAccessibleInterfaces() {
   (void)installed;
 }
 
-void announceChange(ClientArea* area, const optics::Experiment& before, const optics::Experiment& after) {
+void announceChange(QWidget* area, const optics::Experiment& before, const optics::Experiment& after) {
   if (!QAccessible::isActive() || before == after) return;
   for (ScrollBar* bar : area->findChildren<ScrollBar*>(Qt::FindDirectChildrenOnly)) {
     const optics::Control c = bar->control();

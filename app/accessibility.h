@@ -2,11 +2,11 @@
 
 #include "optics/experiment.h"
 
+class QWidget;
+
 // How the main window meets assistive technology (a screen reader, switch
 // access). Nothing here changes what is drawn.
 namespace app {
-
-class ClientArea;
 
 // Installs, once per application, the accessible interfaces of the main
 // window's own widgets:
@@ -14,15 +14,16 @@ class ClientArea;
 //   quantity in physical units (setting it moves the bar to the nearest
 //   position, as the keyboard would) and whose description is that value
 //   with its unit;
-// - the client area has, besides its widgets, the picture (a graphic named
-//   "Obraz doświadczenia" described in prose) and the four read-outs (static
-//   texts carrying what is drawn beside each caption).
+// - a widget that is an ExperimentView (the client area) has, besides its
+//   widgets, the picture (a graphic named "Obraz doświadczenia" described in
+//   prose) and the four read-outs (static texts carrying what is drawn
+//   beside each caption).
 void installAccessibleInterfaces();
 
 // Tells assistive technology what a change altered, after it was drawn: the
 // value and description of each bar that moved, the text of each read-out
 // and the description of the picture where they changed. Does nothing while
 // nothing listens.
-void announceChange(ClientArea* area, const optics::Experiment& before, const optics::Experiment& after);
+void announceChange(QWidget* area, const optics::Experiment& before, const optics::Experiment& after);
 
 }  // namespace app

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/printable.h"
-#include "app/spoken_texts.h"
 
 namespace app {
 
@@ -46,7 +45,7 @@ const std::vector<Option>& options() {
     std::vector<Option> list;
     for (const SetOption& o : kSetOptions) {
       list.push_back({{QLatin1String(o.name)}, QLatin1String(o.valueName),
-                      quantityName(o.control) + QStringLiteral(": ") + rangeOf(optics::quantityOf(o.control))});
+                      QString::fromUtf8(optics::quantityOf(o.control).name) + QStringLiteral(": ") + rangeOf(optics::quantityOf(o.control))});
     }
     list.insert(list.end(), {
         {{QStringLiteral("narrow-slits")}, {}, QStringLiteral("szczeliny wąskie wobec długości fali (a << λ)")},

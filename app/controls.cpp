@@ -92,16 +92,4 @@ void RadioGroup::paintEvent(QPaintEvent*) {
   p.drawText(caption, Qt::AlignHCenter | Qt::AlignTop, title());
 }
 
-ClientArea::ClientArea(QSize size, QWidget* parent)
-    : QWidget(parent), image_(size, QImage::Format_RGB32), canvas_(&image_) {
-  image_.fill(look::kBtnFace.toQRgb());
-  setFixedSize(size);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void ClientArea::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), image_, r);
-}
-
 }  // namespace app

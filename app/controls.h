@@ -2,14 +2,12 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QImage>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStringList>
 #include <QWidget>
 
 #include "optics/experiment.h"
-#include "render/canvas.h"
 
 namespace app {
 
@@ -53,29 +51,6 @@ class RadioGroup : public QGroupBox {
 
  private:
   QButtonGroup buttons_;
-};
-
-// The main window's client area. It owns the image the drawings paint into,
-// with the one canvas whose pen, brush and font carry over from drawing to
-// drawing; painting the widget only copies the part of the image asked for.
-class ClientArea : public QWidget {
-  Q_OBJECT
- public:
-  ClientArea(QSize size, QWidget* parent);
-
-  render::Canvas& canvas() { return canvas_; }
-  const QImage& image() const { return image_; }
-
-  // Puts what was drawn into the rectangle on the screen, at the next
-  // repaint: changes in quick succession reach the screen together.
-  void present(const QRect& rect) { update(rect); }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QImage image_;
-  render::Canvas canvas_;
 };
 
 }  // namespace app

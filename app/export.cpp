@@ -3,7 +3,7 @@
 #include <QBuffer>
 #include <charconv>
 
-#include "app/main_window.h"
+#include "app/client_area.h"
 #include "render/displays.h"
 
 namespace app {
@@ -28,8 +28,8 @@ QByteArray exactly(double value) {
 }  // namespace
 
 QImage clientAreaPicture(const optics::ControlPositions& positions) {
-  MainWindow window(positions);
-  return window.renderClientArea();
+  ClientArea area(positions);
+  return area.picture();
 }
 
 QByteArray pngOf(const QImage& picture) {
@@ -41,11 +41,10 @@ QByteArray pngOf(const QImage& picture) {
 }
 
 QByteArray csvOf(const optics::Experiment& experiment) {
-  optics::Spectrum spectrum;
-  optics::makeSpectrum(spectrum);
-  const optics::SpectrumRow light = spectrum.row(experiment.wavelengthRow());
+  const optics::SpectrumRow light = optics::kSpectrum.row(experiment.wavelengthRow());
   const render::ScreenProfile profile = render::screenProfile(experiment.params());
-  QByteArray csv = QStringLiteral("x [mm],natężenie względne,wiersz wykresu,kolor paska\n").toUtf8();
+  QByteArray csv = QByteArray::fromStdString(optics::kScreenPosition.heading()) +
+                   QStringLiteral(",natężenie względne,wiersz wykresu,kolor paska\n").toUtf8();
   for (int x = -render::kCentreColumn; x <= render::kCentreColumn; ++x) {
     const int column = render::kCentreColumn - x;
     const double intensity = profile.intensity[column];
@@ -57,12 +56,11 @@ QByteArray csvOf(const optics::Experiment& experiment) {
 
 QString suggestedFileName(const optics::Experiment& e, const QString& suffix) {
   const optics::ControlPositions& p = e.positions();
-  const QString width = p.narrowSlits ? QStringLiteral("waskie")
-                                      : QString::fromStdString(optics::kSlitWidth.text(p.slitWidth)) + QStringLiteral("nm");
-  return QStringLiteral("lumora-%1nm-%2mm-%3m-%4.%5")
-      .arg(QString::fromStdString(optics::kWavelength.text(p.wavelength)),
-           QString::fromStdString(optics::kSpacing.text(p.spacing)),
-           QString::fromStdString(optics::kDistance.text(p.distance)), width, suffix);
+  const auto part = [](const optics::Quantity& q, int position) { return QString::fromStdString(q.fileNameText(position)); };
+  const QString width = p.narrowSlits ? QStringLiteral("waskie") : part(optics::kSlitWidth, p.slitWidth);
+  return QStringLiteral("lumora-%1-%2-%3-%4.%5")
+      .arg(part(optics::kWavelength, p.wavelength), part(optics::kSpacing, p.spacing),
+           part(optics::kDistance, p.distance), width, suffix);
 }
 
 }  // namespace app

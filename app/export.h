@@ -12,7 +12,7 @@
 namespace app {
 
 // The client area for these settings as the window shows it when it opens:
-// drawings, read-outs and controls, 632 × 434, built from a window of its
+// drawings, read-outs and controls, 632 × 434, built as a client area of its
 // own so that nothing of the user's window (focus, hover) shows in it.
 QImage clientAreaPicture(const optics::ControlPositions& positions);
 

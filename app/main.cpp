@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     return app::kExitClosed;
   }
 
-  MainWindow window(commandLine.positions);
+  app::MainWindow window(commandLine.positions);
   window.show();
   // kExitClosed when the window is closed; "Koniec" leaves with kExitQuit.
   return application.exec();

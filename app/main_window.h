@@ -1,24 +1,17 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QRegion>
 #include <functional>
 #include <string_view>
 
 #include "optics/experiment.h"
-#include "optics/spectrum.h"
-#include "render/displays.h"
-
-class QLabel;
 
 namespace app {
-class ClientArea;
-class RadioGroup;
-class ScrollBar;
-}  // namespace app
 
-// The main window: the controls that set the experiment, the drawings of
-// what it shows, and the order in which every event redraws them.
+class ClientArea;
+
+// The main window: its menu, the client area with the controls and the
+// drawings, and the pictures' menu.
 //
 // Everything is drawn into the client area's image: all of it when the
 // window is first shown, and on every change what the change affects (the
@@ -29,21 +22,15 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  static constexpr int kClientWidth = 632;
-  static constexpr int kClientHeight = 434;
-
   // Builds the window with its controls at the given positions; show() it
   // to start.
   explicit MainWindow(const optics::ControlPositions& start = {}, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The experiment as the drawings last read it from the controls.
-  const optics::Experiment& experiment() const { return experiment_; }
+  const optics::Experiment& experiment() const;
   // What the drawings have painted into the client area, pixel for pixel.
   const QImage& clientImage() const;
-  // The client area with its controls as the window shows it, drawn first
-  // if the window has not been shown yet.
-  QImage renderClientArea();
 
   // Called with the name of each handler and drawing as it starts, for
   // diagnostics and tests; the same names go to the logging category
@@ -55,15 +42,9 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void buildControls(const optics::ControlPositions& start);
   void buildMenu();
 
-  // Handlers of the controls and of the menu commands.
-  void onWavelengthChanged();
-  void onSpacingChanged();
-  void onDistanceChanged();
-  void onSlitWidthChanged();
-  void onSlitWidthOptionChanged();
+  // The menu commands.
   void quit();
   void showDescription();
   void showAbout();
@@ -71,39 +52,10 @@ class MainWindow : public QMainWindow {
   void showPictureMenu(QPoint globalPosition);
   void saveWithDialog(const QString& title, const QString& filter, const QString& suffix, const QByteArray& bytes);
 
-  // The full paint, in its fixed order, and what a change redraws.
-  void drawEverything();
-  void redrawAfterChange();
-  // Refreshes the experiment from the controls, then draws the read-outs and
-  // the strip; every redraw starts with it, as the others read what it sets.
-  void drawScreen();
-  void drawAxis();
-  void drawChart();
-  void drawApparatus();
-  void drawSpectrumScale();
-
-  // Runs a handler under the application's error handler, then puts on the
-  // screen whatever it drew, also when it failed half-way, and tells
-  // assistive technology what changed.
-  template <class Handler>
-  void handle(Handler&& handler);
   void trace(std::string_view routine);
-  optics::SpectrumRow light() const;
 
-  app::ClientArea* client_ = nullptr;
-  app::ScrollBar* wavelengthBar_ = nullptr;
-  app::ScrollBar* spacingBar_ = nullptr;
-  app::ScrollBar* distanceBar_ = nullptr;
-  app::ScrollBar* slitWidthBar_ = nullptr;
-  app::RadioGroup* slitWidthOption_ = nullptr;
-
-  optics::Spectrum spectrum_;
-  bool narrowSlits_ = false;  // set only by the option's handler
-  optics::Experiment experiment_;
-  // The model across the screen for experiment_: the strip's and the
-  // chart's, evaluated once per redraw.
-  render::ScreenProfile profile_;
-  QRegion drawn_;  // what the drawings changed since it was last put on screen
-  bool drawnOnce_ = false;
+  ClientArea* client_ = nullptr;
   std::function<void(std::string_view)> observer_;
 };
+
+}  // namespace app

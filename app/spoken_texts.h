@@ -10,12 +10,9 @@
 // locale's decimal separator, as the read-outs do.
 namespace app {
 
-// The quantity a scroll bar sets: "długość fali λ", "odległość szczelin d",
-// "odległość od ekranu L", "szerokość szczelin a".
-QString quantityName(optics::Control control);
-
 // The value a position stands for with its unit, as many decimals as the
-// read-outs show: "500 nm", "0,030 mm", "1,75 m", "3700 nm".
+// read-outs show: "500 nm", "0,030 mm", "1,75 m", "3700 nm". The quantity's
+// name is optics::quantityOf(control).name.
 QString valueText(optics::Control control, int position, const QLocale& locale);
 
 // The colour a person names for light of a visible wavelength, as the

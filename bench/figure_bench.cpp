@@ -12,13 +12,14 @@ namespace {
 // with the farthest barrier draws the most fronts.
 void BM_Figure(benchmark::State& state) {
   const optics::SpectrumRow row = optics::spectrumColour(optics::wavelengthOfRow(static_cast<int>(state.range(0))));
-  const int pd = static_cast<int>(state.range(1));
-  const int pl = static_cast<int>(state.range(2));
-  render::Bitmap client(632, 434);
+  optics::ControlPositions positions;
+  positions.spacing = static_cast<int>(state.range(1));
+  positions.distance = static_cast<int>(state.range(2));
+  render::Bitmap client(render::kClientSize.width(), render::kClientSize.height());
   for (auto _ : state) {
     render::Bitmap figure(render::kFigureWidth, render::kFigureHeight);
-    render::drawFigure(figure.canvas(), pd, pl, row);
-    client.canvas().draw(8, 144, figure);
+    render::drawFigure(figure.canvas(), positions, row);
+    client.canvas().draw(render::kFigureArea.x(), render::kFigureArea.y(), figure);
     benchmark::DoNotOptimize(client.image().constBits());
   }
 }

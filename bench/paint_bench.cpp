@@ -8,59 +8,29 @@
 #include <algorithm>
 
 #include "optics/experiment.h"
-#include "optics/spectrum.h"
-#include "render/canvas.h"
-#include "render/displays.h"
-#include "render/figure.h"
-#include "render/readouts.h"
+#include "render/paint_programme.h"
 
 namespace {
 
-constexpr QSize kClient{632, 434};
-
-struct Surface {
-  Surface() : image(kClient, QImage::Format_RGB32), canvas(&image) {
-    image.fill(look::kBtnFace.toQRgb());
-    canvas.brush.color = look::kBtnFace;
-    optics::makeSpectrum(spectrum);
-  }
-  QImage image;
-  render::Canvas canvas;
-  optics::Spectrum spectrum;
-  // 500 nm, 0.030 mm, 1.75 m, 4000 nm: a middle of every range.
-  optics::Experiment experiment{optics::ControlPositions{121, 30, 195, 40}};
-};
-
-void changeRedraw(Surface& s) {
-  const optics::SpectrumRow light = s.spectrum.row(s.experiment.wavelengthRow());
-  render::drawReadouts(s.canvas, s.experiment, QLocale::c());
-  const render::ScreenProfile profile = render::screenProfile(s.experiment.params());
-  render::drawStrip(s.canvas, light, profile);
-  render::drawChart(s.canvas, light, profile);
-  render::drawApparatus(s.canvas, s.experiment.positions().spacing, s.experiment.positions().distance, light);
-}
+// 500 nm, 0.030 mm, 1.75 m, 4000 nm: a middle of every range.
+constexpr optics::Experiment kExperiment{optics::ControlPositions{121, 30, 195, 40}};
 
 void BM_FullPaint(benchmark::State& state) {
-  Surface s;
-  const optics::SpectrumRow light = s.spectrum.row(s.experiment.wavelengthRow());
+  render::ClientSurface surface;
+  render::PaintProgramme programme(surface.canvas());
   for (auto _ : state) {
-    render::drawReadouts(s.canvas, s.experiment, QLocale::c());
-    const render::ScreenProfile profile = render::screenProfile(s.experiment.params());
-    render::drawStrip(s.canvas, light, profile);
-    render::drawAxis(s.canvas);
-    render::drawChart(s.canvas, light, profile);
-    render::drawApparatus(s.canvas, s.experiment.positions().spacing, s.experiment.positions().distance, light);
-    render::drawScale(s.canvas, s.spectrum, kClient);
-    benchmark::DoNotOptimize(s.image.constBits());
+    programme.paintAll(render::sceneOf(kExperiment, QLocale::c()));
+    benchmark::DoNotOptimize(surface.image().constBits());
   }
 }
 BENCHMARK(BM_FullPaint)->Unit(benchmark::kMicrosecond);
 
 void BM_ChangeRedraw(benchmark::State& state) {
-  Surface s;
+  render::ClientSurface surface;
+  render::PaintProgramme programme(surface.canvas());
   for (auto _ : state) {
-    changeRedraw(s);
-    benchmark::DoNotOptimize(s.image.constBits());
+    programme.redrawAfterChange(render::sceneOf(kExperiment, QLocale::c()));
+    benchmark::DoNotOptimize(surface.image().constBits());
   }
 }
 BENCHMARK(BM_ChangeRedraw)->Unit(benchmark::kMicrosecond);
@@ -68,7 +38,7 @@ BENCHMARK(BM_ChangeRedraw)->Unit(benchmark::kMicrosecond);
 // The floor: every pixel of the client surface and of the three bitmaps
 // written once with one colour.
 void BM_PlainFillOfTheSameMemory(benchmark::State& state) {
-  QImage client(kClient, QImage::Format_RGB32);
+  QImage client(render::kClientSize, QImage::Format_RGB32);
   QImage strip(render::kStripArea.size(), QImage::Format_RGB32);
   QImage chart(render::kChartArea.size(), QImage::Format_RGB32);
   QImage figure(render::kFigureArea.size(), QImage::Format_RGB32);

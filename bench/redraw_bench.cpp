@@ -16,13 +16,10 @@ namespace {
 constexpr optics::Params kParams{500, 0.020, 1.5, 1000};
 
 struct Window {
-  Window() : image(632, 434, QImage::Format_RGB32), canvas(&image) {
-    image.fill(look::kBtnFace.toQRgb());
-    optics::makeSpectrum(spectrum);
-  }
+  Window() : image(render::kClientSize, QImage::Format_RGB32), canvas(&image) { image.fill(look::kBtnFace.toQRgb()); }
   QImage image;
   render::Canvas canvas;
-  optics::Spectrum spectrum;
+  const optics::Spectrum& spectrum = optics::kSpectrum;
 };
 
 void BM_ModelAcrossTheScreen(benchmark::State& state) {
@@ -67,7 +64,7 @@ BENCHMARK(BM_Axis);
 
 void BM_Scale(benchmark::State& state) {
   Window w;
-  for (auto _ : state) render::drawScale(w.canvas, w.spectrum, {632, 434});
+  for (auto _ : state) render::drawScale(w.canvas, w.spectrum, render::kClientSize);
 }
 BENCHMARK(BM_Scale);
 

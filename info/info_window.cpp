@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "info/banner.h"
+#include "look/centring.h"
 #include "look/look.h"
 
 namespace info {

@@ -1,6 +1,5 @@
 #include "optics/experiment.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -14,16 +13,6 @@ long powerOfTen(int n) {
   return p;
 }
 
-std::string decimal(long units, int decimals) {
-  const bool negative = units < 0;
-  std::string digits = std::to_string(negative ? -units : units);
-  if (decimals > 0) {
-    if (static_cast<int>(digits.size()) <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
-    digits.insert(digits.size() - decimals, 1, '.');
-  }
-  return negative ? "-" + digits : digits;
-}
-
 // A decimal quotient of whole units, rounded once to the nearest double:
 // both operands are exact doubles, so one IEEE division does it.
 double quotient(long units, int decimals) {
@@ -31,40 +20,6 @@ double quotient(long units, int decimals) {
 }
 
 }  // namespace
-
-std::string Quantity::text(int position) const { return decimal(units(position), decimals); }
-
-std::string Quantity::stepText() const { return decimal(unitsPerStep, decimals); }
-
-std::optional<int> Quantity::positionOf(std::string_view written) const {
-  std::size_t i = 0;
-  const auto at = [&](std::size_t k) { return k < written.size() ? written[k] : '\0'; };
-  while (std::isspace(static_cast<unsigned char>(at(i)))) ++i;
-  bool negative = false;
-  if (at(i) == '+' || at(i) == '-') negative = at(i++) == '-';
-  std::string whole, fraction;
-  while (std::isdigit(static_cast<unsigned char>(at(i)))) whole += at(i++);
-  if (at(i) == '.' || at(i) == ',') {
-    ++i;
-    while (std::isdigit(static_cast<unsigned char>(at(i)))) fraction += at(i++);
-  }
-  while (std::isspace(static_cast<unsigned char>(at(i)))) ++i;
-  if (whole.empty() || i != written.size()) return std::nullopt;
-  // Digits beyond the step's are allowed only as zeros.
-  while (static_cast<int>(fraction.size()) > decimals) {
-    if (fraction.back() != '0') return std::nullopt;
-    fraction.pop_back();
-  }
-  fraction.append(decimals - fraction.size(), '0');
-  std::string digits = whole + fraction;
-  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
-  if (digits.size() > 9) return std::nullopt;  // far beyond every range, and beyond an int
-  const long value = (negative ? -1 : 1) * std::stol(digits);
-  if (value % unitsPerStep != 0) return std::nullopt;
-  const long position = value / unitsPerStep + offset;
-  if (position < control.min || position > control.max) return std::nullopt;
-  return static_cast<int>(position);
-}
 
 int Experiment::wavelengthNm() const { return static_cast<int>(kWavelength.units(positions_.wavelength)); }
 

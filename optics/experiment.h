@@ -2,56 +2,14 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <string_view>
 
 #include "optics/model.h"
-#include "optics/spectrum.h"
+#include "optics/quantity.h"
 
 // How the positions of the window's controls become the experiment's
 // physical parameters. Every rule that turns a position into a quantity, and
-// back, lives here and nowhere else.
+// back, lives here and in the quantities' own description (quantity.h).
 namespace optics {
-
-// A scroll bar's integer range and steps.
-struct ControlRange {
-  int min;
-  int max;
-  int start;
-  int smallChange;
-  int largeChange;
-};
-
-// A quantity set by a control: position p stands for the decimal value
-// (p - offset) * unitsPerStep * 10^-decimals in `unit`. Whole units of
-// 10^-decimals keep every value exact: 0.030 mm is 30 units, no binary
-// fraction of a millimetre.
-struct Quantity {
-  ControlRange control;
-  int offset;
-  int unitsPerStep;
-  int decimals;
-  const char* unit;
-
-  // The value of a position in units of 10^-decimals.
-  constexpr long units(int position) const { return static_cast<long>(position - offset) * unitsPerStep; }
-  // The value as written, with a point and exactly `decimals` decimals.
-  std::string text(int position) const;
-  // The step between neighbouring positions, written the same way.
-  std::string stepText() const;
-  // The position a written value stands for: digits with '.' or ',' as the
-  // decimal separator, on the control's range and step; nothing otherwise.
-  std::optional<int> positionOf(std::string_view written) const;
-};
-
-// Wavelength: the position is the row of the spectrum table (380..760 nm).
-inline constexpr Quantity kWavelength{{1, kSpectrumRows, 1, 1, 1}, rowOfWavelength(0), 1, 0, "nm"};
-// Slit spacing: micrometres (0.020..0.040 mm).
-inline constexpr Quantity kSpacing{{20, 40, 20, 1, 1}, 0, 1, 3, "mm"};
-// Slits-to-screen distance: centimetres plus 20 (1.50..2.00 m).
-inline constexpr Quantity kDistance{{170, 220, 170, 1, 1}, 20, 1, 2, "m"};
-// Slit width: hundreds of nanometres (1000..10000 nm).
-inline constexpr Quantity kSlitWidth{{10, 100, 10, 1, 10}, 0, 100, 0, "nm"};
 
 // The positions of the four scroll bars and the slit-width option.
 struct ControlPositions {

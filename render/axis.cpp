@@ -9,16 +9,18 @@ void drawAxis(Canvas& c) {
 
   // The intensity axis's shaft and arrowhead; the chart's centre line, drawn
   // later over rows 14 and below, continues it.
-  c.moveTo(188, 24);
-  c.lineTo(188, 8);
+  const int shaft = kChartArea.left() + kCentreColumn;
+  c.moveTo(shaft, 24);
+  c.lineTo(shaft, 8);
   c.brush.color = look::kBtnFace;
-  c.polygon({{186, 9}, {190, 9}, {188, 1}});
+  c.polygon({{shaft - 2, 9}, {shaft + 2, 9}, {shaft, 1}});
   c.textOut(194, 1, QStringLiteral("Natężenie"));
 
-  // Ticks every 3 cm, ending just above the strip.
+  // Ticks every 3 cm (30 columns) from the strip's left edge, ending just
+  // above the strip.
   for (int k = 0; k <= 12; ++k) {
-    c.moveTo(8 + 30 * k, 85);
-    c.lineTo(8 + 30 * k, 105);
+    c.moveTo(kStripArea.left() + 30 * k, 85);
+    c.lineTo(kStripArea.left() + 30 * k, kStripArea.top());
   }
 
   // Labels every 6 cm, centred by eye under their ticks; their opaque cells

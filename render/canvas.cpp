@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRect>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -295,19 +296,54 @@ void Canvas::fillPolygon(std::span<const Point> vertices) {
   }
 }
 
+// --- Recording texts ---------------------------------------------------------
+
+void TextRecorder::paintedOver(const QRect& area) {
+  if (area.isEmpty()) return;
+  for (TextRun& run : runs_) run.shown -= area;
+  std::erase_if(runs_, [](const TextRun& run) { return run.shown.isEmpty(); });
+}
+
+void TextRecorder::add(TextRun run, const QRect& bounds) {
+  run.shown &= bounds;
+  if (!run.shown.isEmpty()) runs_.push_back(std::move(run));
+}
+
+// The bounding box of a path through the points, widened by the pen on
+// every side.
+void Canvas::paintingOverStroke(std::span<const Point> devicePoints) {
+  if (recorder_ == nullptr || devicePoints.empty()) return;
+  int left = devicePoints.front().x, right = left;
+  int top = devicePoints.front().y, bottom = top;
+  for (const Point p : devicePoints) {
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  const int w = std::max(pen.width, 1);
+  recorder_->paintedOver(QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-w, -w, w, w));
+}
+
 // --- Drawing calls -----------------------------------------------------------
 
 void Canvas::moveTo(int x, int y) { pos_ = {x, y}; }
 
 void Canvas::lineTo(int x, int y) {
   prepareWrite();
-  strokeLine(toDevice(pos_.x, pos_.y), toDevice(x, y));
+  const Point from = toDevice(pos_.x, pos_.y);
+  const Point to = toDevice(x, y);
+  paintingOverStroke(std::array{from, to});
+  strokeLine(from, to);
   pos_ = {x, y};
 }
 
 void Canvas::lineToAndEnd(int x, int y) {
   prepareWrite();
-  strokeLine(toDevice(pos_.x, pos_.y), toDevice(x, y), true);
+  const Point from = toDevice(pos_.x, pos_.y);
+  const Point to = toDevice(x, y);
+  paintingOverStroke(std::array{from, to});
+  strokeLine(from, to, true);
   pos_ = {x, y};
 }
 
@@ -319,6 +355,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
   const int top = std::min(p.y, q.y);
   const int right = std::max(p.x, q.x);
   const int bottom = std::max(p.y, q.y);
+  paintingOver(QRect(left, top, right - left, bottom - top));
   // The outline is the outer band of the area, as wide as the pen.
   const int w = std::max(pen.width, 1);
   fillRect(left, top, right, bottom, pen.color);
@@ -339,6 +376,7 @@ void Canvas::polygon(std::span<const Point> points) {
   for (Point p : points) {
     device.push_back(toDevice(p.x, p.y));
   }
+  paintingOverStroke(device);
   fillPolygon(device);
   // Each vertex starts a segment, so the chain paints all of them unless the
   // polygon has collapsed to a single point.
@@ -356,6 +394,7 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
   const Point q = toDevice(x2, y2);
   const Point start = toDevice(x3, y3);
   const Point end = toDevice(x4, y4);
+  paintingOverStroke(std::array{p, q});
   // Twice the centre; vectors from it are in doubled units with y upwards.
   const long long sx = static_cast<long long>(p.x) + q.x;
   const long long sy = static_cast<long long>(p.y) + q.y;
@@ -393,6 +432,10 @@ QRect Canvas::textOut(int x, int y, const QString& text) {
   const TextCell cell = layoutText(text);
   const Point at = toDevice(x, y);
   const QRect box(QPoint(at.x, at.y), cell.size);
+  if (recorder_ != nullptr) {
+    recorder_->paintedOver(box);
+    recorder_->add({box, text, font, brush.color, QRegion(box)}, image_->rect());
+  }
   fillRect(box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), brush.color);
   if (image_->isNull() || cell.shown.isEmpty()) {
     return box;
@@ -411,6 +454,16 @@ void Canvas::draw(int x, int y, const Bitmap& bitmap) {
   const QImage source = bitmap.image();
   prepareWrite();
   const Point at = toDevice(x, y);
+  if (recorder_ != nullptr) {
+    recorder_->paintedOver(QRect(QPoint(at.x, at.y), source.size()));
+    if (const TextRecorder* texts = bitmap.texts()) {
+      for (TextRun run : texts->runs()) {
+        run.cell.translate(at.x, at.y);
+        run.shown.translate(at.x, at.y);
+        recorder_->add(std::move(run), image_->rect());
+      }
+    }
+  }
   const int x0 = std::max(at.x, 0);
   const int x1 =
       static_cast<int>(std::min<long long>(static_cast<long long>(at.x) + source.width(), width()));
@@ -440,6 +493,13 @@ Color Canvas::pixel(int x, int y) const {
 Bitmap::Bitmap(int width, int height)
     : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32), canvas_(&image_) {
   image_.fill(look::kWhite.toQRgb());
+}
+
+Bitmap::Bitmap(int width, int height, const Canvas& destination) : Bitmap(width, height) {
+  if (destination.textRecorder() != nullptr) {
+    texts_ = std::make_unique<TextRecorder>();
+    canvas_.setTextRecorder(texts_.get());
+  }
 }
 
 }  // namespace render

@@ -2,10 +2,13 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 #include <initializer_list>
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "look/color.h"
 
@@ -38,6 +41,33 @@ struct Font {
   // (ascent + descent) in pixels.
   int height = -11;
   Color color = look::kWindowText;
+};
+
+// A text cell as a canvas painted it.
+struct TextRun {
+  QRect cell;        // in the pixels of the surface it was recorded for
+  QString text;      // as given to textOut
+  Font font;         // face, height and colour as the canvas had them
+  Color background;  // the brush colour the cell was filled with
+  QRegion shown;     // the part of the cell no later drawing has painted over
+};
+
+// The texts that show on a surface: the text cells a canvas paints while it
+// records, with those of the bitmaps copied onto it, less what later
+// drawings paint over (for lines and shapes, their bounding boxes). A text
+// painted over entirely is dropped, so a recorder kept for the life of a
+// surface holds only the texts that show on it, in the order drawn.
+class TextRecorder {
+ public:
+  const std::vector<TextRun>& runs() const { return runs_; }
+  void clear() { runs_.clear(); }
+
+ private:
+  friend class Canvas;
+  void paintedOver(const QRect& area);
+  void add(TextRun run, const QRect& bounds);
+
+  std::vector<TextRun> runs_;
 };
 
 enum class MapMode {
@@ -91,8 +121,14 @@ class Canvas {
   // Width and height in pixels of the text cell textOut would paint.
   QSize textExtent(const QString& text) const;
 
-  // Copies the bitmap with its top-left corner at (x, y).
+  // Copies the bitmap with its top-left corner at (x, y); a recording
+  // canvas takes over the texts the bitmap recorded.
   void draw(int x, int y, const Bitmap& bitmap);
+
+  // Records the texts painted from now on, until set to nullptr. Without a
+  // recorder a canvas does nothing more than paint.
+  void setTextRecorder(TextRecorder* recorder) { recorder_ = recorder; }
+  TextRecorder* textRecorder() const { return recorder_; }
 
   void setMapMode(MapMode mode);
   MapMode mapMode() const { return mapMode_; }
@@ -125,8 +161,15 @@ class Canvas {
   void stampPen(int x, int y, bool acrossRows);
   void strokeLine(Point from, Point to, bool paintEnd = false);
   void fillPolygon(std::span<const Point> vertices);
+  // Tells the recorder, if any, that the drawing about to be made may paint
+  // the device pixels in area.
+  void paintingOver(const QRect& area) {
+    if (recorder_ != nullptr) recorder_->paintedOver(area);
+  }
+  void paintingOverStroke(std::span<const Point> devicePoints);
 
   QImage* image_;
+  TextRecorder* recorder_ = nullptr;
   QRgb* bits_ = nullptr;
   qsizetype stride_ = 0;  // pixels per row
   Point pos_{};
@@ -153,6 +196,9 @@ class TextMapModeGuard {
 class Bitmap {
  public:
   Bitmap(int width, int height);
+  // A bitmap to be copied onto destination: while destination records its
+  // texts, the bitmap records its own, for destination to take over.
+  Bitmap(int width, int height, const Canvas& destination);
   Bitmap(const Bitmap&) = delete;
   Bitmap& operator=(const Bitmap&) = delete;
 
@@ -160,10 +206,13 @@ class Bitmap {
   int height() const { return image_.height(); }
   Canvas& canvas() { return canvas_; }
   const QImage& image() const { return image_; }
+  // The texts it shows, if it records them; otherwise nullptr.
+  const TextRecorder* texts() const { return texts_.get(); }
 
  private:
   QImage image_;
   Canvas canvas_;
+  std::unique_ptr<TextRecorder> texts_;
 };
 
 }  // namespace render

@@ -14,7 +14,7 @@ void drawChart(Canvas& target, const optics::SpectrumRow& light, const ScreenPro
   constexpr int kLast = 359;
   const auto& rows = profile.chartRow;
 
-  Bitmap chart(kScreenColumns, 76);
+  Bitmap chart(kChartArea.width(), kChartArea.height(), target);
   Canvas& c = chart.canvas();
   c.brush.color = look::kBtnFace;
   c.rectangle(0, 0, kScreenColumns, 76);  // face grey in a black frame

@@ -1,25 +1,16 @@
 #pragma once
 
-#include <QRect>
-#include <array>
 #include <QSize>
+#include <array>
 
 #include "optics/model.h"
 #include "optics/spectrum.h"
 #include "render/canvas.h"
+#include "render/layout.h"
 
 // The result displays of the main window, each drawn at its fixed place on
 // the window's client surface.
 namespace render {
-
-// One pixel of the strip and the chart stands for one millimetre of the
-// screen: column i shows x = 180 − i.
-inline constexpr int kScreenColumns = 361;
-inline constexpr int kCentreColumn = 180;
-
-// Where the strip and the chart stand on the client surface.
-inline constexpr QRect kStripArea{8, 105, kScreenColumns, 40};
-inline constexpr QRect kChartArea{8, 14, kScreenColumns, 76};
 
 // The model at every column of the strip and the chart: column i shows
 // x = 180 − i. Evaluated once per redraw for both.
@@ -36,13 +27,13 @@ ScreenProfile screenProfile(const optics::Params& params);
 Color stripColour(const optics::SpectrumRow& light, double intensity);
 
 // The observation screen: every column in the light's colour scaled by the
-// intensity there. Composed off-screen and copied to (8, 105).
+// intensity there. Composed off-screen and copied to kStripArea.
 void drawStrip(Canvas& target, const optics::SpectrumRow& light, const ScreenProfile& profile);
 void drawStrip(Canvas& target, const optics::SpectrumRow& light, const optics::Params& params);
 
 // The chart of the relative intensity, a two-pixel curve in the light's
-// colour from column 2 to column 359 inside a black frame, copied to (8, 14)
-// column for column above the strip.
+// colour from column 2 to column 359 inside a black frame, copied to
+// kChartArea column for column above the strip.
 void drawChart(Canvas& target, const optics::SpectrumRow& light, const ScreenProfile& profile);
 void drawChart(Canvas& target, const optics::SpectrumRow& light, const optics::Params& params);
 
@@ -52,7 +43,7 @@ void drawChart(Canvas& target, const optics::SpectrumRow& light, const optics::P
 void drawAxis(Canvas& target);
 
 // The band of the whole visible spectrum above the wavelength control, drawn
-// in a logical 1680 × 820 space stretched over the client area; plain pixel
+// in the logical kScaleSpace stretched over the client area; plain pixel
 // mapping is back in force when it returns, also by an exception. Outlines
 // its frame with the pen it finds (black after drawAxis).
 void drawScale(Canvas& target, const optics::Spectrum& spectrum, QSize client);

@@ -27,45 +27,47 @@ constexpr int kDistanceLabelX = 330;
 
 }  // namespace
 
-FigureLayout figureLayout(int pd, int pl) {
-  const int s = rnd(20 - pd / 2.0);
-  return {s, 150 + s, 210 - s, pl, pl / 2};
+FigureLayout figureLayout(const optics::ControlPositions& positions) {
+  const int inset = rnd(20 - positions.spacing / 2.0);
+  const int barrierY = positions.distance;
+  return {inset, 150 + inset, 210 - inset, barrierY, barrierY / 2};
 }
 
 int waveSpacing(int wavelengthNm) { return rnd(wavelengthNm / 20.0); }
 
-void drawArrow(Canvas& canvas, int tailX, int tailY, int tipX, int tipY, double f) {
+void drawArrow(Canvas& canvas, int tailX, int tailY, int tipX, int tipY, double headFraction) {
   canvas.pen.width = 1;
   const double dx = tipX - tailX;
   const double dy = tipY - tailY;
-  const double len = std::sqrt(dx * dx + dy * dy);
-  if (len == 0) {
+  const double length = std::sqrt(dx * dx + dy * dy);
+  if (length == 0) {
     canvas.moveTo(tipX, tipY);
     return;
   }
-  const double bx = tipX - f * dx;
-  const double by = tipY - f * dy;
-  constexpr double w = 3.0;  // half the head's base
-  const Point a{rnd(bx - w * dy / len), rnd(by + w * dx / len)};
-  const Point b{rnd(bx + w * dy / len), rnd(by - w * dx / len)};
+  // The middle of the head's base, and the base's corners either side.
+  const double baseX = tipX - headFraction * dx;
+  const double baseY = tipY - headFraction * dy;
+  constexpr double kHalfBase = 3.0;
+  const Point corner1{rnd(baseX - kHalfBase * dy / length), rnd(baseY + kHalfBase * dx / length)};
+  const Point corner2{rnd(baseX + kHalfBase * dy / length), rnd(baseY - kHalfBase * dx / length)};
   canvas.moveTo(tailX, tailY);
   canvas.lineTo(tipX, tipY);
-  canvas.polygon({Point{tipX, tipY}, a, b});
+  canvas.polygon({Point{tipX, tipY}, corner1, corner2});
 }
 
-void drawWaveFronts(Canvas& canvas, int xl, int xr, int yb, const optics::SpectrumRow& light) {
-  const int h = waveSpacing(light.wavelength);
-  const Color c = look::rgb(light.r, light.g, light.b);
+void drawWaveFronts(Canvas& canvas, int leftSlitX, int rightSlitX, int barrierY, const optics::SpectrumRow& light) {
+  const int spacing = waveSpacing(light.wavelength);
+  const Color colour = look::rgb(light.r, light.g, light.b);
 
   // The height left over below the barrier is shared between the bottom
   // margin and the gap under the barrier.
-  const int depth = kPlaneWaveFloor - (yb + 2);
-  const int n = depth / h;
-  const int rem = depth - n * h;
-  const int off = rnd(rem / 2.0);
-  for (int k = 1; k <= n + 1; ++k) {
-    const int y = kPlaneWaveFloor - off - (k - 1) * h;
-    canvas.pen.color = c;
+  const int depth = kPlaneWaveFloor - (barrierY + 2);
+  const int lines = depth / spacing;
+  const int leftOver = depth - lines * spacing;
+  const int bottomMargin = rnd(leftOver / 2.0);
+  for (int k = 1; k <= lines + 1; ++k) {
+    const int y = kPlaneWaveFloor - bottomMargin - (k - 1) * spacing;
+    canvas.pen.color = colour;
     canvas.moveTo(kPlaneWaveLeft, y);
     canvas.lineTo(kPlaneWaveRight, y);
   }
@@ -73,20 +75,21 @@ void drawWaveFronts(Canvas& canvas, int xl, int xr, int yb, const optics::Spectr
   // Upper arcs from about 60 to about 120 degrees; the outermost one always
   // reaches past the screen line.
   const double sqrt3 = std::sqrt(3.0);
-  int r = h;
+  int radius = spacing;
   do {
-    const int half = rnd(r / 2.0);
-    const int rise = rnd(sqrt3 * r / 2.0);
-    for (const int x : {xl, xr}) {
-      canvas.pen.color = c;
-      canvas.arc(x - r, yb - r, x + r, yb + r, x + half, yb - rise, x - half - 2, yb - rise);
+    const int halfRadius = rnd(radius / 2.0);
+    const int rise = rnd(sqrt3 * radius / 2.0);
+    for (const int x : {leftSlitX, rightSlitX}) {
+      canvas.pen.color = colour;
+      canvas.arc(x - radius, barrierY - radius, x + radius, barrierY + radius, x + halfRadius, barrierY - rise,
+                 x - halfRadius - 2, barrierY - rise);
     }
-    r += h;
-  } while (r <= yb + h);
+    radius += spacing;
+  } while (radius <= barrierY + spacing);
 }
 
-void drawFigure(Canvas& canvas, int pd, int pl, const optics::SpectrumRow& light) {
-  const FigureLayout g = figureLayout(pd, pl);
+void drawFigure(Canvas& canvas, const optics::ControlPositions& positions, const optics::SpectrumRow& light) {
+  const FigureLayout layout = figureLayout(positions);
 
   canvas.font.name = QStringLiteral("Arial");
   canvas.font.height = -12;
@@ -95,27 +98,27 @@ void drawFigure(Canvas& canvas, int pd, int pl, const optics::SpectrumRow& light
   canvas.pen.color = kBtnFace;
   canvas.brush.color = kBtnFace;  // fills the arrowheads
 
-  drawArrow(canvas, kDistanceArrowX, g.ym, kDistanceArrowX, g.yb - 1, 0.1);
-  drawArrow(canvas, kDistanceArrowX, g.ym, kDistanceArrowX, 1, 0.1);
+  drawArrow(canvas, kDistanceArrowX, layout.midwayY, kDistanceArrowX, layout.barrierY - 1, 0.1);
+  drawArrow(canvas, kDistanceArrowX, layout.midwayY, kDistanceArrowX, 1, 0.1);
 
   canvas.pen.width = 3;
-  canvas.moveTo(0, g.yb);
-  canvas.lineTo(g.xl - 3, g.yb);
-  canvas.moveTo(g.xl + 3, g.yb);
-  canvas.lineTo(g.xr - 3, g.yb);
-  canvas.moveTo(g.xr + 3, g.yb);
-  canvas.lineTo(kFigureWidth - 1, g.yb);
+  canvas.moveTo(0, layout.barrierY);
+  canvas.lineTo(layout.leftSlitX - 3, layout.barrierY);
+  canvas.moveTo(layout.leftSlitX + 3, layout.barrierY);
+  canvas.lineTo(layout.rightSlitX - 3, layout.barrierY);
+  canvas.moveTo(layout.rightSlitX + 3, layout.barrierY);
+  canvas.lineTo(kFigureWidth - 1, layout.barrierY);
   canvas.pen.width = 1;
 
-  drawWaveFronts(canvas, g.xl, g.xr, g.yb, light);
+  drawWaveFronts(canvas, layout.leftSlitX, layout.rightSlitX, layout.barrierY, light);
 
   canvas.pen.color = kBtnFace;
-  for (const int x : {g.xl, g.xr}) {
-    canvas.moveTo(x, g.yb + 5);
-    canvas.lineTo(x, g.yb + 15);
+  for (const int x : {layout.leftSlitX, layout.rightSlitX}) {
+    canvas.moveTo(x, layout.barrierY + 5);
+    canvas.lineTo(x, layout.barrierY + 15);
   }
-  drawArrow(canvas, g.xl - 20, g.yb + 10, g.xl, g.yb + 10, 0.2);
-  drawArrow(canvas, g.xr + 20, g.yb + 10, g.xr, g.yb + 10, 0.2);
+  drawArrow(canvas, layout.leftSlitX - 20, layout.barrierY + 10, layout.leftSlitX, layout.barrierY + 10, 0.2);
+  drawArrow(canvas, layout.rightSlitX + 20, layout.barrierY + 10, layout.rightSlitX, layout.barrierY + 10, 0.2);
 
   canvas.moveTo(0, 0);
   canvas.lineTo(kFigureWidth, 0);
@@ -123,13 +126,13 @@ void drawFigure(Canvas& canvas, int pd, int pl, const optics::SpectrumRow& light
   // Opaque black cells, so the labels stay legible across the waves.
   canvas.brush.color = kBlack;
   canvas.font.color = kBtnFace;
-  canvas.textOut(g.xr + 25, g.yb + 2, QStringLiteral("d"));
-  canvas.textOut(kDistanceLabelX, g.ym, QStringLiteral("L"));
+  canvas.textOut(layout.rightSlitX + 25, layout.barrierY + 2, QStringLiteral("d"));
+  canvas.textOut(kDistanceLabelX, layout.midwayY, QStringLiteral("L"));
 }
 
-void drawApparatus(Canvas& target, int pd, int pl, const optics::SpectrumRow& light) {
-  Bitmap figure(kFigureWidth, kFigureHeight);
-  drawFigure(figure.canvas(), pd, pl, light);
+void drawApparatus(Canvas& target, const optics::ControlPositions& positions, const optics::SpectrumRow& light) {
+  Bitmap figure(kFigureWidth, kFigureHeight, target);
+  drawFigure(figure.canvas(), positions, light);
   target.draw(kFigureArea.x(), kFigureArea.y(), figure);
 }
 

@@ -55,13 +55,13 @@ void drawStrip(Canvas& target, const optics::SpectrumRow& light, const optics::P
 
 void drawStrip(Canvas& target, const optics::SpectrumRow& light, const ScreenProfile& profile) {
   const auto& intensities = profile.intensity;
-  Bitmap strip(kStripArea.width(), kStripArea.height());
+  Bitmap strip(kStripArea.width(), kStripArea.height(), target);
   Canvas& c = strip.canvas();
   for (int i = 0; i < kScreenColumns; ++i) {
     const double I = intensities[i];
     c.pen.color = stripColour(light, I);
     c.moveTo(i, 0);
-    c.lineTo(i, 40);
+    c.lineTo(i, kStripArea.height());
   }
   target.draw(kStripArea.x(), kStripArea.y(), strip);
 }

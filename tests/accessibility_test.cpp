@@ -29,7 +29,7 @@ class AccessibleWindow : public testing_support::MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    form->setRoutineObserver([this](std::string_view r) { log.emplace_back(r); });
+    window->setRoutineObserver([this](std::string_view r) { log.emplace_back(r); });
   }
 
   QAccessibleInterface* client() const { return accessibleOf(clientArea()); }
@@ -134,10 +134,10 @@ TEST_F(AccessibleWindow, SettingAValueMovesTheBarToTheNearestPositionAndRedraws)
     ASSERT_EQ(names.size(), 4u);
     EXPECT_TRUE(std::find(names.begin(), names.end(), c.readout) != names.end()) << c.readout;
   }
-  EXPECT_EQ(form->experiment().params().wavelengthNm, 620);
-  EXPECT_EQ(form->experiment().spacingMm(), 0.031);
-  EXPECT_EQ(form->experiment().distanceM(), 2.0);
-  EXPECT_EQ(form->experiment().slitWidthNm(), 1200);
+  EXPECT_EQ(window->experiment().params().wavelengthNm, 620);
+  EXPECT_EQ(window->experiment().spacingMm(), 0.031);
+  EXPECT_EQ(window->experiment().distanceM(), 2.0);
+  EXPECT_EQ(window->experiment().slitWidthNm(), 1200);
 }
 
 // A greyed bar keeps its position for the keyboard and the mouse; so it does
@@ -171,7 +171,7 @@ TEST_F(AccessibleWindow, ClientAreaHoldsThePictureAndTheReadoutsAsChildren) {
   EXPECT_EQ(utf8(image->text(QAccessible::Name)), "Obraz doświadczenia");
   const QRect shown = render::kChartArea.united(render::kStripArea).united(render::kFigureArea);
   EXPECT_EQ(image->rect(), QRect(clientArea()->mapToGlobal(shown.topLeft()), shown.size()));
-  EXPECT_EQ(image->window(), form->windowHandle());
+  EXPECT_EQ(image->window(), window->windowHandle());
 
   EXPECT_EQ(readoutNames(), (std::vector<std::string>{"380 [nm]", "0.020 [mm]", "1.50 [m]", "1000 [nm]"}));
   std::vector<std::string> quantities;
@@ -205,7 +205,7 @@ TEST_F(AccessibleWindow, ReadoutsAndPictureFollowEveryChange) {
 
   slitWidthOption()->item(1)->click();
   EXPECT_EQ(readoutNames()[3], "10000 [nm]") << "the read-out keeps the setting";
-  EXPECT_EQ(picture()->text(QAccessible::Description), app::pictureDescription(form->experiment(), QLocale()));
+  EXPECT_EQ(picture()->text(QAccessible::Description), app::pictureDescription(window->experiment(), QLocale()));
   EXPECT_TRUE(picture()->text(QAccessible::Description).endsWith(QStringLiteral("jednakowo jasne.")));
 
   QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));

@@ -702,6 +702,95 @@ TEST(CanvasDraw, OntoItselfReadsTheOriginalPixels) {
   }
 }
 
+// --- Recording texts ---------------------------------------------------------
+
+TEST(CanvasTextRecorder, NothingIsRecordedUnlessAskedFor) {
+  Bitmap client(60, 40);
+  EXPECT_EQ(client.canvas().textRecorder(), nullptr);
+  Bitmap inner(20, 20, client.canvas());
+  EXPECT_EQ(inner.texts(), nullptr) << "the destination records nothing, nor does a bitmap for it";
+  render::TextRecorder recorder;
+  client.canvas().setTextRecorder(&recorder);
+  Bitmap recording(20, 20, client.canvas());
+  ASSERT_NE(recording.texts(), nullptr);
+  client.canvas().setTextRecorder(nullptr);
+  client.canvas().textOut(1, 1, QStringLiteral("A"));
+  EXPECT_TRUE(recorder.runs().empty());
+}
+
+// Each cell with its text, font and colours, less what later drawings paint
+// over; a text painted over entirely is gone.
+TEST(CanvasTextRecorder, KeepsWhatShowsOfEachText) {
+  Bitmap bmp(120, 60);
+  Canvas& c = bmp.canvas();
+  render::TextRecorder recorder;
+  c.setTextRecorder(&recorder);
+  c.font = render::Font{QStringLiteral("Arial"), -12, look::kRed};
+  c.brush.color = kGreen;
+  const QRect first = c.textOut(5, 7, QStringLiteral("Ab"));
+  ASSERT_EQ(recorder.runs().size(), 1u);
+  const render::TextRun& run = recorder.runs().front();
+  EXPECT_EQ(run.cell, first);
+  EXPECT_EQ(run.text, QStringLiteral("Ab"));
+  EXPECT_EQ(run.font.name, QStringLiteral("Arial"));
+  EXPECT_EQ(run.font.height, -12);
+  EXPECT_EQ(run.font.color, look::kRed);
+  EXPECT_EQ(run.background, kGreen);
+  EXPECT_EQ(run.shown, QRegion(first));
+
+  // A second text over the right of the first.
+  c.brush.color = kGrey;
+  const QRect second = c.textOut(first.right() - 2, 7, QStringLiteral("x"));
+  ASSERT_EQ(recorder.runs().size(), 2u);
+  EXPECT_EQ(recorder.runs()[0].shown, QRegion(first).subtracted(second));
+  EXPECT_EQ(recorder.runs()[1].background, kGrey);
+
+  // A line across the second text takes its bounding box, pen included.
+  c.moveTo(second.left() + 1, 0);
+  c.lineTo(second.left() + 1, 59);
+  const QRect line(second.left(), -1, 3, 62);
+  EXPECT_EQ(recorder.runs()[1].shown, QRegion(second).subtracted(line));
+
+  // A rectangle over all of the first: only the second is left.
+  c.rectangle(first.left(), first.top(), first.right() + 1, first.bottom() + 1);
+  ASSERT_EQ(recorder.runs().size(), 1u);
+  EXPECT_EQ(recorder.runs()[0].text, QStringLiteral("x"));
+
+  // A cell partly beyond the image shows only inside it.
+  const QRect edge = c.textOut(110, 50, QStringLiteral("W"));
+  EXPECT_EQ(recorder.runs().back().shown, QRegion(edge.intersected(QRect(0, 0, 120, 60))));
+}
+
+// Texts drawn in a bitmap reach the destination's recorder in the
+// destination's pixels when the bitmap is copied there, and the copy covers
+// what was under it.
+TEST(CanvasTextRecorder, ABitmapsTextsAreTakenOverWhereItIsCopied) {
+  Bitmap client(200, 100);
+  render::TextRecorder recorder;
+  client.canvas().setTextRecorder(&recorder);
+  const QRect under = client.canvas().textOut(25, 35, QStringLiteral("old"));
+  const QRect beside = client.canvas().textOut(150, 5, QStringLiteral("stays"));
+
+  Bitmap inner(60, 40, client.canvas());
+  inner.canvas().brush.color = look::kBlack;
+  const QRect cell = inner.canvas().textOut(3, 4, QStringLiteral("d"));
+  EXPECT_EQ(recorder.runs().size(), 2u) << "nothing of the bitmap before it is copied";
+  client.canvas().draw(20, 30, inner);
+
+  ASSERT_EQ(recorder.runs().size(), 2u);
+  EXPECT_EQ(recorder.runs()[0].cell, beside);
+  const render::TextRun& d = recorder.runs()[1];
+  EXPECT_EQ(d.text, QStringLiteral("d"));
+  EXPECT_EQ(d.cell, cell.translated(20, 30));
+  EXPECT_EQ(d.shown, QRegion(cell.translated(20, 30)));
+  EXPECT_EQ(d.background, look::kBlack);
+  EXPECT_TRUE(QRect(20, 30, 60, 40).contains(under)) << "the old text was under the copy";
+
+  // Copied partly beyond the client: only what lands on it.
+  client.canvas().draw(-2, 70, inner);
+  EXPECT_EQ(recorder.runs().back().shown, QRegion(cell.translated(-2, 70).intersected(QRect(0, 0, 200, 100))));
+}
+
 // --- Mapping -----------------------------------------------------------------
 
 // The chart's mapping: 1680 x 820 logical units onto 632 x 434 pixels.

@@ -29,7 +29,6 @@ class Surface : public ::testing::Test {
   Surface() : image(632, 434, QImage::Format_RGB32), canvas(&image) {
     image.fill(look::kBtnFace.toQRgb());
     canvas.brush.color = look::kBtnFace;
-    optics::makeSpectrum(spectrum);
   }
 
   optics::SpectrumRow row(int nm) const { return spectrum.row(nm - 379); }
@@ -47,7 +46,7 @@ class Surface : public ::testing::Test {
 
   QImage image;
   render::Canvas canvas;
-  optics::Spectrum spectrum;
+  const optics::Spectrum& spectrum = optics::kSpectrum;
 };
 
 // --- the screen strip -------------------------------------------------------
@@ -337,6 +336,7 @@ TEST_F(Surface, ScaleFrameAndBandAt632By434) {
   render::drawScale(canvas, spectrum, {632, 434});
   EXPECT_EQ(canvas.mapMode(), render::MapMode::Text);
   EXPECT_EQ(touched(), QRect(QPoint(439, 159), QPoint(607, 179)));
+  EXPECT_EQ(touched(), render::kScaleBand) << "where the layout says the band stands";
   for (int y = 159; y <= 179; ++y) {
     for (int x = 439; x <= 451; ++x) ASSERT_EQ(at(x, y), look::kBlack) << x << "," << y;
     for (int x = 596; x <= 607; ++x) ASSERT_EQ(at(x, y), look::kBlack) << x << "," << y;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "optics/spectrum.h"
 
@@ -78,8 +79,7 @@ TEST(Experiment, QuotientsAreTheNearestDoublesToTheDecimals) {
 }
 
 TEST(Experiment, WavelengthIsTheSpectrumTablesOwn) {
-  optics::Spectrum spectrum;
-  optics::makeSpectrum(spectrum);
+  const optics::Spectrum& spectrum = optics::kSpectrum;
   for (int row = optics::kWavelength.control.min; row <= optics::kWavelength.control.max; ++row) {
     EXPECT_EQ(Experiment({row, 20, 170, 10}).wavelengthNm(), spectrum.row(row).wavelength) << row;
   }
@@ -138,6 +138,56 @@ TEST(Controls, NearestPositionRoundsHalvesToEvenAndClamps) {
   for (const Case& c : cases) {
     EXPECT_EQ(optics::positionNearest(c.control, c.value), c.position) << static_cast<int>(c.control) << " " << c.value;
   }
+}
+
+// Every text that shows a quantity comes from one routine: the value with
+// exactly its decimals, digits 0-9, the separator the caller gives.
+TEST(Quantities, TextsForEveryUse) {
+  struct Case {
+    const optics::Quantity* quantity;
+    int position;
+    const char* plain;     // '.' as the separator
+    const char* spoken;    // with ','
+    const char* shown;     // read-out, with the Arabic separator
+    const char* fileName;  // '.'
+  };
+  const Case cases[] = {
+      {&optics::kWavelength, 121, "500", "500 nm", "500 [nm]", "500nm"},
+      {&optics::kSpacing, 20, "0.020", "0,020 mm", "0\u066B020 [mm]", "0.020mm"},
+      {&optics::kSpacing, 35, "0.035", "0,035 mm", "0\u066B035 [mm]", "0.035mm"},
+      {&optics::kDistance, 170, "1.50", "1,50 m", "1\u066B50 [m]", "1.50m"},
+      {&optics::kDistance, 220, "2.00", "2,00 m", "2\u066B00 [m]", "2.00m"},
+      {&optics::kSlitWidth, 100, "10000", "10000 nm", "10000 [nm]", "10000nm"},
+      {&optics::kScreenPosition, -180, "-180", "-180 mm", "-180 [mm]", "-180mm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plain);
+    EXPECT_EQ(c.quantity->text(c.position), c.plain);
+    EXPECT_EQ(c.quantity->spokenText(c.position, ","), c.spoken);
+    EXPECT_EQ(c.quantity->bracketedText(c.position, "\u066B"), c.shown);
+    EXPECT_EQ(c.quantity->fileNameText(c.position), c.fileName);
+    EXPECT_EQ(c.quantity->positionOf(c.plain), c.position) << "reads back";
+  }
+  EXPECT_EQ(optics::kScreenPosition.heading(), "x [mm]");
+  EXPECT_EQ(optics::kWavelength.heading(), "λ [nm]");
+  EXPECT_EQ(optics::kSpacing.stepText(), "0.001");
+  EXPECT_EQ(optics::kSlitWidth.stepText(), "100");
+  const std::pair<optics::Control, const char*> names[] = {
+      {optics::Control::kWavelength, "długość fali λ"},
+      {optics::Control::kSpacing, "odległość szczelin d"},
+      {optics::Control::kDistance, "odległość od ekranu L"},
+      {optics::Control::kSlitWidth, "szerokość szczelin a"},
+  };
+  for (const auto& [control, name] : names) EXPECT_EQ(std::string(optics::quantityOf(control).name), name);
+}
+
+TEST(Quantities, FixedPointPadsAndSignsWholeUnits) {
+  EXPECT_EQ(optics::fixedPoint(0, 3), "0.000");
+  EXPECT_EQ(optics::fixedPoint(7, 0), "7");
+  EXPECT_EQ(optics::fixedPoint(5, 2, ","), "0,05");
+  EXPECT_EQ(optics::fixedPoint(-5, 2), "-0.05");
+  EXPECT_EQ(optics::fixedPoint(-1234, 1), "-123.4");
+  EXPECT_EQ(optics::fixedPoint(1234567, 3, "\u066B"), "1234\u066B567") << "never grouped";
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(Export, PictureIsTheWindowsClientArea) {
                                     << (p.narrowSlits ? " narrow" : ""));
     const QImage picture = app::clientAreaPicture(p);
     ASSERT_EQ(picture.size(), QSize(632, 434));
-    MainWindow window(p);
+    app::MainWindow window(p);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QWidget* client = window.centralWidget();
@@ -105,8 +105,7 @@ Row parse(const QByteArray& line) {
 }
 
 TEST_F(Export, DataAreTheModelsOwnNumbers) {
-  optics::Spectrum spectrum;
-  optics::makeSpectrum(spectrum);
+  const optics::Spectrum& spectrum = optics::kSpectrum;
   for (const ControlPositions& p : kSettings) {
     const optics::Experiment e(p);
     const QByteArray csv = app::csvOf(e);
@@ -127,7 +126,7 @@ TEST_F(Export, DataAreTheModelsOwnNumbers) {
     }
   }
   // The strip shows these colours: at the start corner column 180 - x.
-  MainWindow window;
+  app::MainWindow window;
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const QList<QByteArray> lines = app::csvOf(window.experiment()).split('\n');
@@ -275,7 +274,7 @@ TEST_F(PictureMenu, OnThePicturesOnly) {
   for (QPoint elsewhere : {QPoint(500, 400), QPoint(450, 170), QPoint(200, 420)}) {
     EXPECT_FALSE(menuAt(elsewhere, [](QMenu&) {})) << elsewhere.x() << "," << elsewhere.y();
   }
-  EXPECT_EQ(form->menuBar()->actions().size(), 2) << "the menu bar stays as it is";
+  EXPECT_EQ(window->menuBar()->actions().size(), 2) << "the menu bar stays as it is";
 }
 
 TEST_F(PictureMenu, MenuKeyOnAClickedPicture) {
@@ -297,8 +296,8 @@ TEST_F(PictureMenu, MenuKeyOnAClickedPicture) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(shown);
   // A click beside the pictures leaves the focus where it was.
-  form->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   wavelengthBar()->setFocus();
   QTest::mouseClick(clientArea(), Qt::LeftButton, {}, QPoint(500, 400));
   EXPECT_EQ(QApplication::focusWidget(), wavelengthBar())

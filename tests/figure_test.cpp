@@ -384,7 +384,10 @@ TEST(WaveFronts, FrontsHaveTheirBoxesAndRays) {
 
 std::unique_ptr<Bitmap> figure(int pd, int pl, int lambda) {
   auto bmp = std::make_unique<Bitmap>(kW, kH);
-  render::drawFigure(bmp->canvas(), pd, pl, optics::spectrumColour(lambda));
+  optics::ControlPositions positions;
+  positions.spacing = pd;
+  positions.distance = pl;
+  render::drawFigure(bmp->canvas(), positions, optics::spectrumColour(lambda));
   return bmp;
 }
 

@@ -39,13 +39,16 @@ using render::kFigureArea;
 
 class FigureWindow : public testing_support::MainWindowFixture {
  protected:
-  QImage shown() const { return form->clientImage().copy(kFigureArea); }
-  Color client(int x, int y) const { return Color::fromQRgb(form->clientImage().pixel(x, y)); }
+  QImage shown() const { return window->clientImage().copy(kFigureArea); }
+  Color client(int x, int y) const { return Color::fromQRgb(window->clientImage().pixel(x, y)); }
 
   // The figure for the given controls, composed on its own.
   static QImage expected(int pd, int pl, int lambdaRow) {
     render::Bitmap bmp(render::kFigureWidth, render::kFigureHeight);
-    render::drawFigure(bmp.canvas(), pd, pl, optics::spectrumColour(optics::wavelengthOfRow(lambdaRow)));
+    optics::ControlPositions positions;
+    positions.spacing = pd;
+    positions.distance = pl;
+    render::drawFigure(bmp.canvas(), positions, optics::spectrumColour(optics::wavelengthOfRow(lambdaRow)));
     return bmp.image().copy();
   }
 };
@@ -97,14 +100,14 @@ TEST_F(FigureWindow, SlitWidthAndNarrowSlitOptionRedrawItUnchanged) {
 
   // Each change redraws the figure, the same as before.
   std::vector<std::string> drawn;
-  form->setRoutineObserver([&](std::string_view r) { drawn.emplace_back(r); });
+  window->setRoutineObserver([&](std::string_view r) { drawn.emplace_back(r); });
   slitWidthBar()->setValue(77);
   EXPECT_TRUE(same(shown(), before)) << "slit width";
   slitWidthOption()->item(1)->click();
-  ASSERT_EQ(form->experiment().slitWidthNm(), 1);
+  ASSERT_EQ(window->experiment().slitWidthNm(), 1);
   EXPECT_TRUE(same(shown(), before)) << "narrow slits";
   slitWidthOption()->item(0)->click();
-  ASSERT_EQ(form->experiment().slitWidthNm(), 7700);
+  ASSERT_EQ(window->experiment().slitWidthNm(), 7700);
   EXPECT_TRUE(same(shown(), before)) << "back to the adjustable width";
   EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "drawApparatus"), 3);
 }

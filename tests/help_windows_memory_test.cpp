@@ -55,13 +55,13 @@ class HelpWindowMemory : public testing_support::MainWindowFixture,
   // painted. Returns the caption of the window that came up, empty if none.
   QString openAndClose() {
     shown_.clear();
-    QTimer::singleShot(0, form.get(), [this] {
-      auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (window == nullptr) return;
-      shown_ = window->windowTitle();
-      (void)QTest::qWaitForWindowExposed(window);
+    QTimer::singleShot(0, window.get(), [this] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      shown_ = dialog->windowTitle();
+      (void)QTest::qWaitForWindowExposed(dialog);
       QCoreApplication::processEvents();
-      window->done(1);
+      dialog->done(1);
     });
     command(QString::fromUtf8(GetParam().caption))->trigger();
     QCoreApplication::processEvents();

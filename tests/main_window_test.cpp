@@ -42,7 +42,7 @@ class MainWindowTest : public testing_support::MainWindowFixture {
  protected:
   void SetUp() override {
     MainWindowFixture::SetUp();
-    form->setRoutineObserver([this](std::string_view r) { log.emplace_back(r); });
+    window->setRoutineObserver([this](std::string_view r) { log.emplace_back(r); });
   }
 
   Log take() { return std::exchange(log, {}); }
@@ -51,30 +51,30 @@ class MainWindowTest : public testing_support::MainWindowFixture {
 };
 
 TEST_F(MainWindowTest, CaptionGeometryAndFixedSize) {
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("Lumora (dwie szczeliny)"));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Lumora (dwie szczeliny)"));
   EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Lumora"));
   QWidget* client = clientArea();
-  EXPECT_EQ(form->centralWidget(), client);
+  EXPECT_EQ(window->centralWidget(), client);
   EXPECT_EQ(client->size(), QSize(632, 434));
-  EXPECT_EQ(client->y(), form->menuBar()->height()) << "client area directly under the menu";
-  EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the window cannot be resized";
-  EXPECT_EQ(form->size(), QSize(632, 434 + form->menuBar()->height()));
-  const Qt::WindowFlags flags = form->windowFlags();
+  EXPECT_EQ(client->y(), window->menuBar()->height()) << "client area directly under the menu";
+  EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the window cannot be resized";
+  EXPECT_EQ(window->size(), QSize(632, 434 + window->menuBar()->height()));
+  const Qt::WindowFlags flags = window->windowFlags();
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   // The frame is centred on the available area of the screen.
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  const QRect frame = form->frameGeometry();
+  const QRect frame = window->frameGeometry();
   EXPECT_EQ(frame.x(), screen.x() + (screen.width() - frame.width()) / 2);
   EXPECT_EQ(frame.y(), screen.y() + (screen.height() - frame.height()) / 2);
-  EXPECT_FALSE(form->windowIcon().isNull());
-  EXPECT_EQ(form->windowIcon().availableSizes().value(0), QSize(32, 32));
+  EXPECT_FALSE(window->windowIcon().isNull());
+  EXPECT_EQ(window->windowIcon().availableSizes().value(0), QSize(32, 32));
 }
 
 TEST_F(MainWindowTest, MenuWithoutMnemonics) {
-  const QList<QAction*> bar = form->menuBar()->actions();
+  const QList<QAction*> bar = window->menuBar()->actions();
   ASSERT_EQ(bar.size(), 2);
   EXPECT_EQ(bar[0]->text(), QStringLiteral("Koniec"));
   EXPECT_EQ(bar[0]->menu(), nullptr) << "Koniec is a command on the bar itself";
@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, OptionCaptionSitsOnTheFramesTopLine) {
 }
 
 TEST_F(MainWindowTest, StartState) {
-  const optics::Experiment& e = form->experiment();
+  const optics::Experiment& e = window->experiment();
   EXPECT_EQ(e.wavelengthRow(), 1);
   EXPECT_EQ(e.wavelengthNm(), 380);
   EXPECT_EQ(e.spacingMm(), 0.02);
@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, StartState) {
 
 TEST(MainWindowPaint, BuildingDrawsNothingTheFirstShowDrawsEverythingInOrder) {
   app::setUpApplication(*qApp);
-  MainWindow window;
+  app::MainWindow window;
   Log log;
   window.setRoutineObserver([&](std::string_view r) { log.emplace_back(r); });
   EXPECT_TRUE(log.empty());
@@ -249,7 +249,7 @@ QRect thumbOf(QScrollBar* bar) {
 // window only copies what it drew.
 TEST_F(MainWindowTest, HoverPressFocusAndRepaintsRunNoDrawing) {
   app::ScrollBar* wavelength = wavelengthBar();
-  const QImage before = form->clientImage().copy();
+  const QImage before = window->clientImage().copy();
   const QPoint thumb = thumbOf(wavelength).center();
   take();
 
@@ -261,12 +261,12 @@ TEST_F(MainWindowTest, HoverPressFocusAndRepaintsRunNoDrawing) {
   for (int i = 0; i < 6; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
   clientArea()->repaint();
-  form->repaint();
+  window->repaint();
   QCoreApplication::processEvents();
 
   EXPECT_EQ(wavelength->value(), 1) << "pressing the thumb moves nothing";
   EXPECT_TRUE(take().empty());
-  EXPECT_EQ(form->clientImage(), before);
+  EXPECT_EQ(window->clientImage(), before);
   // And what is on the screen is the image.
   EXPECT_EQ(clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(render::kChartArea),
             before.copy(render::kChartArea));
@@ -292,10 +292,9 @@ TEST_F(MainWindowTest, AChangePutsOnTheScreenOnlyWhatItRedrew) {
   QCoreApplication::processEvents();
 
   QRegion redrawn = QRegion(render::kChartArea) + render::kStripArea + render::kFigureArea;
-  const auto texts = render::readouts(form->experiment(), QLocale());
-  render::Canvas probe(const_cast<QImage*>(&form->clientImage()));
-  probe.font.name = QStringLiteral("Arial");
-  probe.font.height = -12;
+  const auto texts = render::readouts(window->experiment(), QLocale());
+  render::Canvas probe(const_cast<QImage*>(&window->clientImage()));
+  render::useReadoutFont(probe);
   for (const auto& r : texts) redrawn += QRect(QPoint(r.topLeft.x, r.topLeft.y), probe.textExtent(r.text));
   // The bar that moved repaints itself, over the part of the area behind it.
   redrawn += wavelengthBar()->geometry();
@@ -322,7 +321,7 @@ TEST_F(MainWindowTest, ParametersFollowTheScrollBars) {
   };
   for (const auto& c : cases) {
     bar(c.bar)->setValue(c.position);
-    const optics::Experiment& e = form->experiment();
+    const optics::Experiment& e = window->experiment();
     EXPECT_EQ(e.wavelengthRow(), c.row);
     EXPECT_EQ(e.wavelengthNm(), c.wavelengthNm);
     EXPECT_EQ(e.spacingMm(), c.spacingMm);
@@ -337,34 +336,32 @@ QImage reference(const QString& text, QSize size) {
   QImage img(size, QImage::Format_RGB32);
   img.fill(look::kBtnFace.toQRgb());
   render::Canvas c(&img);
-  c.font.name = QStringLiteral("Arial");
-  c.font.height = -12;
+  render::useReadoutFont(c);
   c.brush.color = look::kBtnFace;
   c.textOut(0, 0, text);
   return img;
 }
 
-QImage shownText(const MainWindow& form, const render::Readout& r) {
-  QImage copy = form.clientImage();
+QImage shownText(const app::MainWindow& window, const render::Readout& r) {
+  QImage copy = window.clientImage();
   render::Canvas probe(&copy);
-  probe.font.name = QStringLiteral("Arial");
-  probe.font.height = -12;
-  return form.clientImage().copy(QRect({r.topLeft.x, r.topLeft.y}, probe.textExtent(r.text)));
+  render::useReadoutFont(probe);
+  return window.clientImage().copy(QRect({r.topLeft.x, r.topLeft.y}, probe.textExtent(r.text)));
 }
 
 TEST_F(MainWindowTest, NarrowSlitOptionRoundTrip) {
   slitWidthBar()->setValue(37);
-  EXPECT_EQ(form->experiment().slitWidthNm(), 3700);
+  EXPECT_EQ(window->experiment().slitWidthNm(), 3700);
   QTest::mouseClick(slitWidthOption()->item(1), Qt::LeftButton);
   EXPECT_EQ(slitWidthOption()->selectedItem(), 1);
-  EXPECT_EQ(form->experiment().slitWidthNm(), 1);
+  EXPECT_EQ(window->experiment().slitWidthNm(), 1);
   EXPECT_FALSE(slitWidthBar()->isEnabled());
   EXPECT_EQ(slitWidthBar()->value(), 37) << "greyed, keeps its position";
-  const render::Readout width = render::readouts(form->experiment(), QLocale::c())[3];
+  const render::Readout width = render::readouts(window->experiment(), QLocale::c())[3];
   ASSERT_EQ(width.text, QStringLiteral("3700 [nm]  "));
-  EXPECT_EQ(shownText(*form, width), reference(width.text, shownText(*form, width).size()));
+  EXPECT_EQ(shownText(*window, width), reference(width.text, shownText(*window, width).size()));
   QTest::mouseClick(slitWidthOption()->item(0), Qt::LeftButton);
-  EXPECT_EQ(form->experiment().slitWidthNm(), 3700);
+  EXPECT_EQ(window->experiment().slitWidthNm(), 3700);
   EXPECT_TRUE(slitWidthBar()->isEnabled());
 }
 
@@ -373,10 +370,10 @@ TEST_F(MainWindowTest, ReadoutsDrawnWithTheLocaleSeparatorAndLatinDigits) {
                                 QLocale(QLocale::Arabic, QLocale::Egypt)}) {
     QLocale::setDefault(locale);
     spacingBar()->setValue(35);  // a change redraws the read-outs
-    const auto expected = render::readouts(form->experiment(), locale);
+    const auto expected = render::readouts(window->experiment(), locale);
     ASSERT_EQ(expected[1].text, QStringLiteral("0") + locale.decimalPoint() + QStringLiteral("035 [mm]"));
     for (const auto& r : expected) {
-      const QImage shown = shownText(*form, r);
+      const QImage shown = shownText(*window, r);
       EXPECT_EQ(shown, reference(r.text, shown.size())) << r.text.toStdString();
     }
     spacingBar()->setValue(20);
@@ -385,7 +382,7 @@ TEST_F(MainWindowTest, ReadoutsDrawnWithTheLocaleSeparatorAndLatinDigits) {
 
 TEST_F(MainWindowTest, FocusStartsOnWavelengthAndTabsInOrder) {
   // The window asks for the keyboard itself; no window manager does it here.
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   EXPECT_EQ(QApplication::focusWidget(), wavelengthBar());
   const std::vector<QWidget*> chain = {spacingBar(), distanceBar(), slitWidthOption()->item(0), slitWidthBar(),
                                        wavelengthBar()};
@@ -409,7 +406,7 @@ TEST_F(MainWindowTest, ScrollBarKeysAndTroughClicks) {
     QTest::keyClick(b, k.key);
     EXPECT_EQ(b->value(), k.expected) << "key " << k.key;
   }
-  EXPECT_EQ(form->experiment().wavelengthNm(), 381);
+  EXPECT_EQ(window->experiment().wavelengthNm(), 381);
   // A click in the trough far right of the thumb steps by LargeChange.
   app::ScrollBar* width = slitWidthBar();
   QTest::mouseClick(width, Qt::LeftButton, {}, QPoint(width->width() - 30, width->height() / 2));
@@ -418,7 +415,7 @@ TEST_F(MainWindowTest, ScrollBarKeysAndTroughClicks) {
   EXPECT_EQ(width->value(), 30);
   QTest::keyClick(width, Qt::Key_PageUp);
   EXPECT_EQ(width->value(), 20);
-  EXPECT_EQ(form->experiment().slitWidthNm(), 2000);
+  EXPECT_EQ(window->experiment().slitWidthNm(), 2000);
 }
 
 TEST_F(MainWindowTest, KoniecLeavesTheEventLoopWithOne) {
@@ -445,36 +442,35 @@ TEST_F(MainWindowTest, ErrorInAHandlerIsShownAndTheProgramGoesOn) {
   int position = 50;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const QImage chartBefore = form->clientImage().copy(render::kChartArea);
-    form->setRoutineObserver([&](std::string_view r) {
+    const QImage chartBefore = window->clientImage().copy(render::kChartArea);
+    window->setRoutineObserver([&](std::string_view r) {
       if (r == "drawChart") c.fail();
     });
     testing_support::MessageBoxCatcher boxes;
     wavelengthBar()->setValue(++position);
-    EXPECT_EQ(form->experiment().wavelengthRow(), position) << "the refresh before the failure ran";
-    EXPECT_EQ(form->clientImage().copy(render::kChartArea), chartBefore) << "the chart was not redrawn";
+    EXPECT_EQ(window->experiment().wavelengthRow(), position) << "the refresh before the failure ran";
+    EXPECT_EQ(window->clientImage().copy(render::kChartArea), chartBefore) << "the chart was not redrawn";
     const QString text = boxes.waitForText();
     EXPECT_EQ(text, c.shown);
     EXPECT_FALSE(text.contains(QStringLiteral("spectrum"))) << "English reached the user";
 
     // The program goes on: the next change is handled in full.
     Log after;
-    form->setRoutineObserver([&](std::string_view r) { after.emplace_back(r); });
+    window->setRoutineObserver([&](std::string_view r) { after.emplace_back(r); });
     wavelengthBar()->setValue(++position);
     EXPECT_EQ(after, changeLog("onWavelengthChanged"));
-    EXPECT_NE(form->clientImage().copy(render::kChartArea), chartBefore);
+    EXPECT_NE(window->clientImage().copy(render::kChartArea), chartBefore);
   }
 }
 
 TEST_F(MainWindowTest, PaintLayersTheChartOverTheAxis) {
-  const QImage& shown = form->clientImage();
+  const QImage& shown = window->clientImage();
   // The chart on the surface is exactly the chart drawn alone.
   QImage alone(shown.size(), QImage::Format_RGB32);
   alone.fill(look::kBtnFace.toQRgb());
   render::Canvas c(&alone);
-  optics::Spectrum spectrum;
-  optics::makeSpectrum(spectrum);
-  render::drawChart(c, spectrum.row(1), form->experiment().params());
+  const optics::Spectrum& spectrum = optics::kSpectrum;
+  render::drawChart(c, spectrum.row(1), window->experiment().params());
   EXPECT_EQ(shown.copy(render::kChartArea), alone.copy(render::kChartArea));
 
   // Above the chart the shaft continues to the arrowhead; below it the ticks.
@@ -488,15 +484,15 @@ TEST_F(MainWindowTest, PaintLayersTheChartOverTheAxis) {
 // and that the main window repaints without drawing, then closes it with
 // Enter.
 template <class Window>
-void openAndCloseWithEnter(MainWindow& form, QAction* command, Log& log, QPointer<Window>& seen) {
+void openAndCloseWithEnter(app::MainWindow& window, QAction* command, Log& log, QPointer<Window>& seen) {
   bool checked = false;
   QTimer::singleShot(0, [&] {
     auto* modal = dynamic_cast<Window*>(QApplication::activeModalWidget());
     ASSERT_NE(modal, nullptr);
-    EXPECT_EQ(modal->parentWidget(), &form) << "owned by the main window";
+    EXPECT_EQ(modal->parentWidget(), &window) << "owned by the main window";
     seen = modal;
     log.clear();
-    form.centralWidget()->repaint();
+    window.centralWidget()->repaint();
     EXPECT_TRUE(log.empty()) << "the main window repaints under the modal window without drawing";
     QTest::keyClick(modal, Qt::Key_Return);
     checked = true;
@@ -507,13 +503,13 @@ void openAndCloseWithEnter(MainWindow& form, QAction* command, Log& log, QPointe
 
 TEST_F(MainWindowTest, HelpCommandsOpenFreshModalWindows) {
   QPointer<info::DescriptionWindow> first, second;
-  openAndCloseWithEnter(*form, command(QStringLiteral("Opis programu")), log, first);
+  openAndCloseWithEnter(*window, command(QStringLiteral("Opis programu")), log, first);
   EXPECT_TRUE(first.isNull()) << "destroyed when closed";
-  openAndCloseWithEnter(*form, command(QStringLiteral("Opis programu")), log, second);
+  openAndCloseWithEnter(*window, command(QStringLiteral("Opis programu")), log, second);
   EXPECT_TRUE(second.isNull());
 
   QPointer<info::AboutWindow> about;
-  openAndCloseWithEnter(*form, command(QStringLiteral("O programie")), log, about);
+  openAndCloseWithEnter(*window, command(QStringLiteral("O programie")), log, about);
   EXPECT_TRUE(about.isNull());
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLocale>
 
+#include "look/color.h"
 #include "optics/experiment.h"
 #include "render/readouts.h"
 
@@ -96,6 +98,32 @@ TEST(Readouts, DigitsAreAlwaysLatinOnlyTheSeparatorFollowsTheLocale) {
       }
     }
   }
+}
+
+// Opaque cells of 12-pixel Arial on the face grey, in the colour the surface
+// already has; each where its text starts, all four returned.
+TEST(Readouts, DrawnInTwelvePixelArialOnTheFaceInTheSurfacesColour) {
+  const auto shown = render::readouts(Experiment({381, 40, 220, 100}), QLocale::c());
+  QImage image(632, 434, QImage::Format_RGB32);
+  image.fill(look::kWhite.toQRgb());
+  render::Canvas canvas(&image);
+  canvas.font.color = look::kRed;
+  const QRegion cells = render::drawReadouts(canvas, shown);
+  EXPECT_EQ(canvas.font.color, look::kRed);
+  EXPECT_EQ(canvas.brush.color, look::kBtnFace);
+
+  QRegion expectedCells;
+  for (const render::Readout& r : shown) {
+    QImage alone(632, 434, QImage::Format_RGB32);
+    alone.fill(look::kWhite.toQRgb());
+    render::Canvas reference(&alone);
+    reference.font = render::Font{QStringLiteral("Arial"), -12, look::kRed};
+    reference.brush.color = look::kBtnFace;
+    const QRect cell = reference.textOut(r.topLeft.x, r.topLeft.y, r.text);
+    EXPECT_EQ(image.copy(cell), alone.copy(cell)) << r.text.toStdString();
+    expectedCells += cell;
+  }
+  EXPECT_EQ(cells, expectedCells);
 }
 
 }  // namespace

@@ -10,11 +10,7 @@ namespace {
 using optics::Spectrum;
 using optics::SpectrumRow;
 
-Spectrum filled() {
-  Spectrum s;
-  optics::makeSpectrum(s);
-  return s;
-}
+const Spectrum& filled() { return optics::kSpectrum; }
 
 struct TellingRow {
   int row;
@@ -81,19 +77,20 @@ TEST(Spectrum, NeighboursStepSmoothlyExceptRedAt561) {
   EXPECT_EQ(s.row(319).g, 0);
 }
 
-TEST(Spectrum, EmptyUntilFilledAndStoredColumnByColumn) {
-  Spectrum s;
-  EXPECT_EQ(s.row(1), (SpectrumRow{0, 0, 0, 0}));
-  EXPECT_EQ(s.row(381), (SpectrumRow{0, 0, 0, 0}));
-  optics::makeSpectrum(s);
+// The table is made when the program is compiled, every row the colour of
+// its wavelength, and stored column by column.
+static_assert(optics::kSpectrum.row(121) == SpectrumRow{500, 0, 255, 30});
+static_assert(optics::kSpectrum.at(Spectrum::kRed, 1) == 122);
+
+TEST(Spectrum, FilledRowByRowAndStoredColumnByColumn) {
+  const Spectrum& s = filled();
   EXPECT_EQ(s.at(Spectrum::kWavelength, 121), 500);
   EXPECT_EQ(s.at(Spectrum::kRed, 1), 122);
   EXPECT_EQ(s.at(Spectrum::kGreen, 121), 255);
   EXPECT_EQ(s.at(Spectrum::kBlue, 121), 30);
-  // A second fill writes the same values.
-  const Spectrum once = s;
-  optics::makeSpectrum(s);
-  for (int row = 1; row <= optics::kSpectrumRows; ++row) EXPECT_EQ(s.row(row), once.row(row));
+  for (int row = 1; row <= optics::kSpectrumRows; ++row) {
+    EXPECT_EQ(s.row(row), optics::spectrumColour(optics::wavelengthOfRow(row))) << row;
+  }
 }
 
 TEST(Spectrum, RowsOutsideTheTableAreRejected) {

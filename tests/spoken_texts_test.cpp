@@ -35,7 +35,7 @@ TEST(SpokenTexts, QuantityNamesAndValuesWithUnits) {
       {Control::kSlitWidth, 100, "szerokość szczelin a", "10000 nm", "10000 nm"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(utf8(app::quantityName(c.control)), c.name);
+    EXPECT_EQ(std::string(optics::quantityOf(c.control).name), c.name);
     EXPECT_EQ(utf8(app::valueText(c.control, c.position, kPolish)), c.polish);
     EXPECT_EQ(utf8(app::valueText(c.control, c.position, kC)), c.c);
   }

@@ -40,20 +40,20 @@ class MainWindowFixture : public ::testing::Test {
 
   void SetUp() override {
     QLocale::setDefault(QLocale(QLocale::C));
-    form = std::make_unique<MainWindow>();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    window = std::make_unique<app::MainWindow>();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QCoreApplication::processEvents();
   }
 
   void TearDown() override {
-    form.reset();
+    window.reset();
     QLocale::setDefault(QLocale::system());
   }
 
   template <class T = QWidget>
   T* child(const char* name) const {
-    T* found = form->findChild<T*>(QLatin1String(name));
+    T* found = window->findChild<T*>(QLatin1String(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
   }
@@ -67,7 +67,7 @@ class MainWindowFixture : public ::testing::Test {
 
   // The menu command with this caption, on the bar or in a menu of it.
   QAction* command(const QString& caption) const {
-    for (QAction* a : form->menuBar()->actions()) {
+    for (QAction* a : window->menuBar()->actions()) {
       if (a->text() == caption) return a;
       if (a->menu() != nullptr) {
         for (QAction* item : a->menu()->actions()) {
@@ -79,7 +79,7 @@ class MainWindowFixture : public ::testing::Test {
     return nullptr;
   }
 
-  std::unique_ptr<MainWindow> form;
+  std::unique_ptr<app::MainWindow> window;
 };
 
 // Closes every message box as it comes up and keeps the text of the last.

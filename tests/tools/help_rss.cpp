@@ -52,10 +52,10 @@ int main(int argc, char** argv) {
   app::setUpApplication(application);
   const char* which = argc > 1 ? argv[1] : "both";
   const int openings = argc > 2 ? std::atoi(argv[2]) : 400;
-  MainWindow form;
-  form.show();
-  (void)QTest::qWaitForWindowExposed(&form);
-  QMenu* help = form.menuBar()->actions().at(1)->menu();
+  app::MainWindow window;
+  window.show();
+  (void)QTest::qWaitForWindowExposed(&window);
+  QMenu* help = window.menuBar()->actions().at(1)->menu();
   QAction* description = help->actions().at(0);
   QAction* about = help->actions().at(1);
   QCoreApplication::processEvents();

@@ -26,20 +26,17 @@
 #include <QStringList>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <vector>
 
-#include "look/color.h"
 #include "optics/experiment.h"
-#include "optics/spectrum.h"
-#include "render/displays.h"
-#include "render/figure.h"
+#include "render/layout.h"
+#include "render/paint_programme.h"
 #include "render/readouts.h"
 
 namespace {
 
-constexpr QSize kClient(632, 434);
+constexpr QSize kClient = render::kClientSize;
 
 int usage() {
   std::fprintf(stderr,
@@ -67,9 +64,8 @@ std::optional<QRect> toRect(const QString& text) {
   return QRect(v[0], v[1], v[2], v[3]);
 }
 
-// The full paint of the main window, in its order, on a client image that
-// starts as the window's does: face grey, the face colour as the brush, the
-// window's font.
+// The full paint of the main window on a client surface as the window
+// starts it.
 int draw(int argc, char** argv) {
   if (argc != 7 && argc != 11) return usage();
   int position[4];
@@ -80,41 +76,22 @@ int draw(int argc, char** argv) {
   }
   const optics::Experiment experiment({position[0], position[1], position[2], position[3], false});
 
-  QImage image(kClient, QImage::Format_RGB32);
-  image.fill(look::kBtnFace.toQRgb());
-  render::Canvas canvas(&image);
-  canvas.brush.color = look::kBtnFace;
-  canvas.font = render::Font{QStringLiteral("MS Sans Serif"), -11, look::kWindowText};
-
-  auto spectrum = std::make_unique<optics::Spectrum>();
-  optics::makeSpectrum(*spectrum);
-  const optics::SpectrumRow light = spectrum->row(experiment.wavelengthRow());
-
-  std::array<render::Readout, 4> readouts = render::readouts(experiment, QLocale(QLocale::C));
+  render::Scene scene = render::sceneOf(experiment, QLocale(QLocale::C));
   if (argc == 11) {
-    for (int i = 0; i < 4; ++i) readouts[i].text = QString::fromUtf8(argv[7 + i]);
+    for (int i = 0; i < 4; ++i) scene.readouts[i].text = QString::fromUtf8(argv[7 + i]);
   }
-  // What drawReadouts does, with the texts of the caller's choice.
-  canvas.font.name = QStringLiteral("Arial");
-  canvas.font.height = -12;
-  canvas.brush.color = look::kBtnFace;
-  for (const render::Readout& r : readouts) canvas.textOut(r.topLeft.x, r.topLeft.y, r.text);
+  render::ClientSurface surface;
+  render::PaintProgramme(surface.canvas()).paintAll(scene);
 
-  render::drawStrip(canvas, light, experiment.params());
-  render::drawAxis(canvas);
-  render::drawChart(canvas, light, experiment.params());
-  const optics::ControlPositions& p = experiment.positions();
-  render::drawApparatus(canvas, p.spacing, p.distance, light);
-  render::drawScale(canvas, *spectrum, kClient);
-
-  if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+  if (!surface.image().save(QString::fromLocal8Bit(argv[2]), "PNG")) {
     std::fprintf(stderr, "picture_check: cannot write %s\n", argv[2]);
     return 2;
   }
+  render::useReadoutFont(surface.canvas());
   for (int i = 0; i < 4; ++i) {
-    const QSize cell = canvas.textExtent(readouts[i].text);
-    std::printf("readout%d %d,%d,%d,%d\n", i + 1, readouts[i].topLeft.x, readouts[i].topLeft.y, cell.width(),
-                cell.height());
+    const render::Readout& r = scene.readouts[i];
+    const QSize cell = surface.canvas().textExtent(r.text);
+    std::printf("readout%d %d,%d,%d,%d\n", i + 1, r.topLeft.x, r.topLeft.y, cell.width(), cell.height());
   }
   return 0;
 }

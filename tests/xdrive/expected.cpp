@@ -1,48 +1,34 @@
 #include "tests/xdrive/expected.h"
 
-#include "look/color.h"
+#include <QLocale>
+
 #include "optics/experiment.h"
 #include "optics/spectrum.h"
-#include "render/canvas.h"
 #include "render/displays.h"
-#include "render/figure.h"
+#include "render/paint_programme.h"
 
 namespace xdrive {
 
 namespace {
 
-const optics::Spectrum& spectrum() {
-  static const optics::Spectrum table = [] {
-    optics::Spectrum s;
-    optics::makeSpectrum(s);
-    return s;
-  }();
-  return table;
-}
-
-optics::Params params(const Setting& s) {
-  return optics::Experiment({s.wavelengthRow, s.spacing, s.distance, s.width, s.narrowSlits}).params();
+optics::Experiment experimentOf(const Setting& s) {
+  return optics::Experiment({s.wavelengthRow, s.spacing, s.distance, s.width, s.narrowSlits});
 }
 
 }  // namespace
 
 Displays expectedDisplays(const Setting& setting) {
-  const optics::SpectrumRow light = spectrum().row(setting.wavelengthRow);
-  QImage client(632, 434, QImage::Format_RGB32);
-  client.fill(look::kBtnFace.toQRgb());
-  render::Canvas canvas(&client);
-  render::drawStrip(canvas, light, params(setting));
-  render::drawChart(canvas, light, params(setting));
-  render::drawApparatus(canvas, setting.spacing, setting.distance, light);
+  render::ClientSurface surface;
+  render::PaintProgramme(surface.canvas()).paintAll(render::sceneOf(experimentOf(setting), QLocale::c()));
+  const QImage& client = surface.image();
   return {client.copy(kChartArea), client.copy(kStripArea), client.copy(kFigureArea)};
 }
 
 QRgb expectedStripCentre(const Setting& setting) {
-  const optics::SpectrumRow light = spectrum().row(setting.wavelengthRow);
-  QImage strip(632, 434, QImage::Format_RGB32);
-  render::Canvas canvas(&strip);
-  render::drawStrip(canvas, light, params(setting));
-  return strip.pixel(kStripCentre.topLeft());
+  render::ClientSurface surface;
+  const optics::Experiment experiment = experimentOf(setting);
+  render::drawStrip(surface.canvas(), optics::kSpectrum.row(experiment.wavelengthRow()), experiment.params());
+  return surface.image().pixel(kStripCentre.topLeft());
 }
 
 }  // namespace xdrive

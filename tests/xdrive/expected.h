@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QRgb>
 
+#include "render/layout.h"
+
 namespace xdrive {
 
 // Control positions as the user sets them.
@@ -19,12 +21,13 @@ struct Setting {
 };
 
 // The displays' places on the client area. The strip's bottom row lies under
-// the figure, which is drawn after it.
-inline const QRect kChartArea{8, 14, 361, 76};
-inline const QRect kStripArea{8, 105, 361, 39};
-inline const QRect kFigureArea{8, 144, 361, 264};
+// the figure, which is drawn after it: what shows of the strip stops above.
+inline constexpr QRect kChartArea = render::kChartArea;
+inline constexpr QRect kStripArea{render::kStripArea.topLeft(),
+                                  QPoint(render::kStripArea.right(), render::kFigureArea.top() - 1)};
+inline constexpr QRect kFigureArea = render::kFigureArea;
 // One column of the strip: its middle is the bright centre of the pattern.
-inline const QRect kStripCentre{8 + 180, 105, 1, 39};
+inline constexpr QRect kStripCentre{kStripArea.x() + render::kCentreColumn, kStripArea.y(), 1, kStripArea.height()};
 
 struct Displays {
   QImage chart;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "render/layout.h"
 #include "tests/xdrive/xdrive.h"
 
 namespace xdrive {
@@ -19,14 +20,13 @@ namespace xdrive {
 inline const QString kMainTitle = QStringLiteral("Lumora (dwie szczeliny)");
 inline const QString kDescriptionTitle = QStringLiteral("Opis programu");
 inline const QString kAboutTitle = QStringLiteral("O programie");
-inline constexpr int kClientWidth = 632;
-inline constexpr int kClientHeight = 434;
+inline constexpr int kClientWidth = render::kClientSize.width();
+inline constexpr int kClientHeight = render::kClientSize.height();
 
 // The four scroll bars, in tab order, and their places on the client area.
 enum Bar { kWavelengthBar, kSpacingBar, kDistanceBar, kWidthBar };
-inline const std::array<QRect, 4> kBarPlaces{
-    QRect(440, 181, 168, 17), QRect(440, 226, 168, 17), QRect(440, 271, 168, 17),
-    QRect(440, 316, 168, 17)};
+inline constexpr std::array<QRect, 4> kBarPlaces{render::kWavelengthBarArea, render::kSpacingBarArea,
+                                                 render::kDistanceBarArea, render::kSlitWidthBarArea};
 // Inside the arrow buttons at either end of a bar.
 QPoint leftArrow(Bar bar);
 QPoint rightArrow(Bar bar);
@@ -35,12 +35,14 @@ int troughLeft(Bar bar);
 int troughRight(Bar bar);
 int barMiddle(Bar bar);
 
-// On the two option captions: "a  regulowane" and "a <<".
-inline const std::array<QPoint, 2> kOptionPlaces{QPoint(490, 53), QPoint(474, 79)};
+// On the two option captions: "a  regulowane" and "a <<", a little way into
+// each item past its round button.
+inline constexpr std::array<QPoint, 2> kOptionPlaces{
+    render::kSlitWidthOptionArea.topLeft() + render::kOptionItemAreas[0].topLeft() + QPoint(34, 11),
+    render::kSlitWidthOptionArea.topLeft() + render::kOptionItemAreas[1].topLeft() + QPoint(18, 11)};
 
 // The pictures: chart, strip (with its hidden bottom row) and figure.
-inline const std::array<QRect, 3> kPictureAreas{QRect(8, 14, 361, 76), QRect(8, 105, 361, 40),
-                                                QRect(8, 144, 361, 264)};
+inline constexpr std::array<QRect, 3> kPictureAreas{render::kChartArea, render::kStripArea, render::kFigureArea};
 
 // A running program with its main window found.
 class LumoraWindow {

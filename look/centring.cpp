@@ -1,0 +1,214 @@
+#include "look/centring.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMargins>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include <xcb/xcb.h>
+
+namespace look {
+
+namespace {
+
+// The connection to the X server; none off X11 (the offscreen platform
+// answers for X11 too, without one).
+xcb_connection_t* xcbConnection() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// The frame's margins as the window manager has set them in the
+// window's _NET_FRAME_EXTENTS; nothing when it has not (yet), or off X11.
+std::optional<QMargins> announcedFrame(QWidget* window) {
+  xcb_connection_t* connection = xcbConnection();
+  if (connection == nullptr) return std::nullopt;
+  static const xcb_atom_t extents = [connection] {
+    const char name[] = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+  }();
+  if (extents == xcb_atom_t{XCB_ATOM_NONE}) return std::nullopt;
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+  std::optional<QMargins> margins;
+  if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+    const auto* v = static_cast<const quint32*>(xcb_get_property_value(reply));
+    margins = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                       static_cast<int>(v[3]));  // left, right, top, bottom
+  }
+  std::free(reply);
+  return margins;
+}
+
+// Lives as a child of its window; see centreOnScreen.
+class Centring : public QObject {
+ public:
+  explicit Centring(QWidget* window) : QObject(window), window_(window) {
+    window->installEventFilter(this);
+    // A window manager announces its frame with no event of the window's
+    // own, so the frame is also looked at for a while after showing.
+    poll_.setInterval(kPollMs);
+    connect(&poll_, &QTimer::timeout, this, [this] {
+      if (++polls_ * kPollMs > kWaitForFrameMs) {
+        finish();
+      } else {
+        recentreIfFramed();
+      }
+    });
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_) return false;
+    switch (event->type()) {
+      case QEvent::Show:
+        if (!shown_) {
+          shown_ = true;
+          centre(frameMargins().value_or(QMargins()));
+          poll_.start();
+        }
+        break;
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Paint:
+      case QEvent::WindowActivate:
+        recentreIfFramed();
+        break;
+      case QEvent::MouseButtonPress:
+      case QEvent::KeyPress:
+      case QEvent::NonClientAreaMouseButtonPress:
+        // From here on the window stays where the user has it.
+        if (shown_) finish();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr int kPollMs = 50;
+  static constexpr int kWaitForFrameMs = 10000;
+
+  static constexpr int kMostMoves = 5;
+
+  // The frame has been put around the window, or the window manager placed
+  // it elsewhere: centre what the user sees.
+  void recentreIfFramed() {
+    if (!shown_ || finished_) return;
+    const std::optional<QMargins> margins = frameMargins();
+    if (!margins) return;  // a frame in the making
+    const QRect actual = actualFrame(*margins);
+    const QRect wanted = target(*margins);
+    if (actual.topLeft() != wanted.topLeft()) {
+      if (moves_ < kMostMoves) centre(*margins);
+      return;
+    }
+    // Centred with its frame, the window at its own size again: done, and a
+    // move the user makes through the window manager, which the window is
+    // not told of as input, stays.
+    if (actual.size() == wanted.size() && !margins->isNull()) finish();
+  }
+
+  // The size the window keeps. While a window manager frames a window it
+  // may show it at another size for a moment (640 x 480, seen under load)
+  // and then give it back its own, keeping the frame's corner where it was.
+  QSize ownSize() const {
+    return window_->minimumSize() == window_->maximumSize() ? window_->minimumSize() : window_->size();
+  }
+
+  // The frame where the display server has it: a window manager may have
+  // placed the window elsewhere than asked without the window being told.
+  QRect actualFrame(const QMargins& margins) const {
+    const QWindow* handle = window_->windowHandle();
+    const QPoint client = handle != nullptr ? handle->mapToGlobal(QPoint(0, 0)) : window_->geometry().topLeft();
+    return QRect(client, window_->size()).marginsAdded(margins);
+  }
+
+  // The frame around the window, none when it stands unframed, or nothing
+  // while a window manager builds it. On X11 Qt measures the frame in the
+  // window tree until the window manager announces its extents, and while
+  // the frame is being built that measure is nonsense (a frame of 1 x 1 at
+  // the screen's corner, for one), so there a frame counts once announced;
+  // under a window manager that never announces one, the client alone is
+  // centred.
+  std::optional<QMargins> frameMargins() const {
+    if (const auto announced = announcedFrame(window_)) return announced;
+    const QMargins measured = measuredFrame();
+    if (xcbConnection() != nullptr && !measured.isNull()) {
+      return std::nullopt;
+    }
+    return measured;
+  }
+
+  // The widget keeps the frame it last learned of and may never hear of a
+  // frame the window manager adds late; the native window asks anew.
+  QMargins measuredFrame() const {
+    if (const QWindow* handle = window_->windowHandle()) return handle->frameMargins();
+    const QRect frame = window_->frameGeometry();
+    const QRect client = window_->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+  }
+
+  void finish() {
+    finished_ = true;
+    poll_.stop();
+    window_->removeEventFilter(this);
+    deleteLater();
+  }
+
+  // Where the frame belongs: centred on the available area of the screen.
+  // On a screen smaller than the frame its top-left corner stays in the
+  // area, where the title bar and the menu can still be reached.
+  QRect target(const QMargins& margins) const {
+    const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    const QSize frame = ownSize().grownBy(margins);
+    if (screen == nullptr) return actualFrame(margins);
+    const QRect area = screen->availableGeometry();
+    return QRect(area.x() + std::max(0, (area.width() - frame.width()) / 2),
+                 area.y() + std::max(0, (area.height() - frame.height()) / 2), frame.width(), frame.height());
+  }
+
+  void centre(const QMargins& margins) {
+    const QRect frame = target(margins);
+    const QPoint margin(margins.left(), margins.top());
+    QWindow* handle = window_->windowHandle();
+    if (moves_++ == 0 || handle == nullptr || margin.isNull()) {
+      // move() places the frame's top-left corner of a top-level window.
+      window_->move(frame.topLeft());
+      return;
+    }
+    // The window manager put the window elsewhere than asked, perhaps while
+    // the window still knew nothing of its frame: place the client where the
+    // centred frame holds it, asked anew even where the window believes it
+    // stands already.
+    const QPoint client = frame.topLeft() + margin;
+    if (handle->position() == client) handle->setPosition(client + QPoint(1, 0));
+    handle->setPosition(client);
+  }
+
+  QWidget* window_;
+  QTimer poll_;
+  int polls_ = 0;
+  bool shown_ = false;
+  bool finished_ = false;
+  int moves_ = 0;
+};
+
+}  // namespace
+
+void centreOnScreen(QWidget* window) { new Centring(window); }
+
+}  // namespace look

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "optics/spectrum.h"
+
+// The experiment's quantities as the program names, ranges and writes them.
+// Every text that shows a quantity (read-out, spoken value, help, table
+// heading, file name) is made here, through fixedPoint().
+namespace optics {
+
+// Writes units × 10^-decimals with exactly `decimals` digits after the
+// separator and at least one before it: fixedPoint(30, 3, ",") is "0,030".
+// Digits are always 0-9, never grouped, never in exponent form; the caller
+// gives the separator (a locale's, or "." for files and the command line).
+std::string fixedPoint(long units, int decimals, std::string_view separator = ".");
+
+// A control's integer range and steps.
+struct ControlRange {
+  int min;
+  int max;
+  int start;
+  int smallChange;
+  int largeChange;
+};
+
+// A quantity set by a control: position p stands for the decimal value
+// (p - offset) * unitsPerStep * 10^-decimals in `unit`. Whole units of
+// 10^-decimals keep every value exact: 0.030 mm is 30 units, no binary
+// fraction of a millimetre.
+struct Quantity {
+  const char* name;    // in Polish, with its symbol: "długość fali λ"
+  const char* symbol;  // "λ"
+  const char* unit;    // "nm"
+  ControlRange control;
+  int offset;
+  int unitsPerStep;
+  int decimals;
+
+  // The value of a position in units of 10^-decimals.
+  constexpr long units(int position) const { return static_cast<long>(position - offset) * unitsPerStep; }
+
+  // The value as written: "0,030".
+  std::string text(int position, std::string_view separator = ".") const;
+  // The step between neighbouring positions, written the same way.
+  std::string stepText() const;
+  // The value with its unit, as spoken: "0,030 mm".
+  std::string spokenText(int position, std::string_view separator) const;
+  // The value with its unit in brackets, as the read-outs show it: "0,030 [mm]".
+  std::string bracketedText(int position, std::string_view separator) const;
+  // The heading of a column of these values: "x [mm]".
+  std::string heading() const;
+  // The value joined to its unit, as a file name states it: "0.030mm".
+  std::string fileNameText(int position) const;
+
+  // The position a written value stands for: digits with '.' or ',' as the
+  // decimal separator, on the control's range and step; nothing otherwise.
+  std::optional<int> positionOf(std::string_view written) const;
+};
+
+// Wavelength: the position is the row of the spectrum table (380..760 nm).
+inline constexpr Quantity kWavelength{
+    "długość fali λ", "λ", "nm", {1, kSpectrumRows, 1, 1, 1}, rowOfWavelength(0), 1, 0};
+// Slit spacing: micrometres (0.020..0.040 mm).
+inline constexpr Quantity kSpacing{"odległość szczelin d", "d", "mm", {20, 40, 20, 1, 1}, 0, 1, 3};
+// Slits-to-screen distance: centimetres plus 20 (1.50..2.00 m).
+inline constexpr Quantity kDistance{"odległość od ekranu L", "L", "m", {170, 220, 170, 1, 1}, 20, 1, 2};
+// Slit width: hundreds of nanometres (1000..10000 nm).
+inline constexpr Quantity kSlitWidth{"szerokość szczelin a", "a", "nm", {10, 100, 10, 1, 10}, 0, 100, 0};
+
+// The observation screen shows x from -180 mm to 180 mm, a whole number of
+// millimetres at each column of the strip and the chart; a cursor on it
+// starts at the centre and steps 1 mm, or 1 cm at a time.
+inline constexpr int kScreenHalfWidthMm = 180;
+inline constexpr Quantity kScreenPosition{
+    "położenie na ekranie x", "x", "mm", {-kScreenHalfWidthMm, kScreenHalfWidthMm, 0, 1, 10}, 0, 1, 0};
+
+}  // namespace optics

@@ -133,7 +133,8 @@ class DrawnItem : public QAccessibleInterface {
       const QFontMetrics metrics(render::readoutFont());
       local = QRect(QPoint(r.topLeft.x, r.topLeft.y), metrics.size(Qt::TextSingleLine, r.text));
     }
-    return QRect(area_->mapToGlobal(local.topLeft()), local.size());
+    const QRect shown = view->toWidget(local);
+    return QRect(area_->mapToGlobal(shown.topLeft()), shown.size());
   }
 
  private:

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <QWidget>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "app/experiment_view.h"
 #include "optics/experiment.h"
+#include "render/canvas.h"
+#include "render/enlarged.h"
 #include "render/paint_programme.h"
 
 namespace app {
@@ -18,6 +22,11 @@ class ScrollBar;
 // the client surface the drawings paint into, in the paint programme's
 // orders. Painting the widget only copies the part of the surface asked
 // for, so hovering, pressing, focus changes and uncovering draw nothing.
+//
+// At zoom level N the area shows its surface enlarged (each pixel an N × N
+// block, its texts drawn again at N times their size) and its controls at N
+// times their places and fonts; the surface itself stays 1:1, as the
+// drawings, the tests and the exports know it.
 class ClientArea : public QWidget, public ExperimentView {
   Q_OBJECT
 
@@ -39,11 +48,34 @@ class ClientArea : public QWidget, public ExperimentView {
 
   void focusFirstControl();
 
+  int zoomLevel() const { return level_; }
+  // Shows everything at level (1 to 4) from now on; the surface is not
+  // drawn again.
+  void setZoomLevel(int level);
+  // Filling: the area takes whatever size its window gives it and shows its
+  // content centred on the face grey (full screen). Otherwise its size is
+  // the content's.
+  void setFilling(bool filling);
+  // The size of the content at a level.
+  static QSize contentSize(int level);
+
+  // Where a part of the surface (client pixels) shows in the widget, and
+  // back.
+  QRect toWidget(const QRect& clientArea) const override;
+  QPointF toWidget(QPointF clientPoint) const;
+  QPointF toClient(QPointF widgetPos) const;
+
+  // Painted over the shown surface on every repaint, with a painter whose
+  // coordinates are client pixels: for marks that come and go without ever
+  // touching the surface.
+  void setOverlayPainter(std::function<void(QPainter&)> painter) { overlay_ = std::move(painter); }
+
   // Called with the name of each handler and drawing step as it starts.
   void setObserver(std::function<void(std::string_view)> observer) { observer_ = std::move(observer); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void buildControls(const optics::ControlPositions& start);
@@ -63,8 +95,33 @@ class ClientArea : public QWidget, public ExperimentView {
   void handle(Handler&& handler);
   void trace(std::string_view name);
 
+  // Places the controls and picks their fonts for the level and the origin.
+  void placeControls();
+  // The enlarged surface's factor in device pixels: above 1:1, the level
+  // times the screen's own scale when that makes a whole number, otherwise
+  // the level.
+  int deviceFactor() const;
+  // Brings the enlarged surface up to date: all of it, or what changed.
+  void enlargeAll();
+  void enlargeChanged(const QRegion& changed);
+
+  // A control as the layout places it at 1:1, with its font.
+  struct Placed {
+    QWidget* widget;
+    QRect area;  // in its parent's coordinates at 1:1
+    QString face;
+    int height;  // the font's design height; 0 for none of its own
+  };
+  std::vector<Placed> placed_;
+
   render::ClientSurface surface_;
+  render::TextRecorder texts_;
   render::PaintProgramme programme_;
+  render::EnlargedSurface enlarged_;
+  int level_ = 1;
+  bool filling_ = false;
+  QPoint origin_;  // the content's top-left corner in the widget
+  std::function<void(QPainter&)> overlay_;
   ScrollBar* wavelengthBar_ = nullptr;
   ScrollBar* spacingBar_ = nullptr;
   ScrollBar* distanceBar_ = nullptr;

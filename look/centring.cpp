@@ -13,6 +13,30 @@ namespace look {
 
 namespace {
 
+// The frame as the window manager has it around the window; a widget keeps
+// the frame it last learned of and may never hear of one added late, so the
+// native window is asked anew.
+QMargins frameMarginsOf(const QWidget* window) {
+  if (const QWindow* handle = window->windowHandle()) return handle->frameMargins();
+  const QRect frame = window->frameGeometry();
+  const QRect client = window->geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+// Where the frame belongs: centred on the available area of the screen.
+// On a screen smaller than the frame its top-left corner stays in the area,
+// where the title bar and the menu can still be reached. Null without a
+// screen.
+QRect centredFrame(const QWidget* window) {
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {};
+  const QSize frame = window->size().grownBy(frameMarginsOf(window));
+  const QRect area = screen->availableGeometry();
+  return QRect(area.x() + std::max(0, (area.width() - frame.width()) / 2),
+               area.y() + std::max(0, (area.height() - frame.height()) / 2), frame.width(), frame.height());
+}
+
 // Lives as a child of its window; see centreOnScreen.
 class Centring : public QObject {
  public:
@@ -30,15 +54,30 @@ class Centring : public QObject {
     });
   }
 
+  // Centres the shown window now and keeps it centred while its frame
+  // settles, as at the first show.
+  void start() {
+    shown_ = true;
+    centre();
+    poll_.start();
+  }
+
+  void finish() {
+    finished_ = true;
+    poll_.stop();
+    window_->removeEventFilter(this);
+    deleteLater();
+  }
+
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != window_) return false;
     switch (event->type()) {
       case QEvent::Show:
-        if (!shown_) {
-          shown_ = true;
-          centre();
-          poll_.start();
-        }
+        if (!shown_) start();
+        break;
+      case QEvent::WindowStateChange:
+        // Full screen or maximised, the window is where it belongs.
+        if (shown_ && (window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) finish();
         break;
       case QEvent::Move:
       case QEvent::Resize:
@@ -85,33 +124,11 @@ class Centring : public QObject {
     return QRect(client, window_->size()).marginsAdded(frameMargins());
   }
 
-  // The widget keeps the frame it last learned of and may never hear of a
-  // frame the window manager adds late; the native window asks anew.
-  QMargins frameMargins() const {
-    if (const QWindow* handle = window_->windowHandle()) return handle->frameMargins();
-    const QRect frame = window_->frameGeometry();
-    const QRect client = window_->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
-  }
+  QMargins frameMargins() const { return frameMarginsOf(window_); }
 
-  void finish() {
-    finished_ = true;
-    poll_.stop();
-    window_->removeEventFilter(this);
-    deleteLater();
-  }
-
-  // Where the frame belongs: centred on the available area of the screen.
-  // On a screen smaller than the frame its top-left corner stays in the
-  // area, where the title bar and the menu can still be reached.
   QRect target() const {
-    const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-    const QSize frame = window_->size().grownBy(frameMargins());
-    if (screen == nullptr) return actualFrame();
-    const QRect area = screen->availableGeometry();
-    return QRect(area.x() + std::max(0, (area.width() - frame.width()) / 2),
-                 area.y() + std::max(0, (area.height() - frame.height()) / 2), frame.width(), frame.height());
+    const QRect frame = centredFrame(window_);
+    return frame.isNull() ? actualFrame() : frame;
   }
 
   void centre() {
@@ -141,8 +158,21 @@ class Centring : public QObject {
   int moves_ = 0;
 };
 
+// One centring at a time per window: a new one ends the last.
+Centring* newCentring(QWidget* window) {
+  for (QObject* child : window->children()) {
+    if (auto* last = dynamic_cast<Centring*>(child)) last->finish();
+  }
+  return new Centring(window);
+}
+
 }  // namespace
 
-void centreOnScreen(QWidget* window) { new Centring(window); }
+void centreOnScreen(QWidget* window) { newCentring(window); }
+
+void centreNow(QWidget* window) {
+  // A window not shown yet is centred when it is.
+  if (window->isVisible()) newCentring(window)->start();
+}
 
 }  // namespace look

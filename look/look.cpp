@@ -51,6 +51,20 @@ class Style : public QProxyStyle {
     return value > 0 ? value * levelOf(widget) : value;
   }
 
+  // Menu items size their text in the zoomed font already; the room the
+  // style adds around it grows with the level too. The shortcut's column
+  // is text as well.
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    const int level = levelOf(widget);
+    if (level == 1 || (type != CT_MenuItem && type != CT_MenuBarItem)) return size;
+    QSize text = contents;
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (item != nullptr && item->text.contains(QLatin1Char('\t'))) text.rwidth() += item->reservedShortcutWidth;
+    return text + (size - text) * level;
+  }
+
   // A menu or a tool tip opened from a zoomed window speaks at its size.
   void polish(QWidget* widget) override {
     QProxyStyle::polish(widget);

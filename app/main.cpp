@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
 
   app::MainWindow window(commandLine.positions);
   window.setZoomKeeper(app::keepZoomLevel);
-  window.showAt(commandLine.zoom.value_or(app::keptZoomLevel()), commandLine.fullScreen);
+  // The kept level only when none is given: the file is not even read then.
+  window.showAt(commandLine.zoom ? *commandLine.zoom : app::keptZoomLevel(), commandLine.fullScreen);
   // kExitClosed when the window is closed; "Koniec" leaves with kExitQuit.
   return application.exec();
 }

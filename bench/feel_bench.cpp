@@ -302,6 +302,9 @@ int main(int argc, char** argv) {
       lumora.process().waitExit(20000);
     }
     std::printf("key to pixels at zoom 3 / at zoom 1: %.2fx\n", keyMedian[3] / keyMedian[1]);
+    // The zoom changes above kept a level: start-up begins from none.
+    QTemporaryDir startConfiguration;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(startConfiguration.path()));
     startUp(x, server.name(), lumoraPath, minimalPath, pairs);
   } catch (const std::exception& e) {
     std::printf("benchmark error: %s\n", e.what());

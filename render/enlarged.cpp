@@ -68,7 +68,15 @@ void drawTextEnlarged(QImage& target, const TextRun& run, int factor, const QReg
 void EnlargedSurface::rebuild(const QImage& client, const TextRecorder& texts, int factor) {
   factor_ = std::max(factor, 1);
   const QSize size = client.size() * factor_;
-  if (image_.size() != size) image_ = QImage(size, QImage::Format_RGB32);
+  const std::size_t needed = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height());
+  if (needed > capacity_) {
+    pixels_ = std::make_unique<QRgb[]>(needed);
+    capacity_ = needed;
+  }
+  if (image_.size() != size) {
+    image_ = QImage(reinterpret_cast<uchar*>(pixels_.get()), size.width(), size.height(),
+                    static_cast<qsizetype>(sizeof(QRgb)) * size.width(), QImage::Format_RGB32);
+  }
   enlarge(client, client.rect(), factor_, image_);
   QPainter painter(&image_);
   for (const TextRun& run : texts.runs()) paintRun(painter, run, factor_, QRegion(client.rect()));

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QRect>
 #include <QRegion>
+#include <cstddef>
+#include <memory>
 
 #include "render/canvas.h"
 
@@ -33,10 +35,14 @@ class EnlargedSurface {
   void rebuild(const QImage& client, const TextRecorder& texts, int factor);
   // Only what changed, in client pixels, at the factor of the last rebuild.
   void refresh(const QImage& client, const TextRecorder& texts, const QRegion& changed);
-  // Lets the picture go, as a factor of 1 needs none.
+  // Lets the picture go, as a factor of 1 needs none. Its memory is kept
+  // for the next rebuild: a fresh picture of millions of pixels costs more
+  // to touch the first time than to draw.
   void clear();
 
  private:
+  std::unique_ptr<QRgb[]> pixels_;
+  std::size_t capacity_ = 0;
   QImage image_;
   int factor_ = 1;
 };

@@ -263,7 +263,9 @@ TEST_F(ZoomTest, FullScreenTakesTheLargestLevelAndF11OrEscapeGoesBack) {
     EXPECT_EQ(client()->toClient(QPointF(origin) + QPointF(30, 60)), QPointF(30, 60) / fit.fullScreen);
     const QImage shown = grabbed(client());
     expectEnlarged(shown.copy(QRect(origin, content)), window->clientImage(), fit.fullScreen, window->experiment());
-    if (origin.x() > 0) EXPECT_EQ(look::Color::fromQRgb(shown.pixel(0, shown.height() / 2)), look::kBtnFace);
+    if (origin.x() > 0) {
+      EXPECT_EQ(look::Color::fromQRgb(shown.pixel(0, shown.height() / 2)), look::kBtnFace);
+    }
     // Ctrl+minus makes the picture smaller within the full screen.
     press(Qt::Key_Minus);
     EXPECT_EQ(window->zoomLevel(), fit.fullScreen - 1);

@@ -157,6 +157,7 @@ void ClientArea::setZoomLevel(int level) {
   } else {
     setFixedSize(contentSize(level_));
   }
+  origin_ = centredOrigin();
   placeControls();
   enlargeAll();
   update();
@@ -167,14 +168,16 @@ void ClientArea::setFilling(bool filling) {
   setZoomLevel(level_);
 }
 
+QPoint ClientArea::centredOrigin() const {
+  if (!filling_) return {};
+  const QSize content = contentSize(level_);
+  return {std::max(0, (width() - content.width()) / 2), std::max(0, (height() - content.height()) / 2)};
+}
+
 void ClientArea::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const QSize content = contentSize(level_);
-  const QPoint origin = filling_ ? QPoint(std::max(0, (width() - content.width()) / 2),
-                                          std::max(0, (height() - content.height()) / 2))
-                                 : QPoint(0, 0);
-  if (origin != origin_) {
-    origin_ = origin;
+  if (centredOrigin() != origin_) {
+    origin_ = centredOrigin();
     placeControls();
     update();
   }

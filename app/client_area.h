@@ -95,6 +95,8 @@ class ClientArea : public QWidget, public ExperimentView {
   void handle(Handler&& handler);
   void trace(std::string_view name);
 
+  // Where the content's top-left corner belongs: centred when filling.
+  QPoint centredOrigin() const;
   // Places the controls and picks their fonts for the level and the origin.
   void placeControls();
   // The enlarged surface's factor in device pixels: above 1:1, the level

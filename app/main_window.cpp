@@ -224,16 +224,15 @@ void MainWindow::buildZoomActions() {
   zoomInAction_ = make(QStringLiteral("Powiększ"),
                        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
                         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))},
-                       [this] { zoomBy(1); });
+                       [this] { zoomTo(zoomLevel() + 1); });
   zoomOutAction_ = make(QStringLiteral("Pomniejsz"),
                         {QKeySequence(Qt::CTRL | Qt::Key_Minus),
                          QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))},
-                        [this] { zoomBy(-1); });
+                        [this] { zoomTo(zoomLevel() - 1); });
   actualSizeAction_ = make(QStringLiteral("Rzeczywista wielkość"),
-                           {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0))},
-                           [this] {
-                             if (setZoomLevel(1) && keepZoom_ && !fullScreen_) keepZoom_(1);
-                           });
+                           {QKeySequence(Qt::CTRL | Qt::Key_0),
+                            QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0))},
+                           [this] { zoomTo(1); });
   fullScreenAction_ = make(QStringLiteral("Pełny ekran"), {QKeySequence(Qt::Key_F11)},
                            [this] { setFullScreen(!fullScreen_); });
   fullScreenAction_->setCheckable(true);
@@ -249,9 +248,10 @@ void MainWindow::escape() {
   if (fullScreen_) setFullScreen(false);
 }
 
-void MainWindow::zoomBy(int step) {
-  const int level = zoomLevel() + step;
-  if (level < look::kSmallestZoom || level > look::kLargestZoom) return;
+void MainWindow::zoomTo(int level) {
+  if (level < look::kSmallestZoom || level > look::kLargestZoom || level == zoomLevel()) return;
+  // Full screen's levels are its own: leaving it goes back to the level
+  // before, which is the one kept.
   if (setZoomLevel(level) && keepZoom_ && !fullScreen_) keepZoom_(level);
 }
 

@@ -80,7 +80,8 @@ class MainWindow : public QMainWindow {
 
   // Zoom and full screen. A level is applied whole or not at all.
   bool setZoomLevel(int level);
-  void zoomBy(int step);
+  // The user's change of level.
+  void zoomTo(int level);
   void setFullScreen(bool on);
   void escape();
   int largestFitting(int wanted) const;

@@ -266,15 +266,21 @@ TEST_F(ZoomTest, FullScreenTakesTheLargestLevelAndF11OrEscapeGoesBack) {
     if (origin.x() > 0) {
       EXPECT_EQ(look::Color::fromQRgb(shown.pixel(0, shown.height() / 2)), look::kBtnFace);
     }
-    // Ctrl+minus makes the picture smaller within the full screen.
+    // Ctrl+minus makes the picture smaller within the full screen, centred
+    // again.
     press(Qt::Key_Minus);
     EXPECT_EQ(window->zoomLevel(), fit.fullScreen - 1);
+    const QSize smaller = app::ClientArea::contentSize(fit.fullScreen - 1);
+    const QPoint centred((client()->width() - smaller.width()) / 2, (client()->height() - smaller.height()) / 2);
+    EXPECT_EQ(client()->toWidget(QRect(0, 0, 1, 1)).topLeft(), centred);
+    EXPECT_EQ(child("wavelengthBar")->pos(), centred + render::kWavelengthBarArea.topLeft() * (fit.fullScreen - 1));
     press(leave, Qt::NoModifier);
     EXPECT_FALSE(window->isShownFullScreen());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !(window->windowState() & Qt::WindowFullScreen); }));
     EXPECT_EQ(window->zoomLevel(), 2) << "the level before full screen";
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry() == windowed; }))
         << "back at " << window->frameGeometry().x() << "," << window->frameGeometry().y();
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable again";
   }
   EXPECT_EQ(kept, (std::vector<int>{2})) << "full screen keeps nothing";
   // Escape outside full screen does nothing.

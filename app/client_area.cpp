@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <algorithm>
-#include <cmath>
 
 #include "app/accessibility.h"
 #include "app/controls.h"
@@ -14,6 +13,7 @@
 #include "look/color.h"
 #include "look/fonts.h"
 #include "look/zoom.h"
+#include "render/enlarged.h"
 #include "render/layout.h"
 
 namespace app {
@@ -159,7 +159,6 @@ void ClientArea::setZoomLevel(int level) {
   }
   origin_ = centredOrigin();
   placeControls();
-  enlargeAll();
   update();
 }
 
@@ -198,54 +197,25 @@ QPointF ClientArea::toWidget(QPointF clientPoint) const { return clientPoint * l
 
 QPointF ClientArea::toClient(QPointF widgetPos) const { return (widgetPos - QPointF(origin_)) / level_; }
 
-int ClientArea::deviceFactor() const {
-  // At 1:1 a scaled screen shows the surface as Qt scales any picture.
-  if (level_ == 1) return 1;
-  const double factor = level_ * devicePixelRatioF();
-  const int whole = static_cast<int>(std::lround(factor));
-  return std::abs(factor - whole) < 1e-9 ? whole : level_;
-}
-
-void ClientArea::enlargeAll() {
-  const int factor = deviceFactor();
-  if (factor == 1) {
-    enlarged_.clear();
-  } else {
-    enlarged_.rebuild(surface_.image(), texts_, factor);
-  }
-}
-
-void ClientArea::enlargeChanged(const QRegion& changed) {
-  if (enlarged_.factor() == 1) return;
-  if (enlarged_.factor() != deviceFactor()) {
-    // Taken to a screen of another scale.
-    enlargeAll();
-  } else {
-    enlarged_.refresh(surface_.image(), texts_, changed);
-  }
-}
-
 void ClientArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect content(origin_, contentSize(level_));
   // Around the content, when the area is larger (full screen).
   for (const QRect& r : event->region().subtracted(content)) painter.fillRect(r, look::kBtnFace.toQColor());
-  if (enlarged_.factor() != deviceFactor()) enlargeAll();
   const QRegion shown = event->region().intersected(content);
-  if (enlarged_.factor() == 1) {
-    for (const QRect& r : shown) painter.drawImage(r.topLeft(), surface_.image(), r.translated(-origin_));
+  painter.translate(origin_);
+  if (level_ == 1) {
+    for (const QRect& r : shown) painter.drawImage(r.topLeft() - origin_, surface_.image(), r.translated(-origin_));
   } else {
-    // Device pixels one for one: the enlarged surface has the device's
-    // scale.
-    const double scale = double(enlarged_.factor()) / level_;
-    for (const QRect& r : shown) {
-      const QRectF from(QPointF(r.topLeft() - origin_) * scale, QSizeF(r.size()) * scale);
-      painter.drawImage(QRectF(r), enlarged_.image(), from);
+    // The client pixels under the part asked for.
+    QRegion area;
+    for (const QRect& r : shown.translated(-origin_)) {
+      area += QRect(QPoint(r.left() / level_, r.top() / level_), QPoint(r.right() / level_, r.bottom() / level_));
     }
+    render::paintEnlarged(painter, surface_.image(), texts_, level_, area);
   }
   if (overlay_) {
-    painter.setClipRegion(shown);
-    painter.translate(origin_);
+    painter.setClipRegion(shown.translated(-origin_));
     painter.scale(level_, level_);
     overlay_(painter);
   }
@@ -255,7 +225,6 @@ template <class Handler>
 void ClientArea::handle(Handler&& handler) {
   const optics::Experiment before = experiment_;
   guarded(std::forward<Handler>(handler));
-  enlargeChanged(programme_.changed());
   // Changes in quick succession reach the screen together, at the next
   // repaint.
   for (const QRect& r : programme_.changed()) update(toWidget(r));

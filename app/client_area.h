@@ -10,7 +10,6 @@
 #include "app/experiment_view.h"
 #include "optics/experiment.h"
 #include "render/canvas.h"
-#include "render/enlarged.h"
 #include "render/paint_programme.h"
 
 namespace app {
@@ -99,14 +98,6 @@ class ClientArea : public QWidget, public ExperimentView {
   QPoint centredOrigin() const;
   // Places the controls and picks their fonts for the level and the origin.
   void placeControls();
-  // The enlarged surface's factor in device pixels: above 1:1, the level
-  // times the screen's own scale when that makes a whole number, otherwise
-  // the level.
-  int deviceFactor() const;
-  // Brings the enlarged surface up to date: all of it, or what changed.
-  void enlargeAll();
-  void enlargeChanged(const QRegion& changed);
-
   // A control as the layout places it at 1:1, with its font.
   struct Placed {
     QWidget* widget;
@@ -119,7 +110,6 @@ class ClientArea : public QWidget, public ExperimentView {
   render::ClientSurface surface_;
   render::TextRecorder texts_;
   render::PaintProgramme programme_;
-  render::EnlargedSurface enlarged_;
   int level_ = 1;
   bool filling_ = false;
   QPoint origin_;  // the content's top-left corner in the widget

@@ -1,9 +1,12 @@
-// The client surface shown larger: a change redraw with the texts recorded
-// and the enlarged surface brought up to date, and the whole enlarged
-// surface made anew, as a change of zoom level makes it.
+// The client surface shown larger: what a change costs before the copy to
+// the screen (the change redraw with its texts recorded, at 1), and the
+// surface painted enlarged with its texts, for a change and for a whole
+// window (a change of zoom level or an uncovered window).
 #include <benchmark/benchmark.h>
 
+#include <QImage>
 #include <QLocale>
+#include <QPainter>
 
 #include "optics/experiment.h"
 #include "render/enlarged.h"
@@ -14,43 +17,54 @@ namespace {
 constexpr optics::Experiment kExperiment{optics::ControlPositions{121, 30, 195, 40}};
 constexpr optics::Experiment kNext{optics::ControlPositions{122, 30, 195, 40}};
 
-struct Shown {
+struct Painted {
   render::ClientSurface surface;
   render::TextRecorder texts;
   render::PaintProgramme programme{surface.canvas()};
-  render::EnlargedSurface enlarged;
 
-  explicit Shown(int factor) {
+  Painted() {
     surface.canvas().setTextRecorder(&texts);
     programme.paintAll(render::sceneOf(kExperiment, QLocale::c()));
-    if (factor > 1) enlarged.rebuild(surface.image(), texts, factor);
   }
 };
 
-// What a key press costs before the repaint: the change redraw with the
-// texts recorded, and at a zoom level the enlarged surface's share.
-void BM_ChangeRedrawRecordingTexts(benchmark::State& state) {
-  const int factor = static_cast<int>(state.range(0));
-  Shown shown(factor);
+// A key press's share before the window's copy to the screen: the change
+// redraw with the texts recorded, then, at a zoom level, the changed part
+// painted enlarged onto a window-sized picture.
+void BM_ChangeShownAt(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  Painted painted;
+  QImage window(render::kClientSize * level, QImage::Format_RGB32);
+  window.fill(0);
   bool odd = false;
   for (auto _ : state) {
-    const QRegion changed = shown.programme.redrawAfterChange(render::sceneOf(odd ? kNext : kExperiment, QLocale::c()));
-    if (factor > 1) shown.enlarged.refresh(shown.surface.image(), shown.texts, changed);
+    const QRegion changed =
+        painted.programme.redrawAfterChange(render::sceneOf(odd ? kNext : kExperiment, QLocale::c()));
+    QPainter painter(&window);
+    if (level == 1) {
+      for (const QRect& r : changed) painter.drawImage(r.topLeft(), painted.surface.image(), r);
+    } else {
+      render::paintEnlarged(painter, painted.surface.image(), painted.texts, level, changed);
+    }
     odd = !odd;
-    benchmark::DoNotOptimize(shown.enlarged.image().constBits());
+    benchmark::DoNotOptimize(window.constBits());
   }
 }
-BENCHMARK(BM_ChangeRedrawRecordingTexts)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangeShownAt)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
-// The surface's share of a change of zoom level.
-void BM_EnlargeEverything(benchmark::State& state) {
-  const int factor = static_cast<int>(state.range(0));
-  Shown shown(1);
+// The whole client area painted enlarged, as after a change of level.
+void BM_WholeSurfaceShownAt(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  Painted painted;
+  QImage window(render::kClientSize * level, QImage::Format_RGB32);
+  window.fill(0);
+  const QRegion all(QRect(QPoint(), render::kClientSize));
   for (auto _ : state) {
-    shown.enlarged.rebuild(shown.surface.image(), shown.texts, factor);
-    benchmark::DoNotOptimize(shown.enlarged.image().constBits());
+    QPainter painter(&window);
+    render::paintEnlarged(painter, painted.surface.image(), painted.texts, level, all);
+    benchmark::DoNotOptimize(window.constBits());
   }
 }
-BENCHMARK(BM_EnlargeEverything)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeSurfaceShownAt)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -119,10 +119,14 @@ QRgb stripCentre(int wavelengthRow) {
   return Surface(p).surface.image().pixel(render::kStripArea.x() + render::kCentreColumn, render::kStripArea.y() + 15);
 }
 
+// The levels set here are kept in a folder of the case's own.
+std::string ownConfiguration(const QTemporaryDir& folder) { return "XDG_CONFIG_HOME=" + folder.path().toStdString(); }
+
 void board(const std::string& lumora) {
   XServer server(2560, 1440);
   XConnection x(server.name());
-  LumoraWindow window(x, server.name(), lumora, 60000, {"--zoom", "4"});
+  QTemporaryDir configuration;
+  LumoraWindow window(x, server.name(), lumora, 60000, {"--zoom", "4"}, {ownConfiguration(configuration)});
   if (window.zoomLevel() != 3) fail("--zoom 4 on 2560 x 1440 opened at " + std::to_string(window.zoomLevel()));
   const int menu3 = window.menuHeight();
   waitIdle(window.pid(), 50, 10000);
@@ -181,7 +185,9 @@ void board(const std::string& lumora) {
 void hidpi(const std::string& lumora) {
   XServer server(3840, 2160);
   XConnection x(server.name());
-  LumoraWindow window(x, server.name(), lumora, 60000, {"--zoom", "2"}, {"QT_SCALE_FACTOR=2"});
+  QTemporaryDir configuration;
+  LumoraWindow window(x, server.name(), lumora, 60000, {"--zoom", "2"},
+                      {"QT_SCALE_FACTOR=2", ownConfiguration(configuration)});
   if (window.zoomLevel() != 4) {
     fail("level 2 on a screen scaled by 2 shows " + std::to_string(window.zoomLevel()) + " device pixels a pixel");
     return;
@@ -197,7 +203,7 @@ void kept(const std::string& lumora) {
   XConnection x(server.name());
   QTemporaryDir home;
   QTemporaryDir session;  // a desktop's runtime folder, so that Qt says nothing of its own
-  const std::string config = "XDG_CONFIG_HOME=" + home.path().toStdString();
+  const std::string config = ownConfiguration(home);
   const std::string runtime = "XDG_RUNTIME_DIR=" + session.path().toStdString();
   const QString file = home.filePath(QStringLiteral("lumora/lumora.conf"));
   // One run: the level it opens at, then a change by keys, then its close;

@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
+#include <sys/mman.h>
+
+#include <cstddef>
 
 #include "optics/experiment.h"
 #include "render/enlarged.h"
@@ -66,5 +69,35 @@ void BM_WholeSurfaceShownAt(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WholeSurfaceShownAt)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// A change of level gives the window a new size, and Qt a new picture of it
+// to paint into: memory touched for the first time. What that costs on this
+// machine, against painting into memory used before (the whole window at
+// 3, 1896 x 1358 pixels).
+void BM_WindowAt3IntoFreshMemory(benchmark::State& state) {
+  constexpr std::size_t kBytes = std::size_t{1896} * 1358 * 4;
+  for (auto _ : state) {
+    // Fresh pages from the system, as a new shared-memory picture gets them.
+    void* memory = mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+      state.SkipWithError("mmap failed");
+      break;
+    }
+    QImage window(static_cast<uchar*>(memory), 1896, 1358, QImage::Format_RGB32);
+    window.fill(0xff102030);
+    benchmark::DoNotOptimize(window.constBits());
+    munmap(memory, kBytes);
+  }
+}
+BENCHMARK(BM_WindowAt3IntoFreshMemory)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowAt3IntoUsedMemory(benchmark::State& state) {
+  QImage window(1896, 1358, QImage::Format_RGB32);
+  for (auto _ : state) {
+    window.fill(0xff102030);
+    benchmark::DoNotOptimize(window.constBits());
+  }
+}
+BENCHMARK(BM_WindowAt3IntoUsedMemory)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

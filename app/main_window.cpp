@@ -207,10 +207,6 @@ void MainWindow::showAbout() {
   showModal<info::AboutWindow>(this);
 }
 
-}  // namespace app
-
-namespace app {
-
 void MainWindow::buildZoomActions() {
   const auto make = [this](const QString& text, QList<QKeySequence> keys, auto handler) {
     auto* action = new QAction(text, this);
@@ -242,8 +238,9 @@ void MainWindow::buildZoomActions() {
 
 int MainWindow::zoomLevel() const { return client_->zoomLevel(); }
 
-// Esc takes back one thing, the last put on first; full screen is the
-// outermost.
+// The one place that decides what Esc takes back: one thing, the innermost
+// first. Full screen is the outermost; anything shown over the pictures
+// goes before it.
 void MainWindow::escape() {
   if (fullScreen_) setFullScreen(false);
 }

@@ -14,21 +14,15 @@
 #include "optics/experiment.h"
 #include "render/enlarged.h"
 #include "render/paint_programme.h"
+#include "tests/support/enlarged_check.h"
 
 namespace {
 
 constexpr optics::Experiment kExperiment{optics::ControlPositions{121, 30, 195, 40}};
 constexpr optics::Experiment kNext{optics::ControlPositions{122, 30, 195, 40}};
 
-struct Painted {
-  render::ClientSurface surface;
-  render::TextRecorder texts;
-  render::PaintProgramme programme{surface.canvas()};
-
-  Painted() {
-    surface.canvas().setTextRecorder(&texts);
-    programme.paintAll(render::sceneOf(kExperiment, QLocale::c()));
-  }
+struct Painted : testing_support::PaintedSurface {
+  Painted() : PaintedSurface(kExperiment) {}
 };
 
 // A key press's share before the window's copy to the screen: the change

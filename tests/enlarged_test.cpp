@@ -22,16 +22,8 @@ const optics::Experiment kOther{optics::ControlPositions{250, 33, 204, 57}};
 
 render::Scene scene(const optics::Experiment& e) { return render::sceneOf(e, QLocale::c()); }
 
-// The client surface after the full paint, with what its texts are.
-struct Painted {
-  render::ClientSurface surface;
-  render::TextRecorder texts;
-  render::PaintProgramme programme{surface.canvas()};
-
-  Painted() {
-    surface.canvas().setTextRecorder(&texts);
-    programme.paintAll(scene(kStart));
-  }
+struct Painted : testing_support::PaintedSurface {
+  Painted() : PaintedSurface(kStart) {}
 };
 
 // The surface painted at level onto a picture of its own: the part area

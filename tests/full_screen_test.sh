@@ -19,13 +19,9 @@ work=$(mktemp -d)
 chmod 700 "$work"
 export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
+. "$(dirname "$0")/support/process.sh"
+start_window_manager
 trap 'kill $wm $pid 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS && break
-  sleep 0.1
-done
 
 client_of() {  # window -> x y width height
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}

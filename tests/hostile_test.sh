@@ -266,13 +266,7 @@ small-screen)
     kill "$pid"
   fi
 
-  openbox --sm-disable >/dev/null 2>&1 &
-  wm=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS && break
-    sleep 0.1
-  done
-  sleep 0.5
+  start_window_manager
   kill -0 "$wm" 2>/dev/null || { echo "FAIL: the window manager did not start"; exit 1; }
   start managed || exit 1
   for _ in $(seq 50); do  # the program moves the frame once it knows it

@@ -15,15 +15,9 @@ unset QT_QPA_PLATFORM
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
+. "$(dirname "$0")/support/process.sh"
+start_window_manager
 trap 'kill $wm 2>/dev/null; kill $pid 2>/dev/null' EXIT
-# Started when the window manager has announced what it supports.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS && break
-  sleep 0.1
-done
-sleep 0.5
 
 # A client window's place on the screen and its size. (xdotool's geometry
 # counts the frame's offset twice under a reparenting window manager.)

@@ -57,22 +57,12 @@ Fit largestOnThisScreen() {
 
 QImage grabbed(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-// The texts the surface shows for an experiment, as the full paint leaves
-// them.
-std::vector<render::TextRun> textsOf(const optics::Experiment& experiment) {
-  render::ClientSurface surface;
-  render::TextRecorder texts;
-  surface.canvas().setTextRecorder(&texts);
-  render::PaintProgramme(surface.canvas()).paintAll(render::sceneOf(experiment, QLocale()));
-  return texts.runs();
-}
-
 // The shown client area against the 1:1 surface: pictures in exact blocks;
 // texts drawn anew, not in blocks. The widgets and the read-outs' rows
 // (texts that change length) are not pictures.
 void expectEnlarged(const QImage& shown, const QImage& surface, int level, const optics::Experiment& experiment) {
   ASSERT_EQ(shown.size(), surface.size() * level);
-  const std::vector<render::TextRun> texts = textsOf(experiment);
+  const std::vector<render::TextRun> texts = testing_support::PaintedSurface(experiment, QLocale()).texts.runs();
   QRegion skipped;
   for (const QRect& r : testing_support::widgetAreas()) skipped += r;
   for (const render::TextRun& run : texts) skipped += run.cell;
@@ -88,33 +78,17 @@ void expectEnlarged(const QImage& shown, const QImage& surface, int level, const
   }
 }
 
-class ZoomTest : public ::testing::Test {
+// The main window of the shared fixture, shown at 1, with the levels it
+// keeps and the drawings it runs written down.
+class ZoomTest : public testing_support::MainWindowFixture {
  protected:
-  static void SetUpTestSuite() { app::setUpApplication(*qApp); }
-
   void SetUp() override {
     ASSERT_NE(largestOnThisScreen().windowed, 0) << "run on a 2560 × 1440 or 1920 × 1080 screen";
-    QLocale::setDefault(QLocale(QLocale::C));
-    window = std::make_unique<app::MainWindow>();
+    MainWindowFixture::SetUp();
     window->setRoutineObserver([this](std::string_view r) { log.emplace_back(r); });
     window->setZoomKeeper([this](int level) { kept.push_back(level); });
-    window->showAt(1, false);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QCoreApplication::processEvents();
-    log.clear();
   }
 
-  void TearDown() override {
-    window.reset();
-    QLocale::setDefault(QLocale::system());
-  }
-
-  template <class T = QWidget>
-  T* child(const char* name) const {
-    T* found = window->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-  }
   app::ClientArea* client() const { return child<app::ClientArea>("clientArea"); }
 
   void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
@@ -130,7 +104,6 @@ class ZoomTest : public ::testing::Test {
     EXPECT_EQ(frame.y(), area.y() + std::max(0, (area.height() - frame.height()) / 2));
   }
 
-  std::unique_ptr<app::MainWindow> window;
   Log log;
   std::vector<int> kept;
 };

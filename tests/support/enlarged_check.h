@@ -10,10 +10,27 @@
 #include <QString>
 #include <vector>
 
+#include <QLocale>
+
 #include "render/canvas.h"
 #include "render/layout.h"
+#include "render/paint_programme.h"
 
 namespace testing_support {
+
+// The client surface after the full paint of an experiment, with the texts
+// it shows.
+struct PaintedSurface {
+  render::ClientSurface surface;
+  render::TextRecorder texts;
+  render::PaintProgramme programme{surface.canvas()};
+
+  explicit PaintedSurface(const optics::Experiment& experiment, const QLocale& locale = QLocale::c()) {
+    surface.canvas().setTextRecorder(&texts);
+    programme.paintAll(render::sceneOf(experiment, locale));
+  }
+  const QImage& image() const { return surface.image(); }
+};
 
 // The places of the client area's widgets (bars, captions, λ labels, the
 // option group): they are not the surface's pixels.

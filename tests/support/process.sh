@@ -24,3 +24,15 @@ check_no_sanitizer_report() {  # name log
     grep -E -A12 "$pattern" "$2" | head -n 40
   fi
 }
+
+# Starts openbox on $DISPLAY and returns once it has announced what it
+# supports; sets wm to its pid.
+start_window_manager() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS && break
+    sleep 0.1
+  done
+  sleep 0.5
+}

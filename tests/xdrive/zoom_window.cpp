@@ -70,22 +70,13 @@ void ctrl(XConnection& x, unsigned long keysym, bool withShift = false) {
   x.sync();
 }
 
-// The client surface at these positions as the full paint leaves it, with
-// its texts.
-struct Surface {
-  render::ClientSurface surface;
-  render::TextRecorder texts;
-  explicit Surface(const optics::ControlPositions& positions) {
-    surface.canvas().setTextRecorder(&texts);
-    render::PaintProgramme(surface.canvas()).paintAll(render::sceneOf(optics::Experiment(positions), QLocale::c()));
-  }
-};
+using Surface = testing_support::PaintedSurface;
 
 // The client area as shown at factor device pixels a pixel, its top-left
 // corner at origin in the window, against the surface.
 void checkPictures(const std::string& what, XConnection& x, unsigned long window, QPoint origin, int factor,
                    const optics::ControlPositions& positions) {
-  const Surface expected(positions);
+  const Surface expected{optics::Experiment(positions)};
   const QImage shown = x.grab(window, QRect(origin, render::kClientSize * factor));
   if (shown.isNull()) {
     fail(what + ": cannot read the window");
@@ -97,7 +88,7 @@ void checkPictures(const std::string& what, XConnection& x, unsigned long window
   for (const QPoint o : render::kReadoutOrigins) skipped += QRect(o.x(), o.y(), render::kClientSize.width() - o.x(), 16);
   long compared = 0;
   const QString difference =
-      testing_support::firstDifference(shown, expected.surface.image(), factor, skipped, &compared);
+      testing_support::firstDifference(shown, expected.image(), factor, skipped, &compared);
   if (!difference.isEmpty()) {
     fail(what + ": a picture's pixel is not its 1:1 pixel in a block: " + difference.toStdString() + ", saved as " +
          savePng(shown, "zoom-window-shown.png"));
@@ -116,7 +107,7 @@ void checkPictures(const std::string& what, XConnection& x, unsigned long window
 QRgb stripCentre(int wavelengthRow) {
   optics::ControlPositions p;
   p.wavelength = wavelengthRow;
-  return Surface(p).surface.image().pixel(render::kStripArea.x() + render::kCentreColumn, render::kStripArea.y() + 15);
+  return Surface(optics::Experiment(p)).image().pixel(render::kStripArea.x() + render::kCentreColumn, render::kStripArea.y() + 15);
 }
 
 // The levels set here are kept in a folder of the case's own.

@@ -121,9 +121,12 @@ void MainWindow::showPictureMenu(QPoint globalPosition) {
   const QAction* saveData = menu.addAction(QStringLiteral("Zapisz dane…"));
   // Zoom and full screen, the window's own commands with their keys.
   menu.addSeparator();
-  updateZoomActions();
   menu.addActions({zoomInAction_, zoomOutAction_, actualSizeAction_, fullScreenAction_});
+  // A level that would not fit is greyed in the menu; its keys are refused
+  // when pressed, as what fits is known only then.
+  zoomInAction_->setEnabled(zoomLevel() < look::kLargestZoom && fits(zoomLevel() + 1));
   const QAction* chosen = menu.exec(globalPosition);
+  zoomInAction_->setEnabled(true);
   guarded([&] {
     if (chosen == copy) {
       QGuiApplication::clipboard()->setImage(clientAreaPicture(experiment().positions()));
@@ -173,7 +176,6 @@ void MainWindow::buildMenu() {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  updateZoomActions();
   // The first show draws everything; shown again (restored) it draws nothing.
   if (event->spontaneous() || !client_->paintFirstTime()) return;
   // Ask for the keyboard at once; without a window manager to activate it,
@@ -341,16 +343,9 @@ void MainWindow::showAt(int level, bool fullScreen) {
   if (fullScreen) setFullScreen(true);
 }
 
-void MainWindow::moveEvent(QMoveEvent* event) {
-  QMainWindow::moveEvent(event);
-  // Another screen, or a frame now known, may change what fits.
-  updateZoomActions();
-}
-
 void MainWindow::updateZoomActions() {
   if (zoomInAction_ == nullptr) return;
   const int level = zoomLevel();
-  zoomInAction_->setEnabled(level < look::kLargestZoom && fits(level + 1));
   zoomOutAction_->setEnabled(level > look::kSmallestZoom);
   actualSizeAction_->setEnabled(level > look::kSmallestZoom);
   fullScreenAction_->setChecked(fullScreen_);

@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -204,13 +206,23 @@ TEST_F(ZoomTest, KeysAndTheLargestLevelThatFits) {
   press(Qt::Key_Plus);
   EXPECT_EQ(window->zoomLevel(), largest);
   EXPECT_EQ(window->frameGeometry(), frame);
-  QAction* zoomIn = nullptr;
-  for (QAction* a : window->actions()) {
-    if (a->text() == QStringLiteral("Powiększ")) zoomIn = a;
-  }
-  ASSERT_NE(zoomIn, nullptr);
-  EXPECT_FALSE(zoomIn->isEnabled());
-  EXPECT_EQ(zoomIn->shortcuts().value(0), QKeySequence(QStringLiteral("Ctrl++")));
+  // The pictures' menu greys "Powiększ" and shows the keys.
+  std::map<QString, std::pair<bool, QString>> items;
+  QTimer::singleShot(0, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (const QAction* a : menu->actions()) items[a->text()] = {a->isEnabled(), a->shortcut().toString()};
+      menu->close();
+    }
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, client()->toWidget(render::kFigureArea).center(),
+                          client()->mapToGlobal(client()->toWidget(render::kFigureArea).center()));
+  QApplication::sendEvent(client(), &event);
+  QCoreApplication::processEvents();
+  using Item = std::pair<bool, QString>;
+  EXPECT_EQ(items[QStringLiteral("Powiększ")], Item(false, QStringLiteral("Ctrl++")));
+  EXPECT_EQ(items[QStringLiteral("Pomniejsz")], Item(true, QStringLiteral("Ctrl+-")));
+  EXPECT_EQ(items[QStringLiteral("Rzeczywista wielkość")], Item(true, QStringLiteral("Ctrl+0")));
+  EXPECT_EQ(items[QStringLiteral("Pełny ekran")], Item(true, QStringLiteral("F11")));
   // A level asked for at start that does not fit falls back.
   app::MainWindow other;
   other.showAt(4, false);

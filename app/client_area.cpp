@@ -138,7 +138,15 @@ QImage ClientArea::picture() {
 void ClientArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), surface_.image(), r);
+  if (overlayPainter_) {
+    painter.setTransform(presentation());
+    overlayPainter_(painter);
+  }
 }
+
+QPointF ClientArea::toClient(QPointF widgetPos) const { return presentation().inverted().map(widgetPos); }
+
+void ClientArea::updateClient(const QRegion& clientRegion) { update(presentation().map(clientRegion)); }
 
 template <class Handler>
 void ClientArea::handle(Handler&& handler) {
@@ -148,6 +156,7 @@ void ClientArea::handle(Handler&& handler) {
   // repaint.
   for (const QRect& r : programme_.changed()) update(r);
   announceChange(this, before, experiment_);
+  if (experiment_ != before) emit experimentChanged();
 }
 
 void ClientArea::trace(std::string_view name) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
+#include <QRegion>
+#include <QTransform>
 #include <QWidget>
 #include <functional>
 #include <string_view>
@@ -42,6 +45,19 @@ class ClientArea : public QWidget, public ExperimentView {
   // Called with the name of each handler and drawing step as it starts.
   void setObserver(std::function<void(std::string_view)> observer) { observer_ = std::move(observer); }
 
+  // A layer over the presented pictures that never writes into the image:
+  // called at the end of every paint with a painter whose transform maps
+  // client coordinates (1×) to the widget's.
+  void setOverlayPainter(std::function<void(QPainter&)> paint) { overlayPainter_ = std::move(paint); }
+  // The client point (1×) a point of the widget presents.
+  QPointF toClient(QPointF widgetPos) const;
+  // Repaints the part of the widget that presents this client region (1×).
+  void updateClient(const QRegion& clientRegion);
+
+ signals:
+  // A change of the controls altered the experiment; its drawings are done.
+  void experimentChanged();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -62,6 +78,9 @@ class ClientArea : public QWidget, public ExperimentView {
   template <class Handler>
   void handle(Handler&& handler);
   void trace(std::string_view name);
+  // How client coordinates (1×) map to the widget's: the identity while the
+  // pictures are presented at their own size.
+  QTransform presentation() const { return {}; }
 
   render::ClientSurface surface_;
   render::PaintProgramme programme_;
@@ -75,6 +94,7 @@ class ClientArea : public QWidget, public ExperimentView {
   optics::Experiment experiment_;
   bool painted_ = false;
   std::function<void(std::string_view)> observer_;
+  std::function<void(QPainter&)> overlayPainter_;
 };
 
 }  // namespace app

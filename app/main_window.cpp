@@ -21,6 +21,7 @@
 #include "app/command_line.h"
 #include "app/errors.h"
 #include "app/export.h"
+#include "app/measuring.h"
 #include "info/about_window.h"
 #include "info/description_window.h"
 #include "look/centring.h"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(const optics::ControlPositions& start, QWidget* parent) :
   // The pictures take the focus when clicked, so that the Menu key opens
   // their menu; they stay out of the Tab order of the controls.
   client_->installEventFilter(this);
+  measuring_ = new Measuring(client_);
 }
 
 MainWindow::~MainWindow() = default;
@@ -104,6 +106,8 @@ void MainWindow::showPictureMenu(QPoint globalPosition) {
   const QAction* copy = menu.addAction(QStringLiteral("Kopiuj obraz"));
   const QAction* savePicture = menu.addAction(QStringLiteral("Zapisz obraz…"));
   const QAction* saveData = menu.addAction(QStringLiteral("Zapisz dane…"));
+  menu.addSeparator();
+  measuring_->addMenuItems(menu);
   const QAction* chosen = menu.exec(globalPosition);
   guarded([&] {
     if (chosen == copy) {

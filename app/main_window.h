@@ -9,9 +9,10 @@
 namespace app {
 
 class ClientArea;
+class Measuring;
 
 // The main window: its menu, the client area with the controls and the
-// drawings, and the pictures' menu.
+// drawings, the measuring tools over them, and the pictures' menu.
 //
 // Everything is drawn into the client area's image: all of it when the
 // window is first shown, and on every change what the change affects (the
@@ -55,6 +56,7 @@ class MainWindow : public QMainWindow {
   void trace(std::string_view routine);
 
   ClientArea* client_ = nullptr;
+  Measuring* measuring_ = nullptr;
   std::function<void(std::string_view)> observer_;
 };
 

@@ -33,9 +33,6 @@ constexpr QRect kLabelRoom{0, 0, render::kSpacingCaptionArea.left(), render::kCl
 // The chart's inside, within its frame.
 constexpr QRect kChartInside = kChartArea.adjusted(1, 1, -1, -1);
 
-// The keyboard's ruler runs across the strip, clear of the cursor's label.
-constexpr int kKeyboardRulerRow = kStripShown.top() + 26;
-
 constexpr int kLabelGap = 14;  // from the point read to its label
 constexpr int kLabelPadding = 3;
 constexpr int kRulerTick = 4;  // the ends' ticks reach this far above and below the line

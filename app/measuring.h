@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "optics/experiment.h"
+#include "render/layout.h"
 
 class QAction;
 class QLocale;
@@ -40,6 +41,9 @@ struct MeasuringState {
 
   friend bool operator==(const MeasuringState&, const MeasuringState&) = default;
 };
+
+// The keyboard's ruler runs across the strip, clear of the cursor's label.
+inline constexpr int kKeyboardRulerRow = render::kStripArea.top() + 26;
 
 // The tools as they stand on the client area (client pixels, 1×).
 struct Overlay {

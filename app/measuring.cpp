@@ -108,17 +108,19 @@ void paintCursor(QPainter& p, int x) {
   }
 }
 
+// Everything inside the box, at any scale: the frame is filled, not
+// stroked (a scaled pen would reach half its width outside), and the text
+// is clipped to the box.
 void paintLabel(QPainter& p, const Overlay::Label& label) {
-  p.fillRect(label.box, kLabelGround);
-  p.setPen(QPen(kLabelFrame, 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(label.box.adjusted(0, 0, -1, -1));
+  const QRect& b = label.box;
+  p.fillRect(b, kLabelFrame);
+  p.fillRect(b.adjusted(1, 1, -1, -1), kLabelGround);
   p.setPen(Qt::black);
   p.setFont(labelFont());
   const QFontMetrics metrics(labelFont());
-  int top = label.box.top() + kLabelPadding;
+  int top = b.top() + kLabelPadding;
   for (const QString& line : label.lines) {
-    p.drawText(QRect(label.box.left() + kLabelPadding, top, label.box.width(), metrics.height()),
+    p.drawText(QRect(b.left() + kLabelPadding, top, b.width() - 2 * kLabelPadding + 1, metrics.height()),
                Qt::AlignLeft | Qt::AlignTop, line);
     top += metrics.height();
   }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 
 class QApplication;
 
@@ -14,20 +13,5 @@ void setUpApplication(QApplication& application);
 // message box) speak Polish as the program does, whatever the desktop's
 // language. Call before showing any of them.
 void useQtsPolishTexts();
-
-// Why no window can open here, in one line for the user, or nothing when a
-// display is there to try. Looks at the environment only.
-std::optional<QString> missingDisplay();
-
-// While it lives, a display that refuses the connection ends the program
-// with one line on standard error and kExitUsage, where Qt would print its
-// own lines and abort. Construct it before QApplication and drop it after.
-class DisplayFailureGuard {
- public:
-  DisplayFailureGuard();
-  ~DisplayFailureGuard();
-  DisplayFailureGuard(const DisplayFailureGuard&) = delete;
-  DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
-};
 
 }  // namespace app

@@ -1,10 +1,12 @@
 #include "app/command_line.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
+#include <QHash>
+#include <QStringList>
 #include <algorithm>
 #include <optional>
 #include <vector>
+
+#include "app/printable.h"
 
 namespace app {
 
@@ -72,66 +74,86 @@ QString spelled(const Option& o) {
 
 }  // namespace
 
-CommandLine parseCommandLine(const QStringList& arguments) {
-  QCommandLineParser parser;
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  for (const Option& o : options()) parser.addOption(QCommandLineOption(o.names, o.description, o.valueName));
-
+CommandLine parseCommandLine(const QByteArrayList& arguments) {
   CommandLine result;
   const auto fail = [&result](const QString& line) {
     result.action = CommandLine::Action::Error;
     result.error = line;
     return result;
   };
-  if (!parser.parse(arguments)) {
-    if (!parser.unknownOptionNames().isEmpty()) {
-      return fail(QStringLiteral("nieznana opcja „%1”").arg(dashed(parser.unknownOptionNames().first())));
+  // By the option's long name: the value given, or an empty array for a switch.
+  QHash<QString, QByteArray> given;
+  bool optionsEnded = false;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QByteArray& argument = arguments[i];
+    if (optionsEnded || argument.size() < 2 || !argument.startsWith('-')) {
+      return fail(QStringLiteral("zbędny argument „%1”").arg(printable(argument)));
     }
-    // The only other complaint: an option that takes a value came last.
-    for (const Option& o : options()) {
-      if (!o.valueName.isEmpty() && arguments.last().endsWith(o.names.last())) {
-        return fail(QStringLiteral("opcja „%1” wymaga wartości").arg(dashed(o.names.last())));
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    // --name, -name, --name=value; a single dash spells long names too.
+    const qsizetype dashes = argument.startsWith("--") ? 2 : 1;
+    const qsizetype equals = argument.indexOf('=', dashes);
+    const QByteArray written = equals < 0 ? argument : argument.left(equals);
+    const QByteArray name = written.mid(dashes);
+    const auto option = std::find_if(options().begin(), options().end(), [&name](const Option& o) {
+      return std::any_of(o.names.begin(), o.names.end(), [&name](const QString& n) { return n.toLatin1() == name; });
+    });
+    if (option == options().end()) return fail(QStringLiteral("nieznana opcja „%1”").arg(printable(written)));
+    const QString longName = option->names.last();
+    const QString shown = dashed(longName);
+    if (option->valueName.isEmpty()) {
+      if (equals >= 0) {
+        return fail(QStringLiteral("opcja „%1” nie przyjmuje wartości, a podano „%2”")
+                        .arg(shown, printable(argument.mid(equals + 1))));
       }
+      given.insert(longName, QByteArray());
+      continue;
     }
-    return fail(QStringLiteral("nie można odczytać wiersza poleceń"));
-  }
-  if (!parser.positionalArguments().isEmpty()) {
-    return fail(QStringLiteral("zbędny argument „%1”").arg(parser.positionalArguments().first()));
-  }
-  for (const Option& o : options()) {
-    if (!o.valueName.isEmpty() && parser.values(o.names.last()).size() > 1) {
-      return fail(QStringLiteral("opcja „%1” podana więcej niż raz").arg(dashed(o.names.last())));
+    // What follows is the value, even when it begins with a dash.
+    QByteArray value;
+    if (equals >= 0) {
+      value = argument.mid(equals + 1);
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];
+    } else {
+      return fail(QStringLiteral("opcja „%1” wymaga wartości").arg(shown));
     }
+    if (value.isEmpty()) return fail(QStringLiteral("opcja „%1” wymaga niepustej wartości").arg(shown));
+    if (given.contains(longName)) return fail(QStringLiteral("opcja „%1” podana więcej niż raz").arg(shown));
+    given.insert(longName, value);
   }
-  if (parser.isSet(QStringLiteral("help"))) {
+  if (given.contains(QStringLiteral("help"))) {
     result.action = CommandLine::Action::Help;
     return result;
   }
-  if (parser.isSet(QStringLiteral("version"))) {
+  if (given.contains(QStringLiteral("version"))) {
     result.action = CommandLine::Action::Version;
     return result;
   }
 
   for (const SetOption& o : kSetOptions) {
     const QString name = QLatin1String(o.name);
-    if (!parser.isSet(name)) continue;
-    const QString value = parser.value(name);
+    if (!given.contains(name)) continue;
+    const QByteArray value = given.value(name);
     const optics::Quantity& quantity = optics::quantityOf(o.control);
-    const std::optional<int> position = quantity.positionOf(value.toStdString());
+    const std::optional<int> position = quantity.positionOf(std::string_view(value.constData(), value.size()));
     if (!position) {
       return fail(QStringLiteral("opcja „--%1”: niedozwolona wartość „%2”; dozwolone %3")
-                      .arg(name, value, rangeOf(quantity)));
+                      .arg(name, printable(value), rangeOf(quantity)));
     }
     result.positions.*o.position = *position;
   }
-  result.positions.narrowSlits = parser.isSet(QStringLiteral("narrow-slits"));
-  if (result.positions.narrowSlits && parser.isSet(QStringLiteral("slit-width"))) {
+  result.positions.narrowSlits = given.contains(QStringLiteral("narrow-slits"));
+  if (result.positions.narrowSlits && given.contains(QStringLiteral("slit-width"))) {
     return fail(QStringLiteral("opcja „--slit-width”: wartość „%1” nie ma znaczenia przy „--narrow-slits”, "
                                "gdzie szczeliny są wąskie wobec długości fali")
-                    .arg(parser.value(QStringLiteral("slit-width"))));
+                    .arg(printable(given.value(QStringLiteral("slit-width")))));
   }
-  result.exportPng = parser.value(QStringLiteral("export-png"));
-  result.exportCsv = parser.value(QStringLiteral("export-csv"));
+  result.exportPng = given.value(QStringLiteral("export-png"));
+  result.exportCsv = given.value(QStringLiteral("export-csv"));
   return result;
 }
 
@@ -149,6 +171,7 @@ QString helpText() {
   text += QStringLiteral(
       "\n"
       "Liczby można pisać z kropką albo z przecinkiem: --spacing 0,030.\n"
+      "PLIK „-” to standardowe wyjście: lumora --export-csv - | …\n"
       "Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu\n"
       "„Koniec”, 2 przy błędnym wywołaniu, braku ekranu albo błędzie zapisu.\n");
   return text;

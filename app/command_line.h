@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
-#include <QStringList>
 
 #include "optics/experiment.h"
 
@@ -22,9 +23,10 @@ struct CommandLine {
   // The experiment to start at: the controls' positions before the window
   // is first drawn.
   optics::ControlPositions positions;
-  // Files to write instead of opening the window; empty when not asked for.
-  QString exportPng;
-  QString exportCsv;
+  // Files to write instead of opening the window, as the bytes given ("-"
+  // is standard output); empty when not asked for.
+  QByteArray exportPng;
+  QByteArray exportCsv;
 
   bool exports() const { return !exportPng.isEmpty() || !exportCsv.isEmpty(); }
 };
@@ -35,8 +37,10 @@ inline constexpr int kExitClosed = 0;
 inline constexpr int kExitQuit = 1;
 inline constexpr int kExitUsage = 2;
 
-// arguments: the program's name, then its arguments.
-CommandLine parseCommandLine(const QStringList& arguments);
+// arguments: the program's name, then its arguments, as the bytes the
+// program was given. Qt's own options are not taken out: every argument is
+// ours.
+CommandLine parseCommandLine(const QByteArrayList& arguments);
 
 QString helpText();
 QString versionText();

@@ -1,8 +1,6 @@
 #include "app/export.h"
 
 #include <QBuffer>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <charconv>
 
 #include "app/client_area.h"
@@ -25,20 +23,6 @@ QByteArray exactly(double value) {
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, value).ptr;
   return QByteArray(text, static_cast<int>(end - text));
-}
-
-QString why(QFileDevice::FileError error) {
-  switch (error) {
-    case QFileDevice::PermissionsError:
-      return QStringLiteral("brak uprawnień");
-    case QFileDevice::OpenError:
-      return QStringLiteral("nie można go utworzyć (czy folder istnieje i wolno w nim pisać?)");
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError:
-      return QStringLiteral("zapis się nie powiódł (czy na dysku jest miejsce?)");
-    default:
-      return QStringLiteral("zapis się nie powiódł");
-  }
 }
 
 }  // namespace
@@ -68,14 +52,6 @@ QByteArray csvOf(const optics::Experiment& experiment) {
            hexColour(render::stripColour(light, intensity)).toLatin1() + '\n';
   }
   return csv;
-}
-
-std::optional<QString> writeFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return std::nullopt;
-  const QFileDevice::FileError error = file.error();
-  file.cancelWriting();
-  return QStringLiteral("nie można zapisać pliku „%1”: %2.").arg(QFileInfo(path).absoluteFilePath(), why(error));
 }
 
 QString suggestedFileName(const optics::Experiment& e, const QString& suffix) {

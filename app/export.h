@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
-#include <optional>
 
 #include "optics/experiment.h"
 
@@ -13,7 +12,7 @@
 namespace app {
 
 // The client area for these settings as the window shows it when it opens:
-// drawings, read-outs and controls, 632 × 434, built from a window of its
+// drawings, read-outs and controls, 632 × 434, built as a client area of its
 // own so that nothing of the user's window (focus, hover) shows in it.
 QImage clientAreaPicture(const optics::ControlPositions& positions);
 
@@ -25,10 +24,6 @@ QByteArray pngOf(const QImage& picture);
 // digit a double holds), the chart row and the strip's colour; a header
 // row; '.' as the decimal separator; UTF-8.
 QByteArray csvOf(const optics::Experiment& experiment);
-
-// Writes the whole file or nothing: an old file is replaced only when the
-// new one is complete. On failure, one line for the user saying why.
-std::optional<QString> writeFile(const QString& path, const QByteArray& bytes);
 
 // A file name that states the settings, e.g. lumora-500nm-0.030mm-1.75m-4000nm.png.
 QString suggestedFileName(const optics::Experiment& experiment, const QString& suffix);

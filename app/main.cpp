@@ -1,32 +1,42 @@
 #include <QApplication>
-#include <QStringList>
+#include <QByteArrayList>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/export.h"
+#include "app/file_output.h"
 #include "app/main_window.h"
+#include "app/screen_check.h"
 
 namespace {
 
-void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+void complain(const QString& line) { std::fputs(line.toUtf8().constData(), stderr); }
+
+// Standard output may be a full disk or a closed pipe: that is an error too.
+int printAndExit(const QString& text) {
+  if (const std::optional<QString> error = app::writeFile("-", text.toUtf8())) {
+    complain(QStringLiteral("lumora: ") + *error + QLatin1Char('\n'));
+    return app::kExitUsage;
+  }
+  return app::kExitClosed;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  QByteArrayList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QByteArray(argv[i]);
   const app::CommandLine commandLine = app::parseCommandLine(arguments);
   switch (commandLine.action) {
     case app::CommandLine::Action::Help:
-      print(stdout, app::helpText());
-      return app::kExitClosed;
+      return printAndExit(app::helpText());
     case app::CommandLine::Action::Version:
-      print(stdout, app::versionText());
-      return app::kExitClosed;
+      return printAndExit(app::versionText());
     case app::CommandLine::Action::Error:
-      print(stderr, QStringLiteral("lumora: ") + commandLine.error + QLatin1Char('\n') + app::usageHint());
+      complain(QStringLiteral("lumora: ") + commandLine.error + QLatin1Char('\n') + app::usageHint());
       return app::kExitUsage;
     case app::CommandLine::Action::Run:
       break;
@@ -35,12 +45,26 @@ int main(int argc, char** argv) {
     // Files only: no window, no display needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
   } else if (const std::optional<QString> why = app::missingDisplay()) {
-    print(stderr, *why + QLatin1Char('\n'));
+    complain(*why + QLatin1Char('\n'));
     return app::kExitUsage;
   }
 
+  // Qt sees the program's name only: it would take its own options
+  // (-platform, -style, -reverse…) out of ours. The platform is still
+  // chosen through QT_QPA_PLATFORM.
+  static char fallbackName[] = "lumora";
+  static int qtArgc = 1;
+  static char* qtArgv[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
   std::optional<app::DisplayFailureGuard> guard(std::in_place);
-  QApplication application(argc, argv);
+  QApplication application(qtArgc, qtArgv);
+  if (!commandLine.exports()) {
+    if (const std::optional<QString> why = app::unusableDisplay()) {
+      complain(*why + QLatin1Char('\n'));
+      // As when Qt gives up on the platform: the half-started platform is
+      // not taken down (linuxfb without a screen keeps its input handlers).
+      std::_Exit(app::kExitUsage);
+    }
+  }
   guard.reset();
   app::setUpApplication(application);
 
@@ -54,7 +78,7 @@ int main(int argc, char** argv) {
       error = app::writeFile(commandLine.exportCsv, app::csvOf(experiment));
     }
     if (error) {
-      print(stderr, QStringLiteral("lumora: ") + *error + QLatin1Char('\n'));
+      complain(QStringLiteral("lumora: ") + *error + QLatin1Char('\n'));
       return app::kExitUsage;
     }
     return app::kExitClosed;

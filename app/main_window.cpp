@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLayout>
 #include <QLoggingCategory>
@@ -21,6 +22,7 @@
 #include "app/command_line.h"
 #include "app/errors.h"
 #include "app/export.h"
+#include "app/file_output.h"
 #include "app/measuring.h"
 #include "info/about_window.h"
 #include "info/description_window.h"
@@ -136,7 +138,7 @@ void MainWindow::saveWithDialog(const QString& title, const QString& filter, con
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(suffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  if (const std::optional<QString> error = writeFile(dialog.selectedFiles().first(), bytes)) {
+  if (const std::optional<QString> error = writeFile(QFile::encodeName(dialog.selectedFiles().first()), bytes)) {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), *error, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("saveError"));
     box.exec();

@@ -6,37 +6,104 @@ namespace {
 
 using Action = app::CommandLine::Action;
 
+// The arguments as the program gets them: bytes, the program's name first.
+app::CommandLine parse(const QByteArrayList& arguments) {
+  return app::parseCommandLine(QByteArrayList{"lumora"} + arguments);
+}
+
+std::string shown(const QByteArrayList& arguments) { return arguments.join(' ').toStdString(); }
+
 struct Case {
-  QStringList arguments;
+  QByteArrayList arguments;
   Action action;
   const char* error;  // the one line, for errors
 };
 
-
-
 TEST(CommandLine, ParsesEveryForm) {
   const Case cases[] = {
       {{}, Action::Run, ""},
-      {{QStringLiteral("--help")}, Action::Help, ""},
-      {{QStringLiteral("-h")}, Action::Help, ""},
-      {{QStringLiteral("-help")}, Action::Help, ""},
-      {{QStringLiteral("--version")}, Action::Version, ""},
-      {{QStringLiteral("-v")}, Action::Version, ""},
-      {{QStringLiteral("--help"), QStringLiteral("--version")}, Action::Help, ""},
-      {{QStringLiteral("--bogus")}, Action::Error, "nieznana opcja „--bogus”"},
-      {{QStringLiteral("-x")}, Action::Error, "nieznana opcja „-x”"},
+      {{"--help"}, Action::Help, ""},
+      {{"-h"}, Action::Help, ""},
+      {{"-help"}, Action::Help, ""},
+      {{"--version"}, Action::Version, ""},
+      {{"-v"}, Action::Version, ""},
+      {{"--help", "--version"}, Action::Help, ""},
+      {{"--bogus"}, Action::Error, "nieznana opcja „--bogus”"},
+      {{"-x"}, Action::Error, "nieznana opcja „-x”"},
       // A wrong option counts even beside --help.
-      {{QStringLiteral("--help"), QStringLiteral("--bogus")}, Action::Error, "nieznana opcja „--bogus”"},
-      {{QStringLiteral("plik.txt")}, Action::Error, "zbędny argument „plik.txt”"},
-      {{QStringLiteral("--"), QStringLiteral("--help")}, Action::Error, "zbędny argument „--help”"},
+      {{"--help", "--bogus"}, Action::Error, "nieznana opcja „--bogus”"},
+      {{"plik.txt"}, Action::Error, "zbędny argument „plik.txt”"},
+      {{"--", "--help"}, Action::Error, "zbędny argument „--help”"},
+      {{"-"}, Action::Error, "zbędny argument „-”"},
+      // Qt's own options are not ours: Qt never sees them.
+      {{"-platform", "offscreen"}, Action::Error, "nieznana opcja „-platform”"},
+      {{"-reverse"}, Action::Error, "nieznana opcja „-reverse”"},
+      // Empty values, in both spellings, for every kind of option.
+      {{"--export-csv", ""}, Action::Error, "opcja „--export-csv” wymaga niepustej wartości"},
+      {{"--export-png="}, Action::Error, "opcja „--export-png” wymaga niepustej wartości"},
+      {{"--wavelength="}, Action::Error, "opcja „--wavelength” wymaga niepustej wartości"},
+      {{"--help", "--slit-width", ""}, Action::Error, "opcja „--slit-width” wymaga niepustej wartości"},
+      // A value for a switch.
+      {{"--narrow-slits=1"}, Action::Error, "opcja „--narrow-slits” nie przyjmuje wartości, a podano „1”"},
+      {{"-h=tak"}, Action::Error, "opcja „--help” nie przyjmuje wartości, a podano „tak”"},
+      {{"--version="}, Action::Error, "opcja „--version” nie przyjmuje wartości, a podano „”"},
+      // Control characters, DEL, C1 controls and bytes that are not UTF-8
+      // shown escaped; Polish letters as they are.
+      {{"--wavelength", "5\n00"}, Action::Error,
+       "opcja „--wavelength”: niedozwolona wartość „5\\n00”; dozwolone od 380 do 760 nm, co 1 nm"},
+      {{"--bo\tgus"}, Action::Error, "nieznana opcja „--bo\\tgus”"},
+      {{"a\x01\x1b[2J\x7f"}, Action::Error, "zbędny argument „a\\x01\\x1b[2J\\x7f”"},
+      {{"plik\xff\xc3.csv"}, Action::Error, "zbędny argument „plik\\xff\\xc3.csv”"},
+      {{"a\xc2\x85" "b"}, Action::Error, "zbędny argument „a\\xc2\\x85b”"},
+      {{"\xc0\xaf\xed\xa0\x80"}, Action::Error, "zbędny argument „\\xc0\\xaf\\xed\\xa0\\x80”"},
+      {{"żółw.txt"}, Action::Error, "zbędny argument „żółw.txt”"},
+      // Long ones cut in the middle, never inside an escape.
+      {{QByteArray(300, 'a')}, Action::Error,
+       "zbędny argument „aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…"
+       "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa”"},
+      {{QByteArray(49, 'a') + "\n\n" + QByteArray(200, 'b') + "\xff"}, Action::Error,
+       "zbędny argument „aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\\n…"
+       "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\\xff”"},
   };
   for (const Case& c : cases) {
-    const app::CommandLine got = app::parseCommandLine(QStringList{QStringLiteral("lumora")} + c.arguments);
-    SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+    const app::CommandLine got = parse(c.arguments);
+    SCOPED_TRACE(shown(c.arguments));
     EXPECT_EQ(got.action, c.action);
     EXPECT_EQ(got.error, QString::fromUtf8(c.error));
-    EXPECT_FALSE(got.error.contains(QLatin1Char('\n')));
+    for (const QChar ch : got.error) EXPECT_NE(ch.category(), QChar::Other_Control) << got.error.toStdString();
   }
+}
+
+// After an option that takes one, the next argument is its value, whatever
+// it looks like: Qt's own options are names of files here. File names stay
+// the bytes given.
+TEST(CommandLine, ValuesAreTakenAsGiven) {
+  struct Row {
+    QByteArrayList arguments;
+    QByteArray png, csv;
+    int wavelength;
+  };
+  const Row rows[] = {
+      {{"--export-png", "-reverse"}, "-reverse", "", 1},
+      {{"--export-csv", "-platform", "--wavelength", "500"}, "", "-platform", 121},
+      {{"--export-png", "-style", "--export-csv", "windows"}, "-style", "windows", 1},
+      {{"--export-png=-reverse", "--export-csv=--help"}, "-reverse", "--help", 1},
+      {{"--export-csv", "-"}, "", "-", 1},
+      {{"--export-csv", "bad\xff.csv"}, "", "bad\xff.csv", 1},
+      {{"--export-png", "a\nb\x01.png"}, "a\nb\x01.png", "", 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(shown(r.arguments));
+    const app::CommandLine got = parse(r.arguments);
+    ASSERT_EQ(got.action, Action::Run) << got.error.toStdString();
+    EXPECT_EQ(got.exportPng, r.png);
+    EXPECT_EQ(got.exportCsv, r.csv);
+    EXPECT_EQ(got.positions.wavelength, r.wavelength);
+  }
+  // A value that looks like an option is checked as a value.
+  const app::CommandLine help = parse({"--wavelength", "--help"});
+  EXPECT_EQ(help.action, Action::Error);
+  EXPECT_EQ(help.error, QStringLiteral("opcja „--wavelength”: niedozwolona wartość „--help”; dozwolone od 380 do 760 nm, co 1 nm"));
 }
 
 // The settings options: each one's bounds, off-step values, garbage, both
@@ -51,12 +118,12 @@ TEST(CommandLine, SettingsTakeValuesOnTheirRangeAndStepOnly) {
         .arg(QLatin1String(option), QString::fromUtf8(value), QString::fromUtf8(allowed));
   };
   const auto args = [](std::initializer_list<const char*> list) {
-    QStringList out;
-    for (const char* a : list) out << QString::fromUtf8(a);
+    QByteArrayList out;
+    for (const char* a : list) out << QByteArray(a);
     return out;
   };
   struct Row {
-    QStringList arguments;
+    QByteArrayList arguments;
     optics::ControlPositions positions;
     QString error;
   };
@@ -89,7 +156,7 @@ TEST(CommandLine, SettingsTakeValuesOnTheirRangeAndStepOnly) {
       {args({"--wavelength", "zielony"}), {}, bad("wavelength", "zielony", kWavelength)},
       {args({"--spacing", "0.03mm"}), {}, bad("spacing", "0.03mm", kSpacing)},
       {args({"--distance", "1.5.0"}), {}, bad("distance", "1.5.0", kDistance)},
-      {args({"--distance", ""}), {}, bad("distance", "", kDistance)},
+      {args({"--distance", ""}), {}, QStringLiteral("opcja „--distance” wymaga niepustej wartości")},
       {args({"--wavelength", "-500"}), {}, bad("wavelength", "-500", kWavelength)},
       {args({"--spacing", "1e-2"}), {}, bad("spacing", "1e-2", kSpacing)},
       {args({"--wavelength=600"}), {221, 20, 170, 10}, {}},
@@ -108,8 +175,8 @@ TEST(CommandLine, SettingsTakeValuesOnTheirRangeAndStepOnly) {
       {args({"--distance"}), {}, QStringLiteral("opcja „--distance” wymaga wartości")},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.arguments.join(QLatin1Char(' ')).toStdString());
-    const app::CommandLine got = app::parseCommandLine(QStringList{QStringLiteral("lumora")} + r.arguments);
+    SCOPED_TRACE(shown(r.arguments));
+    const app::CommandLine got = parse(r.arguments);
     if (r.error.isEmpty()) {
       EXPECT_EQ(got.action, Action::Run) << got.error.toStdString();
       EXPECT_EQ(got.positions, r.positions);
@@ -121,15 +188,13 @@ TEST(CommandLine, SettingsTakeValuesOnTheirRangeAndStepOnly) {
 }
 
 TEST(CommandLine, ExportsAreFilesNotWindows) {
-  const app::CommandLine none = app::parseCommandLine({QStringLiteral("lumora")});
+  const app::CommandLine none = parse({});
   EXPECT_FALSE(none.exports());
-  const app::CommandLine both = app::parseCommandLine(
-      {QStringLiteral("lumora"), QStringLiteral("--export-png"), QStringLiteral("a.png"), QStringLiteral("--export-csv"),
-       QStringLiteral("b.csv")});
+  const app::CommandLine both = parse({"--export-png", "a.png", "--export-csv", "b.csv"});
   EXPECT_EQ(both.action, Action::Run);
   EXPECT_TRUE(both.exports());
-  EXPECT_EQ(both.exportPng, QStringLiteral("a.png"));
-  EXPECT_EQ(both.exportCsv, QStringLiteral("b.csv"));
+  EXPECT_EQ(both.exportPng, "a.png");
+  EXPECT_EQ(both.exportCsv, "b.csv");
 }
 
 TEST(CommandLine, HelpListsEveryOptionInPolish) {

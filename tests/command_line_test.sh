@@ -68,5 +68,57 @@ grep -q 'missing/folder/x.png' "$err" || fail "the write error does not name the
 cmp -s "$work/a.png" "$work/old.png" || fail "a failed export changed the old file"
 [[ $(ls -A "$work" | wc -l) -eq 4 ]] || fail "a failed export left a file behind: $(ls "$work")"
 
+# The same with the signal at its default, and for the CSV, as a shell
+# that set no trap meets it: the old file stays whole.
+"$lumora" --export-png "$work/a.png" --export-csv "$work/a.csv"
+cp "$work/a.csv" "$work/old.csv"
+(ulimit -f 4; "$lumora" --wavelength 600 --export-csv "$work/old.csv" >"$out" 2>"$err"; echo $? >"$work/code")
+[[ $(cat "$work/code") -eq 2 ]] || fail "a full disk under SIGXFSZ ended the export with $(cat "$work/code"), expected 2"
+grep -q 'plik byłby za duży' "$err" || fail "a full disk gave: $(cat "$err")"
+cmp -s "$work/a.csv" "$work/old.csv" || fail "a failed CSV export changed the old file"
+rm -f "$work/old.csv" "$work/code"
+
+# Every argument is ours: Qt's option names are values here, and file names
+# are the bytes given.
+mkdir "$work/names"
+cd "$work/names" || exit 1
+run 0 0 0 "$lumora" --export-png -reverse --export-csv -platform
+cmp -s -- -reverse "$work/a.png" || fail "--export-png -reverse did not write the ordinary picture to -reverse"
+cmp -s -- -platform "$work/a.csv" || fail "--export-csv -platform did not write the data to -platform"
+run 0 0 0 "$lumora" --export-png -style --export-csv windows
+[[ -s -style && -s windows ]] || fail "-style and windows were not written"
+run 0 0 0 "$lumora" --export-csv $'bad\xff.csv'
+[[ -f $'bad\xff.csv' ]] || fail "the file name's bytes were changed: $(ls -b)"
+rm -f -- -reverse -platform -style windows $'bad\xff.csv'
+[[ -z $(ls -A) ]] || fail "unexpected files: $(ls -b)"
+
+# Errors stay one line and the hint, whatever the value holds.
+run 2 0 2 "$lumora" --export-csv ''
+grep -q '„--export-csv”' "$err" || fail "an empty file name: $(cat "$err")"
+[[ -z $(ls -A) ]] || fail "an empty file name wrote $(ls -b)"
+run 2 0 2 "$lumora" --wavelength $'5\n00\t\x1b[31m'
+grep -qF '„5\n00\t\x1b[31m”' "$err" || fail "control characters not escaped: $(cat -v "$err")"
+run 2 0 2 "$lumora" --narrow-slits=1
+grep -q 'nie przyjmuje wartości' "$err" || fail "--narrow-slits=1: $(cat "$err")"
+
+# Standard output: the exports go there for "-", and a failed write to it
+# is an error, for --help and --version too.
+"$lumora" --export-csv - >"$out" 2>"$err"
+cmp -s "$out" "$work/a.csv" || fail "--export-csv - did not print the data"
+if [[ $(id -u) -eq 0 ]]; then
+  mknod "$work/full" c 1 7
+  for args in "--help" "--version" "--export-csv -" "--export-png -"; do
+    # shellcheck disable=SC2086
+    env -u DISPLAY -u WAYLAND_DISPLAY "$lumora" $args >"$work/full" 2>"$err"
+    code=$?
+    [[ $code -eq 2 ]] || fail "$args to a full device: exit code $code, expected 2"
+    [[ $(wc -l <"$err") -eq 1 ]] && grep -q 'standardowe wyjście' "$err" ||
+      fail "$args to a full device: $(cat "$err")"
+  done
+  rm -f "$work/full"
+else
+  echo "skipped standard output on a full device: mknod needs root"
+fi
+
 (( failures == 0 )) && echo "command line: help, version, errors and missing displays as expected"
 (( failures == 0 ))

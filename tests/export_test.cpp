@@ -23,6 +23,7 @@
 #include <csignal>
 #include <functional>
 
+#include "app/file_output.h"
 #include "app/main_window.h"
 #include "optics/model.h"
 #include "render/displays.h"
@@ -173,7 +174,7 @@ TEST_F(Export, CommandLineWritesTheSameBytes) {
 TEST_F(Export, WritesAreAtomic) {
   QTemporaryDir dir;
   const QString old = dir.filePath(QStringLiteral("old.png"));
-  ASSERT_FALSE(app::writeFile(old, QByteArray("old contents")));
+  ASSERT_FALSE(app::writeFile(QFile::encodeName(old), QByteArray("old contents")));
   const QByteArray big(64 * 1024, 'x');
 
   struct Case {
@@ -200,7 +201,7 @@ TEST_F(Export, WritesAreAtomic) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.before();
-    const std::optional<QString> error = app::writeFile(c.path, big);
+    const std::optional<QString> error = app::writeFile(QFile::encodeName(c.path), big);
     c.after();
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->startsWith(QStringLiteral("nie można zapisać pliku"))) << error->toStdString();
@@ -212,7 +213,7 @@ TEST_F(Export, WritesAreAtomic) {
   if (geteuid() != 0) {
     // A folder that may not be written to (root writes anyway).
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_TRUE(app::writeFile(old, big).has_value());
+    EXPECT_TRUE(app::writeFile(QFile::encodeName(old), big).has_value());
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(readAll(old), QByteArray("old contents"));
   }

@@ -22,6 +22,7 @@
 #include "optics/fringes.h"
 #include "render/layout.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/paint_recorder.h"
 
 namespace {
 
@@ -112,16 +113,7 @@ TEST(Readings, RulerTextsShownAndSpoken) {
   }
 }
 
-// Records the region of every paint event a widget gets.
-class PaintRecorder : public QObject {
- public:
-  explicit PaintRecorder(QWidget* watched) { watched->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
-    return false;
-  }
-  QRegion painted;
-};
+using testing_support::PaintRecorder;
 
 class MeasuringTest : public testing_support::MainWindowFixture {
  protected:

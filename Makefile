@@ -3,6 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: run test sanitize build package deps deps-package deps-test configure bench soak clean
+.PHONY: prove-model cross-arm64 test-arm64 package-arm64 deps-arm64
 
 run: deps build
 	./$(BUILD_DIR)/app/lumora
@@ -38,6 +39,16 @@ soak: deps-test
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ./build-debug/tests/xdrive/lumora_random_use ./build-debug/app/lumora --events $(SOAK_EVENTS) || status=1; \
 	exit $$status
+	cmake --build --preset default -j $(JOBS) --target model_soak_test
+	./$(BUILD_DIR)/tests/model_soak_test
+
+# The double model against the former 80-bit one at every setting the
+# controls allow, on two threads: about an hour; x86-64 only, where long
+# double is the 80-bit format. Not part of `make test`.
+prove-model: deps-test
+	cmake --preset default -DLUMORA_BUILD_TESTS=ON
+	cmake --build --preset default -j $(JOBS) --target prove_model
+	./$(BUILD_DIR)/tests/prove_model --threads 2
 
 # A .deb of the build; its path is the last line printed.
 package: deps-package build
@@ -49,6 +60,32 @@ build: configure
 configure:
 	cmake --preset default
 
+# 64-bit ARM: the program and its Qt-free and offscreen tests cross-built
+# with Debian's aarch64 compiler against Debian's arm64 Qt, installed beside
+# the machine's own by `scripts/install-deps --arm64`.
+ARM64_TARGETS = lumora spectrum_test experiment_test model_test canvas_test displays_test figure_test
+cross-arm64: deps-arm64
+	cmake --preset arm64
+	cmake --build --preset arm64 -j $(JOBS) --target $(ARM64_TARGETS)
+
+# Those tests under qemu-user, and exports of four settings held byte for
+# byte against the amd64 build's.
+test-arm64: cross-arm64
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target lumora
+	scripts/test-arm64 $(BUILD_DIR) build-arm64
+
+# lumora_<version>_arm64.deb from a build of the program alone, and a
+# simulated installation on a Debian 12 arm64 base (needs the network).
+package-arm64: deps-arm64
+	cmake --preset arm64-package
+	cmake --build --preset arm64-package -j $(JOBS)
+	scripts/make-deb build-arm64-package | tee build-arm64-package/make-deb.log
+	scripts/check-deb-arm64 "$$(tail -n 1 build-arm64-package/make-deb.log)"
+
+deps-arm64:
+	scripts/install-deps --arm64
+
 deps:
 	scripts/install-deps
 
@@ -59,4 +96,4 @@ deps-test:
 	scripts/install-deps --test
 
 clean:
-	rm -rf $(BUILD_DIR) build-debug
+	rm -rf $(BUILD_DIR) build-debug build-arm64 build-arm64-package

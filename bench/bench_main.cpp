@@ -45,6 +45,20 @@ int main(int argc, char** argv) {
       }
     }
   }
+  // The model's share of a change redraw, and what it was with the former
+  // 80-bit evaluation in its place.
+  const auto model = reporter.times.find("BM_ModelPerScreen");
+  const auto redraw = reporter.times.find("BM_ChangeRedraw");
+  if (model != reporter.times.end() && redraw != reporter.times.end() && redraw->second > 0) {
+    std::printf("model per screen %8.1f us = %5.1f%% of a change redraw (%.1f us)\n", model->second,
+                100 * model->second / redraw->second, redraw->second);
+    const auto former = reporter.times.find("BM_ModelPerScreen_Former80Bit");
+    if (former != reporter.times.end()) {
+      const double formerRedraw = redraw->second - model->second + former->second;
+      std::printf("former 80-bit   %8.1f us = %5.1f%% of a change redraw (%.1f us with it), %.0f x the double model\n",
+                  former->second, 100 * former->second / formerRedraw, formerRedraw, former->second / model->second);
+    }
+  }
   benchmark::Shutdown();
   return 0;
 }

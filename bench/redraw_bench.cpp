@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include "optics/experiment.h"
 #include "optics/model.h"
 #include "optics/spectrum.h"
 #include "render/canvas.h"
@@ -34,6 +35,14 @@ void BM_ModelAcrossTheScreen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ModelAcrossTheScreen);
+
+// The model as one redraw evaluates it: the screen profile of the start
+// setting, which the change redraw in paint_bench draws.
+void BM_ModelPerScreen(benchmark::State& state) {
+  const optics::Params params = optics::Experiment().params();
+  for (auto _ : state) benchmark::DoNotOptimize(render::screenProfile(params));
+}
+BENCHMARK(BM_ModelPerScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_Strip(benchmark::State& state) {
   Window w;

@@ -17,8 +17,11 @@
 
 #include "look/fonts.h"
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "script levels round the products of an extended-precision multiplication");
+// A twip count times a double factor is exact in a significand of 64 bits
+// or more (x87's extended, or quad precision as on arm64), so the script
+// levels round the same products everywhere.
+static_assert(std::numeric_limits<long double>::digits >= 64,
+              "script levels round the exact products of a twip count and a double factor");
 
 namespace info {
 

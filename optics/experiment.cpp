@@ -13,10 +13,10 @@ long powerOfTen(int n) {
   return p;
 }
 
-// A decimal quotient of whole units, formed in extended precision and
-// rounded once to a double.
+// A decimal quotient of whole units, rounded once to the nearest double:
+// both operands are exact doubles, so one IEEE division does it.
 double quotient(long units, int decimals) {
-  return static_cast<double>(static_cast<long double>(units) / powerOfTen(decimals));
+  return static_cast<double>(units) / static_cast<double>(powerOfTen(decimals));
 }
 
 }  // namespace

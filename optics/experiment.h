@@ -33,8 +33,8 @@ class Experiment {
   // The row of the spectrum table that holds the wavelength and its colour.
   int wavelengthRow() const { return positions_.wavelength; }
   int wavelengthNm() const;
-  // Quotients formed in extended precision and stored as doubles, the
-  // precision the model reads them in.
+  // Quotients rounded once to the nearest double, the precision the model
+  // reads them in.
   double spacingMm() const;
   double distanceM() const;
   // What the slit-width control is set to; it keeps it while the slits are

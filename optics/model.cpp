@@ -5,54 +5,52 @@
 
 namespace optics {
 
-using ext = long double;
-
 double beta(double x, const Params& p) {
-  ext num = kPi * p.spacingMm;
-  num = num * x;
-  num = num * 1000;
-  const ext den = ext{p.distanceM} * p.wavelengthNm;
-  return static_cast<double>(num / den);
+  double numerator = kPi * p.spacingMm;
+  numerator = numerator * x;
+  numerator = numerator * 1000;
+  const double denominator = p.distanceM * p.wavelengthNm;
+  return numerator / denominator;
 }
 
 double alpha(double x, const Params& p) {
-  ext num = static_cast<ext>(p.slitWidthNm) * kPi;  // exact: 32-bit integer
-  num = num * x;
-  ext den = 1000 * ext{p.distanceM};
-  den = den * p.wavelengthNm;
-  return static_cast<double>(num / den);
+  double numerator = static_cast<double>(p.slitWidthNm) * kPi;  // exact: 32-bit integer
+  numerator = numerator * x;
+  double denominator = 1000 * p.distanceM;
+  denominator = denominator * p.wavelengthNm;
+  return numerator / denominator;
 }
 
 namespace {
 
-// cos²β, with the cosine of the stored double β returned in extended.
-ext interference(double x, const Params& p) {
-  const ext c = std::cos(ext{beta(x, p)});
+// cos²β.
+double interference(double x, const Params& p) {
+  const double c = std::cos(beta(x, p));
   return c * c;
 }
 
-// sin α / α; numerator and denominator use the same stored double α.
-ext diffraction(double x, const Params& p) {
+// sin α / α; numerator and denominator use the same α.
+double diffraction(double x, const Params& p) {
   const double a = alpha(x, p);
-  return std::sin(ext{a}) / a;
+  return std::sin(a) / a;
 }
 
 }  // namespace
 
 double intensity(double x, const Params& p) {
-  if (x == 0) return static_cast<double>(interference(0, p));
-  ext i = interference(x, p);
-  const ext s = diffraction(x, p);
+  if (x == 0) return interference(0, p);
+  double i = interference(x, p);
+  const double s = diffraction(x, p);
   i = i * s;
   i = i * s;  // the same quotient again, not its square
-  return static_cast<double>(i);
+  return i;
 }
 
 namespace {
 
-// 74 − rounded(72·cos²β·s·s), the product kept extended up to the rounding.
-int rowOf(ext cos2, ext s, bool diffracted) {
-  ext q = cos2 * kChartSpan;
+// 74 − rounded(72·cos²β·s·s), in that order.
+int rowOf(double cos2, double s, bool diffracted) {
+  double q = cos2 * kChartSpan;
   if (diffracted) {
     q = q * s;
     q = q * s;
@@ -69,12 +67,12 @@ int chartRow(double x, const Params& p) {
 }
 
 Evaluation evaluate(double x, const Params& p) {
-  const ext cos2 = interference(x, p);
-  if (x == 0) return {static_cast<double>(cos2), rowOf(cos2, 1, false)};
-  const ext s = diffraction(x, p);
-  ext i = cos2 * s;
+  const double cos2 = interference(x, p);
+  if (x == 0) return {cos2, rowOf(cos2, 1, false)};
+  const double s = diffraction(x, p);
+  double i = cos2 * s;
   i = i * s;
-  return {static_cast<double>(i), rowOf(cos2, s, true)};
+  return {i, rowOf(cos2, s, true)};
 }
 
 namespace detail {

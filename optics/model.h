@@ -1,15 +1,21 @@
 #pragma once
 
+#include <cfloat>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string>
 
-// The two-slit intensity model. Every step runs in extended precision in a
-// fixed order, and results are stored as doubles only where noted, so the
-// numbers on screen are reproducible to the last bit.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the model needs an extended long double with a 64-bit significand");
+// The two-slit intensity model. Every step is one IEEE-754 binary64
+// operation, rounded to nearest, in a fixed order and never contracted into a
+// fused multiply-add (the build passes -ffp-contract=off), so the numbers on
+// screen are the same to the last bit on every processor with the same sin and
+// cos.
+static_assert(std::numeric_limits<double>::is_iec559, "the model needs IEEE-754 doubles");
+static_assert(std::numeric_limits<double>::digits == 53, "the model needs a 53-bit double significand");
+// Each operation is rounded to double as it happens, not carried in a wider
+// format (as x87 code for 32-bit x86 would).
+static_assert(FLT_EVAL_METHOD == 0, "the model needs double operations evaluated in double");
 
 namespace optics {
 
@@ -21,8 +27,8 @@ struct Params {
   std::int32_t slitWidthNm = 0;  // a; 1 for negligibly narrow slits
 };
 
-// π as the model takes it: four decimals, the nearest extended value.
-inline constexpr long double kPi = 3.1415L;
+// π as the model takes it: four decimals, the nearest double.
+inline constexpr double kPi = 3.1415;
 
 // Full intensity spans this many chart rows above the row of darkness.
 inline constexpr int kChartSpan = 72;
@@ -40,8 +46,8 @@ double alpha(double x, const Params& p);
 double intensity(double x, const Params& p);
 
 // The chart row of the intensity at x: 74 − rounded(72·I), rows 2..74. The
-// 72 enters before the diffraction factor and the product stays extended up
-// to the rounding (ties to even), so this is not derived from intensity().
+// 72 enters before the diffraction factor and the product is rounded to a
+// row (ties to even) as it stands, so this is not derived from intensity().
 int chartRow(double x, const Params& p);
 
 // Both forms at one screen position, from one cosine and one sine: what

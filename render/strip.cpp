@@ -1,5 +1,7 @@
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "render/displays.h"
 
@@ -7,9 +9,23 @@ namespace render {
 
 namespace {
 
-// Component × intensity, formed exactly and rounded half to even.
+// Component × intensity, formed exactly and rounded half to even. The
+// intensity is m·2^-shift with a 53-bit m, so the product of m and an 8-bit
+// component fits in 64 bits and is formed on integers.
 int scaled(int component, double intensity) {
-  return static_cast<int>(std::nearbyint(static_cast<long double>(component) * intensity));
+  if (!(intensity > 0)) return 0;
+  const auto bits = std::bit_cast<std::uint64_t>(intensity);
+  const int biasedExponent = static_cast<int>(bits >> 52);
+  if (biasedExponent == 0) return 0;  // subnormal: far below a half
+  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - biasedExponent;  // at least 52 for an intensity up to 1
+  if (shift >= 64) return 0;                // the product is below 2^61 · 2^-64
+  const std::uint64_t product = static_cast<std::uint64_t>(component) * mantissa;
+  std::uint64_t whole = product >> shift;
+  const std::uint64_t rest = product & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;
+  return static_cast<int>(whole);
 }
 
 }  // namespace

@@ -75,6 +75,32 @@ TEST_F(Surface, StripScalesEveryComponentByTheIntensity) {
   }
 }
 
+// The product is rounded as it is exactly, not as a double product would
+// round it: 30 × 0x1.aaaaaaaaaaaabp-2 is 12.5 + 5.6e-16 and 30 ×
+// 0x1.7777777777777p-3 is 5.5 − 3.9e-16, each exactly 12.5 or 5.5 as a
+// double product; exact halves go to the even neighbour.
+TEST(StripColour, ExactProductRoundedHalfToEven) {
+  struct Case {
+    optics::SpectrumRow light;
+    double intensity;
+    Color colour;
+  };
+  const Case cases[] = {
+      {{500, 1, 3, 5}, 0.5, rgb(0, 2, 2)},
+      {{500, 255, 255, 255}, 0.5, rgb(128, 128, 128)},
+      {{500, 30, 30, 30}, 0x1.aaaaaaaaaaaabp-2, rgb(13, 13, 13)},
+      {{500, 30, 30, 30}, 0x1.7777777777777p-3, rgb(5, 5, 5)},
+      {{500, 0, 255, 30}, 1.0, rgb(0, 255, 30)},
+      {{500, 0, 255, 30}, 0.0, rgb(0, 0, 0)},
+      {{500, 255, 255, 255}, 1e-300, rgb(0, 0, 0)},
+      {{500, 255, 255, 255}, std::nextafter(1.0, 0.0), rgb(255, 255, 255)},
+      {{500, 255, 255, 255}, 1.5 / 255, rgb(1, 1, 1)},  // 1.5 − 2.1e-17, 1.5 as a double product
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(render::stripColour(c.light, c.intensity), c.colour) << std::hexfloat << c.intensity;
+  }
+}
+
 TEST_F(Surface, StripIsSymmetricAndKeepsZeroComponentsZero) {
   struct Case {
     int nm;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -46,14 +47,34 @@ TEST(Experiment, PositionsBecomeTheParameters) {
   }
 }
 
-// The quotients are formed in extended precision and then stored: for some
-// positions that differs in the last bit from a division of doubles.
-TEST(Experiment, QuotientsAreRoundedOnceFromExtended) {
+// Every value a control can stand for is the double nearest to its decimal
+// (which from_chars, rounding correctly, reads), and the same double the former
+// long-double quotient rounded once gave, where long double is the 80-bit
+// format; a wider one, as on arm64, rounds twice innocuously by itself.
+TEST(Experiment, QuotientsAreTheNearestDoublesToTheDecimals) {
+  const optics::Control controls[] = {optics::Control::kWavelength, optics::Control::kSpacing,
+                                      optics::Control::kDistance, optics::Control::kSlitWidth};
+  for (const optics::Control control : controls) {
+    const optics::Quantity& quantity = optics::quantityOf(control);
+    for (int position = quantity.control.min; position <= quantity.control.max; ++position) {
+      const std::string decimal = quantity.text(position);
+      const double value = optics::valueAt(control, position);
+      double nearest = 0;
+      std::from_chars(decimal.data(), decimal.data() + decimal.size(), nearest);
+      EXPECT_EQ(value, nearest) << decimal;
+      long powerOfTen = 1;
+      for (int d = 0; d < quantity.decimals; ++d) powerOfTen *= 10;
+      const long double extended = static_cast<long double>(quantity.units(position)) / powerOfTen;
+      if (std::numeric_limits<long double>::digits >= 64) {
+        EXPECT_EQ(value, static_cast<double>(extended)) << decimal;
+      }
+    }
+  }
   for (int p = optics::kSpacing.control.min; p <= optics::kSpacing.control.max; ++p) {
-    EXPECT_EQ(Experiment({1, p, 170, 10}).spacingMm(), static_cast<double>(static_cast<long double>(p) / 1000));
+    EXPECT_EQ(Experiment({1, p, 170, 10}).spacingMm(), optics::valueAt(optics::Control::kSpacing, p));
   }
   for (int p = optics::kDistance.control.min; p <= optics::kDistance.control.max; ++p) {
-    EXPECT_EQ(Experiment({1, 20, p, 10}).distanceM(), static_cast<double>(static_cast<long double>(p - 20) / 100));
+    EXPECT_EQ(Experiment({1, 20, p, 10}).distanceM(), optics::valueAt(optics::Control::kDistance, p));
   }
 }
 

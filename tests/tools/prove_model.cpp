@@ -246,8 +246,6 @@ int main(int argc, char** argv) {
   }
   if (threads < 1) threads = 1;
 
-  optics::Spectrum spectrum;
-  optics::makeSpectrum(spectrum);
   const int rows = lastRow - firstRow + 1;
   const int chunks = rows * kDistances;  // one wavelength and distance: every spacing and width
   std::printf("prove-model: the double model against the 80-bit one, %d wavelength rows (%d to %d nm), %d spacings, "
@@ -273,7 +271,7 @@ int main(int argc, char** argv) {
       }
       for (int spacing = 0; spacing < kSpacings; ++spacing) {
         for (int width = 0; width < kWidthChoices; ++width) {
-          prove(positionsOf(wavelength, spacing, distance, width), spectrum, *factors, spacing, width, tally);
+          prove(positionsOf(wavelength, spacing, distance, width), optics::kSpectrum, *factors, spacing, width, tally);
         }
       }
       // A line every tenth of the way, so a long run shows it is alive.

@@ -193,10 +193,6 @@ void ClientArea::placeControls() {
 
 QRect ClientArea::toWidget(const QRect& clientArea) const { return look::zoomed(clientArea, level_).translated(origin_); }
 
-QPointF ClientArea::toWidget(QPointF clientPoint) const { return clientPoint * level_ + QPointF(origin_); }
-
-QPointF ClientArea::toClient(QPointF widgetPos) const { return (widgetPos - QPointF(origin_)) / level_; }
-
 void ClientArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect content(origin_, contentSize(level_));
@@ -214,12 +210,15 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     }
     render::paintEnlarged(painter, surface_.image(), texts_, level_, area);
   }
-  if (overlay_) {
-    painter.setClipRegion(shown.translated(-origin_));
-    painter.scale(level_, level_);
-    overlay_(painter);
+  if (overlayPainter_) {
+    painter.resetTransform();
+    painter.setClipRegion(shown);
+    painter.setTransform(presentation());
+    overlayPainter_(painter);
   }
 }
+
+void ClientArea::updateClient(const QRegion& clientRegion) { update(presentation().map(clientRegion)); }
 
 template <class Handler>
 void ClientArea::handle(Handler&& handler) {
@@ -229,6 +228,7 @@ void ClientArea::handle(Handler&& handler) {
   // repaint.
   for (const QRect& r : programme_.changed()) update(toWidget(r));
   announceChange(this, before, experiment_);
+  if (experiment_ != before) emit experimentChanged();
 }
 
 void ClientArea::trace(std::string_view name) {

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRegion>
+#include <QTransform>
 #include <QWidget>
 #include <functional>
 #include <string_view>
@@ -58,19 +60,25 @@ class ClientArea : public QWidget, public ExperimentView {
   // The size of the content at a level.
   static QSize contentSize(int level);
 
-  // Where a part of the surface (client pixels) shows in the widget, and
-  // back.
-  QRect toWidget(const QRect& clientArea) const override;
-  QPointF toWidget(QPointF clientPoint) const;
-  QPointF toClient(QPointF widgetPos) const;
-
-  // Painted over the shown surface on every repaint, with a painter whose
-  // coordinates are client pixels: for marks that come and go without ever
-  // touching the surface.
-  void setOverlayPainter(std::function<void(QPainter&)> painter) { overlay_ = std::move(painter); }
-
   // Called with the name of each handler and drawing step as it starts.
   void setObserver(std::function<void(std::string_view)> observer) { observer_ = std::move(observer); }
+
+  // Where a part of the surface (client pixels, 1×) shows in the widget,
+  // and back.
+  QRect toWidget(const QRect& clientArea) const override;
+  QPointF toWidget(QPointF clientPoint) const { return presentation().map(clientPoint); }
+  QPointF toClient(QPointF widgetPos) const { return presentation().inverted().map(widgetPos); }
+
+  // A layer over the presented pictures that never writes into the image:
+  // called at the end of every paint with a painter whose transform maps
+  // client coordinates (1×) to the widget's.
+  void setOverlayPainter(std::function<void(QPainter&)> paint) { overlayPainter_ = std::move(paint); }
+  // Repaints the part of the widget that presents this client region (1×).
+  void updateClient(const QRegion& clientRegion);
+
+ signals:
+  // A change of the controls altered the experiment; its drawings are done.
+  void experimentChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -93,6 +101,9 @@ class ClientArea : public QWidget, public ExperimentView {
   template <class Handler>
   void handle(Handler&& handler);
   void trace(std::string_view name);
+  // How client coordinates (1×) map to the widget's: times the zoom level,
+  // from where the content stands.
+  QTransform presentation() const { return QTransform::fromTranslate(origin_.x(), origin_.y()).scale(level_, level_); }
 
   // Where the content's top-left corner belongs: centred when filling.
   QPoint centredOrigin() const;
@@ -113,7 +124,6 @@ class ClientArea : public QWidget, public ExperimentView {
   int level_ = 1;
   bool filling_ = false;
   QPoint origin_;  // the content's top-left corner in the widget
-  std::function<void(QPainter&)> overlay_;
   ScrollBar* wavelengthBar_ = nullptr;
   ScrollBar* spacingBar_ = nullptr;
   ScrollBar* distanceBar_ = nullptr;
@@ -124,6 +134,7 @@ class ClientArea : public QWidget, public ExperimentView {
   optics::Experiment experiment_;
   bool painted_ = false;
   std::function<void(std::string_view)> observer_;
+  std::function<void(QPainter&)> overlayPainter_;
 };
 
 }  // namespace app

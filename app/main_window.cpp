@@ -28,6 +28,7 @@
 #include "app/errors.h"
 #include "app/export.h"
 #include "app/file_output.h"
+#include "app/measuring.h"
 #include "info/about_window.h"
 #include "info/description_window.h"
 #include "look/centring.h"
@@ -71,6 +72,7 @@ MainWindow::MainWindow(const optics::ControlPositions& start, QWidget* parent) :
   // The pictures take the focus when clicked, so that the Menu key opens
   // their menu; they stay out of the Tab order of the controls.
   client_->installEventFilter(this);
+  measuring_ = new Measuring(client_);
 }
 
 MainWindow::~MainWindow() = default;
@@ -119,6 +121,8 @@ void MainWindow::showPictureMenu(QPoint globalPosition) {
   const QAction* copy = menu.addAction(QStringLiteral("Kopiuj obraz"));
   const QAction* savePicture = menu.addAction(QStringLiteral("Zapisz obraz…"));
   const QAction* saveData = menu.addAction(QStringLiteral("Zapisz dane…"));
+  menu.addSeparator();
+  measuring_->addMenuItems(menu);
   // Zoom and full screen, the window's own commands with their keys.
   menu.addSeparator();
   menu.addActions({zoomInAction_, zoomOutAction_, actualSizeAction_, fullScreenAction_});
@@ -241,9 +245,9 @@ void MainWindow::buildZoomActions() {
 int MainWindow::zoomLevel() const { return client_->zoomLevel(); }
 
 // The one place that decides what Esc takes back: one thing, the innermost
-// first. Full screen is the outermost; anything shown over the pictures
-// goes before it.
+// first. A measuring tool goes before full screen.
 void MainWindow::escape() {
+  if (measuring_->takeAwayOne()) return;
   if (fullScreen_) setFullScreen(false);
 }
 

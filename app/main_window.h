@@ -13,9 +13,10 @@ class QMenu;
 namespace app {
 
 class ClientArea;
+class Measuring;
 
 // The main window: its menu, the client area with the controls and the
-// drawings, and the pictures' menu.
+// drawings, the measuring tools over them, and the pictures' menu.
 //
 // Everything is drawn into the client area's image: all of it when the
 // window is first shown, and on every change what the change affects (the
@@ -88,6 +89,7 @@ class MainWindow : public QMainWindow {
   void updateZoomActions();
 
   ClientArea* client_ = nullptr;
+  Measuring* measuring_ = nullptr;
   QMenu* helpMenu_ = nullptr;
   QAction* zoomInAction_ = nullptr;
   QAction* zoomOutAction_ = nullptr;

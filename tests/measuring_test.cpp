@@ -465,7 +465,8 @@ TEST_F(MeasuringTest, PomiarInThePicturesMenuAndTabTakesTheCursorAway) {
   QApplication::sendEvent(clientArea(), &event);
   QCoreApplication::processEvents();
   EXPECT_EQ(items, (QStringList{"Kopiuj obraz ", "Zapisz obraz… ", "Zapisz dane… ", "Pomiar Ctrl+M",
-                                "Pokaż rzędy prążków[ ] "}));
+                                "Pokaż rzędy prążków[ ] ", "Powiększ Ctrl++", "Pomniejsz Ctrl+-",
+                                "Rzeczywista wielkość Ctrl+0", "Pełny ekran[ ] F11"}));
   EXPECT_EQ(tools()->state().cursorMm, 0.0);
   // The offscreen platform leaves no window active after a popup; a window
   // system gives the keyboard back to the window, and so to the pictures.

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <algorithm>
+#include <cmath>
 
 #include "app/accessibility.h"
 #include "app/controls.h"
@@ -159,6 +160,7 @@ void ClientArea::setZoomLevel(int level) {
   }
   origin_ = centredOrigin();
   placeControls();
+  enlargeAll();
   update();
 }
 
@@ -193,25 +195,67 @@ void ClientArea::placeControls() {
 
 QRect ClientArea::toWidget(const QRect& clientArea) const { return look::zoomed(clientArea, level_).translated(origin_); }
 
+int ClientArea::deviceFactor() const {
+  // At 1:1 a scaled screen shows the surface as Qt scales any picture.
+  if (level_ == 1) return 1;
+  const double factor = level_ * devicePixelRatioF();
+  const int whole = static_cast<int>(std::lround(factor));
+  return std::abs(factor - whole) < 1e-9 ? whole : level_;
+}
+
+void ClientArea::enlargeAll() {
+  if (level_ == 1) {
+    enlarged_.clear();
+    shown_ = QImage();
+    return;
+  }
+  enlarged_.rebuild(surface_.image(), texts_, deviceFactor());
+  // What the screen shows of the surface, to tell a change's pixels from
+  // those it drew again the same.
+  shown_ = surface_.image().copy();
+}
+
+QRegion ClientArea::shownChange(const QRegion& changed) {
+  if (level_ == 1) return changed;
+  if (enlarged_.factor() != deviceFactor()) {
+    // Taken to a screen of another scale.
+    enlargeAll();
+    return QRegion(QRect(QPoint(), render::kClientSize));
+  }
+  // Enlarged, every pixel put on the screen costs the level squared: only
+  // the bands of rows where the pictures really differ are shown anew.
+  constexpr int kBandRows = 8;
+  const QRegion differing = render::differingBands(shown_, surface_.image(), changed, kBandRows);
+  QPainter copy(&shown_);
+  copy.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const QRect& r : changed) copy.drawImage(r.topLeft(), surface_.image(), r);
+  return enlarged_.refresh(surface_.image(), texts_, differing);
+}
+
 void ClientArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect content(origin_, contentSize(level_));
   // Around the content, when the area is larger (full screen).
   for (const QRect& r : event->region().subtracted(content)) painter.fillRect(r, look::kBtnFace.toQColor());
   const QRegion shown = event->region().intersected(content);
-  painter.translate(origin_);
+  if (level_ > 1 && enlarged_.factor() != deviceFactor()) enlargeAll();
   if (level_ == 1) {
-    for (const QRect& r : shown) painter.drawImage(r.topLeft() - origin_, surface_.image(), r.translated(-origin_));
+    for (const QRect& r : shown) painter.drawImage(r.topLeft(), surface_.image(), r.translated(-origin_));
   } else {
-    // The client pixels under the part asked for.
-    QRegion area;
-    for (const QRect& r : shown.translated(-origin_)) {
-      area += QRect(QPoint(r.left() / level_, r.top() / level_), QPoint(r.right() / level_, r.bottom() / level_));
+    // Device pixels one for one, copied: the enlarged surface has the
+    // device's scale, and its opaque pixels are the window's premultiplied
+    // ones as they stand.
+    const QImage& image = enlarged_.image();
+    const QImage opaque(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                        QImage::Format_ARGB32_Premultiplied);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const double scale = double(enlarged_.factor()) / level_;
+    for (const QRect& r : shown) {
+      painter.drawImage(QRectF(r), opaque, QRectF(QPointF(r.topLeft() - origin_) * scale, QSizeF(r.size()) * scale));
     }
-    render::paintEnlarged(painter, surface_.image(), texts_, level_, area);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   }
   if (overlayPainter_) {
-    painter.resetTransform();
     painter.setClipRegion(shown);
     painter.setTransform(presentation());
     overlayPainter_(painter);
@@ -226,7 +270,7 @@ void ClientArea::handle(Handler&& handler) {
   guarded(std::forward<Handler>(handler));
   // Changes in quick succession reach the screen together, at the next
   // repaint.
-  for (const QRect& r : programme_.changed()) update(toWidget(r));
+  for (const QRect& r : shownChange(programme_.changed())) update(toWidget(r));
   announceChange(this, before, experiment_);
   if (experiment_ != before) emit experimentChanged();
 }

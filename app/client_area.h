@@ -12,6 +12,7 @@
 #include "app/experiment_view.h"
 #include "optics/experiment.h"
 #include "render/canvas.h"
+#include "render/enlarged.h"
 #include "render/paint_programme.h"
 
 namespace app {
@@ -105,6 +106,15 @@ class ClientArea : public QWidget, public ExperimentView {
   // from where the content stands.
   QTransform presentation() const { return QTransform::fromTranslate(origin_.x(), origin_.y()).scale(level_, level_); }
 
+  // The part of a change (client pixels) to put on the screen, the enlarged
+  // surface brought up to date for it.
+  QRegion shownChange(const QRegion& changed);
+  // The enlarged surface's factor in device pixels: above 1:1, the level
+  // times the screen's own scale when that makes a whole number, otherwise
+  // the level.
+  int deviceFactor() const;
+  // The enlarged surface made anew, or let go at 1:1.
+  void enlargeAll();
   // Where the content's top-left corner belongs: centred when filling.
   QPoint centredOrigin() const;
   // Places the controls and picks their fonts for the level and the origin.
@@ -124,6 +134,8 @@ class ClientArea : public QWidget, public ExperimentView {
   int level_ = 1;
   bool filling_ = false;
   QPoint origin_;  // the content's top-left corner in the widget
+  render::EnlargedSurface enlarged_;
+  QImage shown_;  // the surface as the screen shows it, when enlarged
   ScrollBar* wavelengthBar_ = nullptr;
   ScrollBar* spacingBar_ = nullptr;
   ScrollBar* distanceBar_ = nullptr;

@@ -1,7 +1,6 @@
 // The client surface shown larger: what a change costs before the copy to
-// the screen (the change redraw with its texts recorded, at 1), and the
-// surface painted enlarged with its texts, for a change and for a whole
-// window (a change of zoom level or an uncovered window).
+// the screen, at 1 and at 3, and the enlarged surface made anew, as a
+// change of zoom level makes it.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -26,11 +25,14 @@ struct Painted : testing_support::PaintedSurface {
 };
 
 // A key press's share before the window's copy to the screen: the change
-// redraw with the texts recorded, then, at a zoom level, the changed part
-// painted enlarged onto a window-sized picture.
+// redraw with the texts recorded, then, at a zoom level, the bands where the
+// pictures differ enlarged and copied onto a window-sized picture.
 void BM_ChangeShownAt(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   Painted painted;
+  render::EnlargedSurface enlarged;
+  if (level > 1) enlarged.rebuild(painted.surface.image(), painted.texts, level);
+  QImage shown = painted.surface.image().copy();
   QImage window(render::kClientSize * level, QImage::Format_RGB32);
   window.fill(0);
   bool odd = false;
@@ -38,10 +40,18 @@ void BM_ChangeShownAt(benchmark::State& state) {
     const QRegion changed =
         painted.programme.redrawAfterChange(render::sceneOf(odd ? kNext : kExperiment, QLocale::c()));
     QPainter painter(&window);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (level == 1) {
       for (const QRect& r : changed) painter.drawImage(r.topLeft(), painted.surface.image(), r);
     } else {
-      render::paintEnlarged(painter, painted.surface.image(), painted.texts, level, changed);
+      const QRegion bands = render::differingBands(shown, painted.surface.image(), changed, 8);
+      QPainter keep(&shown);
+      keep.setCompositionMode(QPainter::CompositionMode_Source);
+      for (const QRect& r : changed) keep.drawImage(r.topLeft(), painted.surface.image(), r);
+      for (const QRect& r : enlarged.refresh(painted.surface.image(), painted.texts, bands)) {
+        const QRect at(r.topLeft() * level, r.size() * level);
+        painter.drawImage(at.topLeft(), enlarged.image(), at);
+      }
     }
     odd = !odd;
     benchmark::DoNotOptimize(window.constBits());
@@ -49,20 +59,17 @@ void BM_ChangeShownAt(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangeShownAt)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
-// The whole client area painted enlarged, as after a change of level.
-void BM_WholeSurfaceShownAt(benchmark::State& state) {
+// The whole enlarged surface made anew, as after a change of level.
+void BM_EnlargeEverything(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   Painted painted;
-  QImage window(render::kClientSize * level, QImage::Format_RGB32);
-  window.fill(0);
-  const QRegion all(QRect(QPoint(), render::kClientSize));
+  render::EnlargedSurface enlarged;
   for (auto _ : state) {
-    QPainter painter(&window);
-    render::paintEnlarged(painter, painted.surface.image(), painted.texts, level, all);
-    benchmark::DoNotOptimize(window.constBits());
+    enlarged.rebuild(painted.surface.image(), painted.texts, level);
+    benchmark::DoNotOptimize(enlarged.image().constBits());
   }
 }
-BENCHMARK(BM_WholeSurfaceShownAt)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnlargeEverything)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 // A change of level gives the window a new size, and Qt a new picture of it
 // to paint into: memory touched for the first time. What that costs on this

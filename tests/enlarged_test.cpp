@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
-#include <QPainter>
 #include <QStringList>
 
 #include "look/color.h"
@@ -26,40 +25,30 @@ struct Painted : testing_support::PaintedSurface {
   Painted() : PaintedSurface(kStart) {}
 };
 
-// The surface painted at level onto a picture of its own: the part area
-// of it, over a fill of the marker colour.
-QImage paintedAt(const QImage& client, const render::TextRecorder& texts, int level, const QRegion& area,
-                 QRgb marker = 0xffff00ff) {
-  QImage shown(client.size() * level, QImage::Format_RGB32);
-  shown.fill(marker);
-  QPainter painter(&shown);
-  render::paintEnlarged(painter, client, texts, level, area);
-  return shown;
-}
-
 QRegion shownTexts(const render::TextRecorder& texts) {
   QRegion shown;
   for (const render::TextRun& run : texts.runs()) shown += run.shown;
   return shown;
 }
 
-TEST(PaintEnlarged, EachPixelBecomesABlockAndNothingElseIsTouched) {
+TEST(Enlarge, EachPixelBecomesABlockAndNothingElseIsTouched) {
   QImage source(3, 2, QImage::Format_RGB32);
   const QRgb colours[6] = {0xff102030, 0xff405060, 0xff708090, 0xffa0b0c0, 0xffd0e0f0, 0xff0a0b0c};
   for (int i = 0; i < 6; ++i) source.setPixel(i % 3, i / 3, colours[i]);
   constexpr QRgb kUntouched = 0xffff00ff;
-  const render::TextRecorder none;
   struct Case {
-    int level;
+    int factor;
     QRect area;
   };
   for (const Case& c : {Case{2, source.rect()}, Case{3, source.rect()}, Case{4, QRect(1, 0, 2, 2)},
                         Case{3, QRect(0, 1, 1, 1)}, Case{2, QRect(2, 1, 5, 5)}}) {
-    SCOPED_TRACE(c.level);
-    const QImage target = paintedAt(source, none, c.level, QRegion(c.area), kUntouched);
+    SCOPED_TRACE(c.factor);
+    QImage target(source.size() * c.factor, QImage::Format_RGB32);
+    target.fill(kUntouched);
+    render::enlarge(source, c.area, c.factor, target);
     for (int y = 0; y < target.height(); ++y) {
       for (int x = 0; x < target.width(); ++x) {
-        const QPoint from(x / c.level, y / c.level);
+        const QPoint from(x / c.factor, y / c.factor);
         const QRgb want = c.area.contains(from) ? source.pixel(from) : kUntouched;
         ASSERT_EQ(target.pixel(x, y), want) << x << "," << y;
       }
@@ -67,9 +56,29 @@ TEST(PaintEnlarged, EachPixelBecomesABlockAndNothingElseIsTouched) {
   }
 }
 
+// One box per band of rows, spanning the columns that differ in it, within
+// the area asked about only.
+TEST(DifferingBands, BoxesOfTheColumnsThatDifferPerBand) {
+  QImage before(20, 12, QImage::Format_RGB32);
+  before.fill(0xff000000);
+  QImage after = before;
+  for (const QPoint p : {QPoint(3, 1), QPoint(9, 2), QPoint(5, 6), QPoint(15, 10), QPoint(18, 11)}) {
+    after.setPixel(p, 0xffffffff);
+  }
+  const QRegion all(before.rect());
+  EXPECT_EQ(render::differingBands(before, after, all, 4),
+            QRegion(3, 0, 7, 4) + QRect(5, 4, 1, 4) + QRect(15, 8, 4, 4));
+  EXPECT_EQ(render::differingBands(before, after, all, 1),
+            QRegion(3, 1, 1, 1) + QRect(9, 2, 1, 1) + QRect(5, 6, 1, 1) + QRect(15, 10, 1, 1) + QRect(18, 11, 1, 1));
+  // Outside the area nothing counts, and no box reaches out of it.
+  const QRegion part = QRegion(0, 0, 6, 12) + QRect(16, 0, 4, 12);
+  EXPECT_EQ(render::differingBands(before, after, part, 4), QRegion(3, 0, 1, 4) + QRect(5, 4, 1, 4) + QRect(18, 8, 1, 4));
+  EXPECT_TRUE(render::differingBands(before, before, all, 4).isEmpty());
+}
+
 // Outside what its texts show, the enlarged surface is the 1:1 surface in
 // blocks; its texts are drawn anew at the size, not enlarged.
-TEST(PaintEnlarged, PicturesInBlocksTextsDrawnAnew) {
+TEST(EnlargedSurface, PicturesInBlocksTextsDrawnAnew) {
   Painted painted;
   QStringList written;
   for (const render::TextRun& run : painted.texts.runs()) written << run.text;
@@ -78,20 +87,21 @@ TEST(PaintEnlarged, PicturesInBlocksTextsDrawnAnew) {
   }
   for (int factor : {2, 3, 4}) {
     SCOPED_TRACE(factor);
-    const QImage enlarged =
-        paintedAt(painted.surface.image(), painted.texts, factor, QRegion(QRect(QPoint(), render::kClientSize)));
+    render::EnlargedSurface enlarged;
+    enlarged.rebuild(painted.surface.image(), painted.texts, factor);
+    ASSERT_EQ(enlarged.image().size(), render::kClientSize * factor);
     long compared = 0;
-    EXPECT_EQ(firstDifference(enlarged, painted.surface.image(), factor, shownTexts(painted.texts), &compared),
+    EXPECT_EQ(firstDifference(enlarged.image(), painted.surface.image(), factor, shownTexts(painted.texts), &compared),
               QString());
     EXPECT_GT(compared, 0.9 * render::kClientSize.width() * render::kClientSize.height() * factor * factor);
     for (const render::TextRun& run : painted.texts.runs()) {
       SCOPED_TRACE(run.text.toStdString());
       const QRect cell = run.cell & run.shown.boundingRect();
-      EXPECT_FALSE(inBlocks(enlarged, cell, factor));
+      EXPECT_FALSE(inBlocks(enlarged.image(), cell, factor));
       // About factor² times the ink: the same text, larger.
       const QRgb background = run.background.toQRgb();
       const double ink = inkIn(painted.surface.image(), cell, background);
-      const double inkShown = inkIn(enlarged, look::zoomed(cell, factor), background);
+      const double inkShown = inkIn(enlarged.image(), look::zoomed(cell, factor), background);
       ASSERT_GT(ink, 0);
       EXPECT_GT(inkShown / ink, 0.4 * factor * factor);
       EXPECT_LT(inkShown / ink, 1.6 * factor * factor);
@@ -99,26 +109,30 @@ TEST(PaintEnlarged, PicturesInBlocksTextsDrawnAnew) {
   }
 }
 
-// A repaint of a part, as a change or an uncovered window asks for, gives
-// there the pixels of the whole, also where its edge cuts through texts.
-TEST(PaintEnlarged, APartPaintsAsTheWholeDoes) {
+// A change shown through the bands where its pixels differ leaves the
+// enlarged surface as a rebuild would make it, texts included, and says
+// what it redrew: the bands and the whole of each text they touch.
+TEST(EnlargedSurface, RefreshOfWhatDiffersEqualsARebuild) {
   Painted painted;
-  const QRegion changed = painted.programme.redrawAfterChange(scene(kOther));
-  const QRect client(QPoint(), render::kClientSize);
-  const QImage whole = paintedAt(painted.surface.image(), painted.texts, 3, QRegion(client));
-  const QRegion parts[] = {changed, QRegion(190, 0, 30, 100), QRegion(540, 200, 20, 20) + QRect(0, 95, 400, 3)};
-  for (const QRegion& part : parts) {
-    const QImage painted3 = paintedAt(painted.surface.image(), painted.texts, 3, part);
-    for (const QRect& r : part) {
-      const QRect enlarged = look::zoomed(r & client, 3);
-      EXPECT_EQ(painted3.copy(enlarged), whole.copy(enlarged)) << r.x() << "," << r.y();
-    }
+  render::EnlargedSurface refreshed;
+  refreshed.rebuild(painted.surface.image(), painted.texts, 3);
+  for (const optics::Experiment& next : {kOther, optics::Experiment(optics::ControlPositions{251, 33, 204, 57})}) {
+    const QImage before = painted.surface.image().copy();
+    const QRegion changed = painted.programme.redrawAfterChange(scene(next));
+    const QRegion bands = render::differingBands(before, painted.surface.image(), changed, 8);
+    ASSERT_FALSE(bands.isEmpty());
+    const QRegion redrawn = refreshed.refresh(painted.surface.image(), painted.texts, bands);
+    EXPECT_EQ(bands.subtracted(redrawn), QRegion()) << "every band redrawn";
+    EXPECT_EQ(redrawn.subtracted(changed), QRegion()) << "redrawn only where the change drew";
+    render::EnlargedSurface rebuilt;
+    rebuilt.rebuild(painted.surface.image(), painted.texts, 3);
+    EXPECT_EQ(refreshed.image(), rebuilt.image());
   }
 }
 
 // Only what shows of a text is drawn again: a part painted over stays the
 // picture that covers it.
-TEST(PaintEnlarged, TextsPaintedOverStayCovered) {
+TEST(EnlargedSurface, TextsPaintedOverStayCovered) {
   QImage image(60, 30, QImage::Format_RGB32);
   image.fill(look::kBtnFace.toQRgb());
   render::Canvas canvas(&image);
@@ -132,7 +146,9 @@ TEST(PaintEnlarged, TextsPaintedOverStayCovered) {
   ASSERT_EQ(texts.runs().size(), 1u);
   const QRegion shown = texts.runs().front().shown;
   ASSERT_FALSE(shown.isEmpty());
-  EXPECT_EQ(firstDifference(paintedAt(image, texts, 3, QRegion(image.rect())), image, 3, shown), QString());
+  render::EnlargedSurface enlarged;
+  enlarged.rebuild(image, texts, 3);
+  EXPECT_EQ(firstDifference(enlarged.image(), image, 3, shown), QString());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "app/controls.h"
 #include "app/experiment_view.h"
+#include "app/measuring.h"
 #include "app/spoken_texts.h"
 #include "render/layout.h"
 #include "render/readouts.h"
@@ -108,7 +109,11 @@ class DrawnItem : public QAccessibleInterface {
     const optics::Experiment& e = view->experiment();
     if (index_ == kPicture) {
       if (t == QAccessible::Name) return QString::fromUtf16(kPictureName);
-      if (t == QAccessible::Description) return pictureDescription(e, QLocale());
+      if (t == QAccessible::Description) {
+        const auto* tools = area_->findChild<const Measuring*>(QString(), Qt::FindDirectChildrenOnly);
+        const QString reading = tools != nullptr ? tools->spokenReading() : QString();
+        return reading.isEmpty() ? pictureDescription(e, QLocale()) : reading;
+      }
       return {};
     }
     if (t == QAccessible::Name || t == QAccessible::Value) return readoutText(e);
@@ -133,7 +138,8 @@ class DrawnItem : public QAccessibleInterface {
       const QFontMetrics metrics(render::readoutFont());
       local = QRect(QPoint(r.topLeft.x, r.topLeft.y), metrics.size(Qt::TextSingleLine, r.text));
     }
-    return QRect(area_->mapToGlobal(local.topLeft()), local.size());
+    const QRect shown = view->toWidget(local);
+    return QRect(area_->mapToGlobal(shown.topLeft()), shown.size());
   }
 
  private:
@@ -226,6 +232,13 @@ void announceChange(QWidget* area, const optics::Experiment& before, const optic
     }
   }
   if (pictureDescription(before, QLocale()) != pictureDescription(after, QLocale())) {
+    send(QAccessibleEvent(client->item(DrawnItem::kPicture), QAccessible::DescriptionChanged));
+  }
+}
+
+void announceMeasurement(QWidget* area) {
+  if (!QAccessible::isActive()) return;
+  if (auto* client = dynamic_cast<AccessibleClientArea*>(QAccessible::queryAccessibleInterface(area))) {
     send(QAccessibleEvent(client->item(DrawnItem::kPicture), QAccessible::DescriptionChanged));
   }
 }

@@ -16,7 +16,7 @@ namespace app {
 //   with its unit;
 // - a widget that is an ExperimentView (the client area) has, besides its
 //   widgets, the picture (a graphic named "Obraz doświadczenia" described in
-//   prose) and the four read-outs (static texts carrying what is drawn
+//   prose, or by what the measuring tools read while they are on it) and the four read-outs (static texts carrying what is drawn
 //   beside each caption).
 void installAccessibleInterfaces();
 
@@ -25,5 +25,10 @@ void installAccessibleInterfaces();
 // and the description of the picture where they changed. Does nothing while
 // nothing listens.
 void announceChange(QWidget* area, const optics::Experiment& before, const optics::Experiment& after);
+
+// Tells assistive technology that the picture's description changed because
+// the measuring tools read something else: while the keyboard's cursor or a
+// ruler is on the picture, its description is what they read.
+void announceMeasurement(QWidget* area);
 
 }  // namespace app

@@ -5,32 +5,33 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <algorithm>
+#include <cmath>
 
 #include "app/accessibility.h"
 #include "app/controls.h"
 #include "app/errors.h"
+#include "look/color.h"
 #include "look/fonts.h"
+#include "look/zoom.h"
+#include "render/enlarged.h"
 #include "render/layout.h"
 
 namespace app {
 
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const QFont& font,
-                  const QRect& geometry) {
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(QLatin1String(name));
-  label->setFont(font);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setAutoFillBackground(true);
-  label->setGeometry(geometry);
   return label;
 }
 
-ScrollBar* makeBar(QWidget* parent, const char* name, optics::Control control, const QRect& geometry) {
+ScrollBar* makeBar(QWidget* parent, const char* name, optics::Control control) {
   auto* bar = new ScrollBar(parent, control);
   bar->setObjectName(QLatin1String(name));
-  bar->setGeometry(geometry);
   return bar;
 }
 
@@ -39,48 +40,60 @@ ScrollBar* makeBar(QWidget* parent, const char* name, optics::Control control, c
 ClientArea::ClientArea(const optics::ControlPositions& start, QWidget* parent)
     : QWidget(parent), programme_(surface_.canvas()) {
   setObjectName(QStringLiteral("clientArea"));
-  setFixedSize(render::kClientSize);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // What the drawings write, to be written again larger when zoomed.
+  surface_.canvas().setTextRecorder(&texts_);
   programme_.setObserver([this](std::string_view step) { trace(step); });
 
   buildControls(start);
   slitWidthBar_->setEnabled(!start.narrowSlits);
   narrowSlits_ = start.narrowSlits;
   refreshExperiment();
+  setZoomLevel(1);
 }
 
 ClientArea::~ClientArea() = default;
 
 void ClientArea::buildControls(const optics::ControlPositions& start) {
-  const QFont arial12 = look::resolveFont(QStringLiteral("Arial"), -12);
+  const QString arial = QStringLiteral("Arial");
+  const QString symbol = QStringLiteral("Symbol");
+  const auto place = [this](QWidget* widget, const QRect& area, const QString& face = {}, int height = 0) {
+    placed_.push_back({widget, area, face, height});
+  };
 
-  wavelengthBar_ = makeBar(this, "wavelengthBar", optics::Control::kWavelength, render::kWavelengthBarArea);
-  makeLabel(this, "wavelengthSymbol", look::symbolText(QStringLiteral("l = ")),
-            look::resolveFont(QStringLiteral("Symbol"), -12), render::kWavelengthSymbolArea);
-  spacingBar_ = makeBar(this, "spacingBar", optics::Control::kSpacing, render::kSpacingBarArea);
-  distanceBar_ = makeBar(this, "distanceBar", optics::Control::kDistance, render::kDistanceBarArea);
-  makeLabel(this, "spacingCaption", QStringLiteral("odległość szczelin d ="), arial12, render::kSpacingCaptionArea);
-  makeLabel(this, "distanceCaption", QStringLiteral("odległość od ekranu L ="), arial12,
-            render::kDistanceCaptionArea);
+  wavelengthBar_ = makeBar(this, "wavelengthBar", optics::Control::kWavelength);
+  place(wavelengthBar_, render::kWavelengthBarArea);
+  place(makeLabel(this, "wavelengthSymbol", look::symbolText(QStringLiteral("l = "))), render::kWavelengthSymbolArea,
+        symbol, -12);
+  spacingBar_ = makeBar(this, "spacingBar", optics::Control::kSpacing);
+  place(spacingBar_, render::kSpacingBarArea);
+  distanceBar_ = makeBar(this, "distanceBar", optics::Control::kDistance);
+  place(distanceBar_, render::kDistanceBarArea);
+  place(makeLabel(this, "spacingCaption", QStringLiteral("odległość szczelin d =")), render::kSpacingCaptionArea,
+        arial, -12);
+  place(makeLabel(this, "distanceCaption", QStringLiteral("odległość od ekranu L =")), render::kDistanceCaptionArea,
+        arial, -12);
 
   slitWidthOption_ = new RadioGroup(QStringLiteral("Opcje"), {QStringLiteral("a  regulowane"), QStringLiteral("a <<")},
                                     this);
   slitWidthOption_->setObjectName(QStringLiteral("slitWidthOption"));
-  slitWidthOption_->setFont(arial12);
-  slitWidthOption_->setGeometry(render::kSlitWidthOptionArea);
-  for (int i = 0; i < 2; ++i) slitWidthOption_->item(i)->setGeometry(render::kOptionItemAreas[i]);
+  place(slitWidthOption_, render::kSlitWidthOptionArea, arial, -12);
+  // The items take the group's font.
+  for (int i = 0; i < 2; ++i) place(slitWidthOption_->item(i), render::kOptionItemAreas[i]);
   slitWidthOption_->selectItem(0);
 
   // The doubled r is the program's own caption, kept as it stands.
-  makeLabel(this, "slitWidthCaption", QStringLiteral("szerrokość szczelin a ="), arial12,
-            render::kSlitWidthCaptionArea);
-  slitWidthBar_ = makeBar(this, "slitWidthBar", optics::Control::kSlitWidth, render::kSlitWidthBarArea);
-  makeLabel(this, "wavelengthCaption", QStringLiteral("długość fali "), arial12, render::kWavelengthCaptionArea);
+  place(makeLabel(this, "slitWidthCaption", QStringLiteral("szerrokość szczelin a =")), render::kSlitWidthCaptionArea,
+        arial, -12);
+  slitWidthBar_ = makeBar(this, "slitWidthBar", optics::Control::kSlitWidth);
+  place(slitWidthBar_, render::kSlitWidthBarArea);
+  place(makeLabel(this, "wavelengthCaption", QStringLiteral("długość fali ")), render::kWavelengthCaptionArea, arial,
+        -12);
 
   // The λ that completes the second option, "a << λ"; only a symbol, it
   // takes no focus.
-  QLabel* narrowSymbol = makeLabel(this, "narrowSlitSymbol", look::symbolText(QStringLiteral("l")),
-                                   look::resolveFont(QStringLiteral("Symbol"), -13), render::kNarrowSlitSymbolArea);
+  QLabel* narrowSymbol = makeLabel(this, "narrowSlitSymbol", look::symbolText(QStringLiteral("l")));
+  place(narrowSymbol, render::kNarrowSlitSymbolArea, symbol, -13);
   narrowSymbol->setFocusPolicy(Qt::NoFocus);
   narrowSymbol->raise();
   // A screen reader reads the option whole, symbol included.
@@ -135,10 +148,121 @@ QImage ClientArea::picture() {
   return picture;
 }
 
+QSize ClientArea::contentSize(int level) { return render::kClientSize * level; }
+
+void ClientArea::setZoomLevel(int level) {
+  level_ = std::clamp(level, look::kSmallestZoom, look::kLargestZoom);
+  if (filling_) {
+    setMinimumSize(contentSize(level_));
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else {
+    setFixedSize(contentSize(level_));
+  }
+  origin_ = centredOrigin();
+  placeControls();
+  enlargeAll();
+  update();
+}
+
+void ClientArea::setFilling(bool filling) {
+  filling_ = filling;
+  setZoomLevel(level_);
+}
+
+QPoint ClientArea::centredOrigin() const {
+  if (!filling_) return {};
+  const QSize content = contentSize(level_);
+  return {std::max(0, (width() - content.width()) / 2), std::max(0, (height() - content.height()) / 2)};
+}
+
+void ClientArea::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (centredOrigin() != origin_) {
+    origin_ = centredOrigin();
+    placeControls();
+    update();
+  }
+}
+
+void ClientArea::placeControls() {
+  for (const Placed& p : placed_) {
+    // The group's items stand in the group, which moves them with it.
+    const QPoint origin = p.widget->parentWidget() == this ? origin_ : QPoint();
+    p.widget->setGeometry(look::zoomed(p.area, level_).translated(origin));
+    if (p.height != 0) p.widget->setFont(look::zoomedFont(p.face, p.height, level_));
+  }
+}
+
+QRect ClientArea::toWidget(const QRect& clientArea) const { return look::zoomed(clientArea, level_).translated(origin_); }
+
+int ClientArea::deviceFactor() const {
+  // At 1:1 a scaled screen shows the surface as Qt scales any picture.
+  if (level_ == 1) return 1;
+  const double factor = level_ * devicePixelRatioF();
+  const int whole = static_cast<int>(std::lround(factor));
+  return std::abs(factor - whole) < 1e-9 ? whole : level_;
+}
+
+void ClientArea::enlargeAll() {
+  if (level_ == 1) {
+    enlarged_.clear();
+    shown_ = QImage();
+    return;
+  }
+  enlarged_.rebuild(surface_.image(), texts_, deviceFactor());
+  // What the screen shows of the surface, to tell a change's pixels from
+  // those it drew again the same.
+  shown_ = surface_.image().copy();
+}
+
+QRegion ClientArea::shownChange(const QRegion& changed) {
+  if (level_ == 1) return changed;
+  if (enlarged_.factor() != deviceFactor()) {
+    // Taken to a screen of another scale.
+    enlargeAll();
+    return QRegion(QRect(QPoint(), render::kClientSize));
+  }
+  // Enlarged, every pixel put on the screen costs the level squared: only
+  // the bands of rows where the pictures really differ are shown anew.
+  constexpr int kBandRows = 8;
+  const QRegion differing = render::differingBands(shown_, surface_.image(), changed, kBandRows);
+  QPainter copy(&shown_);
+  copy.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const QRect& r : changed) copy.drawImage(r.topLeft(), surface_.image(), r);
+  return enlarged_.refresh(surface_.image(), texts_, differing);
+}
+
 void ClientArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), surface_.image(), r);
+  const QRect content(origin_, contentSize(level_));
+  // Around the content, when the area is larger (full screen).
+  for (const QRect& r : event->region().subtracted(content)) painter.fillRect(r, look::kBtnFace.toQColor());
+  const QRegion shown = event->region().intersected(content);
+  if (level_ > 1 && enlarged_.factor() != deviceFactor()) enlargeAll();
+  if (level_ == 1) {
+    for (const QRect& r : shown) painter.drawImage(r.topLeft(), surface_.image(), r.translated(-origin_));
+  } else {
+    // Device pixels one for one, copied: the enlarged surface has the
+    // device's scale, and its opaque pixels are the window's premultiplied
+    // ones as they stand.
+    const QImage& image = enlarged_.image();
+    const QImage opaque(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                        QImage::Format_ARGB32_Premultiplied);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const double scale = double(enlarged_.factor()) / level_;
+    for (const QRect& r : shown) {
+      painter.drawImage(QRectF(r), opaque, QRectF(QPointF(r.topLeft() - origin_) * scale, QSizeF(r.size()) * scale));
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
+  if (overlayPainter_) {
+    painter.setClipRegion(shown);
+    painter.setTransform(presentation());
+    overlayPainter_(painter);
+  }
 }
+
+void ClientArea::updateClient(const QRegion& clientRegion) { update(presentation().map(clientRegion)); }
 
 template <class Handler>
 void ClientArea::handle(Handler&& handler) {
@@ -146,8 +270,9 @@ void ClientArea::handle(Handler&& handler) {
   guarded(std::forward<Handler>(handler));
   // Changes in quick succession reach the screen together, at the next
   // repaint.
-  for (const QRect& r : programme_.changed()) update(r);
+  for (const QRect& r : shownChange(programme_.changed())) update(toWidget(r));
   announceChange(this, before, experiment_);
+  if (experiment_ != before) emit experimentChanged();
 }
 
 void ClientArea::trace(std::string_view name) {

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
+#include <QRegion>
+#include <QTransform>
 #include <QWidget>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "app/experiment_view.h"
 #include "optics/experiment.h"
+#include "render/canvas.h"
+#include "render/enlarged.h"
 #include "render/paint_programme.h"
 
 namespace app {
@@ -18,6 +24,11 @@ class ScrollBar;
 // the client surface the drawings paint into, in the paint programme's
 // orders. Painting the widget only copies the part of the surface asked
 // for, so hovering, pressing, focus changes and uncovering draw nothing.
+//
+// At zoom level N the area shows its surface enlarged (each pixel an N × N
+// block, its texts drawn again at N times their size) and its controls at N
+// times their places and fonts; the surface itself stays 1:1, as the
+// drawings, the tests and the exports know it.
 class ClientArea : public QWidget, public ExperimentView {
   Q_OBJECT
 
@@ -39,11 +50,40 @@ class ClientArea : public QWidget, public ExperimentView {
 
   void focusFirstControl();
 
+  int zoomLevel() const { return level_; }
+  // Shows everything at level (1 to 4) from now on; the surface is not
+  // drawn again.
+  void setZoomLevel(int level);
+  // Filling: the area takes whatever size its window gives it and shows its
+  // content centred on the face grey (full screen). Otherwise its size is
+  // the content's.
+  void setFilling(bool filling);
+  // The size of the content at a level.
+  static QSize contentSize(int level);
+
   // Called with the name of each handler and drawing step as it starts.
   void setObserver(std::function<void(std::string_view)> observer) { observer_ = std::move(observer); }
 
+  // Where a part of the surface (client pixels, 1×) shows in the widget,
+  // and back.
+  QRect toWidget(const QRect& clientArea) const override;
+  QPointF toWidget(QPointF clientPoint) const { return presentation().map(clientPoint); }
+  QPointF toClient(QPointF widgetPos) const { return presentation().inverted().map(widgetPos); }
+
+  // A layer over the presented pictures that never writes into the image:
+  // called at the end of every paint with a painter whose transform maps
+  // client coordinates (1×) to the widget's.
+  void setOverlayPainter(std::function<void(QPainter&)> paint) { overlayPainter_ = std::move(paint); }
+  // Repaints the part of the widget that presents this client region (1×).
+  void updateClient(const QRegion& clientRegion);
+
+ signals:
+  // A change of the controls altered the experiment; its drawings are done.
+  void experimentChanged();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void buildControls(const optics::ControlPositions& start);
@@ -62,9 +102,40 @@ class ClientArea : public QWidget, public ExperimentView {
   template <class Handler>
   void handle(Handler&& handler);
   void trace(std::string_view name);
+  // How client coordinates (1×) map to the widget's: times the zoom level,
+  // from where the content stands.
+  QTransform presentation() const { return QTransform::fromTranslate(origin_.x(), origin_.y()).scale(level_, level_); }
+
+  // The part of a change (client pixels) to put on the screen, the enlarged
+  // surface brought up to date for it.
+  QRegion shownChange(const QRegion& changed);
+  // The enlarged surface's factor in device pixels: above 1:1, the level
+  // times the screen's own scale when that makes a whole number, otherwise
+  // the level.
+  int deviceFactor() const;
+  // The enlarged surface made anew, or let go at 1:1.
+  void enlargeAll();
+  // Where the content's top-left corner belongs: centred when filling.
+  QPoint centredOrigin() const;
+  // Places the controls and picks their fonts for the level and the origin.
+  void placeControls();
+  // A control as the layout places it at 1:1, with its font.
+  struct Placed {
+    QWidget* widget;
+    QRect area;  // in its parent's coordinates at 1:1
+    QString face;
+    int height;  // the font's design height; 0 for none of its own
+  };
+  std::vector<Placed> placed_;
 
   render::ClientSurface surface_;
+  render::TextRecorder texts_;
   render::PaintProgramme programme_;
+  int level_ = 1;
+  bool filling_ = false;
+  QPoint origin_;  // the content's top-left corner in the widget
+  render::EnlargedSurface enlarged_;
+  QImage shown_;  // the surface as the screen shows it, when enlarged
   ScrollBar* wavelengthBar_ = nullptr;
   ScrollBar* spacingBar_ = nullptr;
   ScrollBar* distanceBar_ = nullptr;
@@ -75,6 +146,7 @@ class ClientArea : public QWidget, public ExperimentView {
   optics::Experiment experiment_;
   bool painted_ = false;
   std::function<void(std::string_view)> observer_;
+  std::function<void(QPainter&)> overlayPainter_;
 };
 
 }  // namespace app

@@ -49,6 +49,9 @@ const std::vector<Option>& options() {
     }
     list.insert(list.end(), {
         {{QStringLiteral("narrow-slits")}, {}, QStringLiteral("szczeliny wąskie wobec długości fali (a << λ)")},
+        {{QStringLiteral("zoom")}, QStringLiteral("N"),
+         QStringLiteral("okno N razy większe: 1, 2, 3 albo 4 (bez opcji: jak ostatnio)")},
+        {{QStringLiteral("full-screen")}, {}, QStringLiteral("pełny ekran, np. dla rzutnika; F11 albo Esc wraca do okna")},
         {{QStringLiteral("export-png")}, QStringLiteral("PLIK"),
          QStringLiteral("zapisuje obraz okna w PNG, nie otwierając go")},
         {{QStringLiteral("export-csv")}, QStringLiteral("PLIK"),
@@ -152,6 +155,15 @@ CommandLine parseCommandLine(const QByteArrayList& arguments) {
                                "gdzie szczeliny są wąskie wobec długości fali")
                     .arg(printable(given.value(QStringLiteral("slit-width")))));
   }
+  if (given.contains(QStringLiteral("zoom"))) {
+    const QByteArray value = given.value(QStringLiteral("zoom"));
+    if (value.size() != 1 || value[0] < '1' || value[0] > '4') {
+      return fail(QStringLiteral("opcja „--zoom”: niedozwolona wartość „%1”; dozwolone 1, 2, 3 albo 4")
+                      .arg(printable(value)));
+    }
+    result.zoom = value[0] - '0';
+  }
+  result.fullScreen = given.contains(QStringLiteral("full-screen"));
   result.exportPng = given.value(QStringLiteral("export-png"));
   result.exportCsv = given.value(QStringLiteral("export-csv"));
   return result;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QString>
+#include <optional>
 
 #include "optics/experiment.h"
 
@@ -27,6 +28,11 @@ struct CommandLine {
   // is standard output); empty when not asked for.
   QByteArray exportPng;
   QByteArray exportCsv;
+
+  // The window's zoom level, 1 to 4, when given; and whether it starts full
+  // screen. Exports are 1:1 whatever these say.
+  std::optional<int> zoom;
+  bool fullScreen = false;
 
   bool exports() const { return !exportPng.isEmpty() || !exportCsv.isEmpty(); }
 };

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "look/color.h"
+#include "look/zoom.h"
 
 namespace app {
 
@@ -75,18 +76,26 @@ QRadioButton* RadioGroup::item(int index) const {
 
 void RadioGroup::paintEvent(QPaintEvent*) {
   // The classic desktop group: an etched frame whose top line runs through
-  // the middle of the caption, the caption on the face grey over it.
+  // the middle of the caption, the caption on the face grey over it. Zoomed,
+  // its lines and gaps grow with the level.
   constexpr look::Color kShadow = look::rgb(160, 160, 160);
-  constexpr int kCaptionLeft = 8;
-  constexpr int kGap = 2;
+  const int level = look::zoomLevel(this);
+  const int captionLeft = 8 * level;
+  const int gap = 2 * level;
   QPainter p(this);
   const QFontMetrics metrics(font());
-  const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
-  p.setPen(kShadow.toQColor());
-  p.drawRect(frame.adjusted(0, 0, -1, -1));
-  p.setPen(look::kWhite.toQColor());
-  p.drawRect(frame.adjusted(1, 1, 0, 0));
-  const QRect caption(kCaptionLeft - kGap, 0, metrics.horizontalAdvance(title()) + 2 * kGap, metrics.height());
+  const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
+  // Two outlines as wide as the level, the white one a band right of and
+  // below the shadow and over it.
+  const auto outline = [&](const QRect& r, look::Color c) {
+    p.fillRect(r.left(), r.top(), r.width(), level, c.toQColor());
+    p.fillRect(r.left(), r.bottom() - level + 1, r.width(), level, c.toQColor());
+    p.fillRect(r.left(), r.top(), level, r.height(), c.toQColor());
+    p.fillRect(r.right() - level + 1, r.top(), level, r.height(), c.toQColor());
+  };
+  outline(frame.adjusted(0, 0, -level, -level), kShadow);
+  outline(frame.adjusted(level, level, 0, 0), look::kWhite);
+  const QRect caption(captionLeft - gap, 0, metrics.horizontalAdvance(title()) + 2 * gap, metrics.height());
   p.fillRect(caption, palette().window());
   p.setPen(palette().windowText().color());
   p.drawText(caption, Qt::AlignHCenter | Qt::AlignTop, title());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include "optics/experiment.h"
 
 namespace app {
@@ -9,6 +11,9 @@ namespace app {
 class ExperimentView {
  public:
   virtual const optics::Experiment& experiment() const = 0;
+  // Where a part of the drawn client area (its 1:1 pixels) shows in the
+  // widget, at whatever size the widget shows it.
+  virtual QRect toWidget(const QRect& clientArea) const = 0;
 
  protected:
   ~ExperimentView() = default;

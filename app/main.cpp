@@ -10,6 +10,7 @@
 #include "app/file_output.h"
 #include "app/main_window.h"
 #include "app/screen_check.h"
+#include "app/settings.h"
 
 namespace {
 
@@ -85,7 +86,9 @@ int main(int argc, char** argv) {
   }
 
   app::MainWindow window(commandLine.positions);
-  window.show();
+  window.setZoomKeeper(app::keepZoomLevel);
+  // The kept level only when none is given: the file is not even read then.
+  window.showAt(commandLine.zoom ? *commandLine.zoom : app::keptZoomLevel(), commandLine.fullScreen);
   // kExitClosed when the window is closed; "Koniec" leaves with kExitQuit.
   return application.exec();
 }

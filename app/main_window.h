@@ -1,23 +1,31 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <string_view>
 
 #include "optics/experiment.h"
 
+class QAction;
+class QMenu;
+
 namespace app {
 
 class ClientArea;
+class Measuring;
 
 // The main window: its menu, the client area with the controls and the
-// drawings, and the pictures' menu.
+// drawings, the measuring tools over them, and the pictures' menu.
 //
 // Everything is drawn into the client area's image: all of it when the
 // window is first shown, and on every change what the change affects (the
 // read-outs, the strip, the chart and the figure, never the axis or the
 // spectrum scale). A repaint of the window only copies the image, so hovering,
 // pressing, focus changes and uncovering draw nothing.
+//
+// The window can be shown larger, at zoom levels 2 to 4, and full screen;
+// neither draws anything again nor touches the experiment or the focus.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -37,12 +45,28 @@ class MainWindow : public QMainWindow {
   // "lumora.drawing" at debug level.
   void setRoutineObserver(std::function<void(std::string_view)> observer);
 
+  // Shows the window at the zoom level, or at the largest below it that
+  // fits the screen, and full screen when asked.
+  void showAt(int level, bool fullScreen);
+  int zoomLevel() const;
+  // The level the window is at outside full screen, and returns to.
+  int windowedZoomLevel() const { return fullScreen_ ? windowedLevel_ : zoomLevel(); }
+  bool isShownFullScreen() const { return fullScreen_; }
+  // Whether the window would fit its screen at the level: within the
+  // available area with its frame, or within the whole screen in full
+  // screen. Level 1 always does.
+  bool fits(int level) const;
+  // Told of every level the user sets outside full screen, to keep it for
+  // the next run.
+  void setZoomKeeper(std::function<void(int)> keep) { keepZoom_ = std::move(keep); }
+
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildMenu();
+  void buildZoomActions();
 
   // The menu commands.
   void quit();
@@ -54,7 +78,28 @@ class MainWindow : public QMainWindow {
 
   void trace(std::string_view routine);
 
+  // Zoom and full screen. A level is applied whole or not at all.
+  bool setZoomLevel(int level);
+  // The user's change of level.
+  void zoomTo(int level);
+  void setFullScreen(bool on);
+  void escape();
+  int largestFitting(int wanted) const;
+  int menuBarHeight(int level) const;
+  void updateZoomActions();
+
   ClientArea* client_ = nullptr;
+  Measuring* measuring_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
+  QAction* zoomInAction_ = nullptr;
+  QAction* zoomOutAction_ = nullptr;
+  QAction* actualSizeAction_ = nullptr;
+  QAction* fullScreenAction_ = nullptr;
+  bool fullScreen_ = false;
+  int windowedLevel_ = 1;
+  std::function<void(int)> keepZoom_;
+  // The menu bar's height at each level on the current screen, once known.
+  mutable std::array<int, 5> menuBarHeights_{};
   std::function<void(std::string_view)> observer_;
 };
 

@@ -23,14 +23,12 @@ constexpr Band kBands[] = {
 };
 constexpr const char16_t* kLastBand = u"czerwone";
 
-// Centimetres with one decimal, from a distance in mm rounded to whole mm
-// (halves to the even neighbour).
+}  // namespace
+
 QString centimetres(double mm, const QLocale& locale) {
   return QString::fromStdString(
       optics::fixedPoint(static_cast<long>(std::nearbyint(mm)), 1, render::decimalSeparator(locale)));
 }
-
-}  // namespace
 
 QString valueText(optics::Control control, int position, const QLocale& locale) {
   return QString::fromStdString(optics::quantityOf(control).spokenText(position, render::decimalSeparator(locale)));

@@ -15,6 +15,10 @@ namespace app {
 // name is optics::quantityOf(control).name.
 QString valueText(optics::Control control, int position, const QLocale& locale);
 
+// A distance on the screen in centimetres with one decimal, from the
+// millimetres rounded to whole ones (halves to the even neighbour): "1,2".
+QString centimetres(double mm, const QLocale& locale);
+
 // The colour a person names for light of a visible wavelength, as the
 // adjective of "światło": "fioletowe" … "czerwone".
 QString colourName(int wavelengthNm);

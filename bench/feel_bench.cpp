@@ -2,15 +2,19 @@
 // in a private Xvfb, keys sent with XTest, pixels read back from the server.
 // Prints figures; it passes or fails nothing.
 //
-//   lumora_feel_bench <lumora> <minimal_window> [--presses N] [--pairs N]
+//   lumora_feel_bench <lumora> <minimal_window> [--presses N] [--pairs N] [--zoom-changes N]
 //
 // Targets: key to pixels <= 2 ms median; >= 1000 changes drawn per second;
 // start-up to the first painted frame <= 1.0x and peak resident set <= 1.10x
-// those of the minimal Qt Widgets window.
+// those of the minimal Qt Widgets window. Shown 3 times larger, on a
+// screen of 2560 x 1440: key to pixels within 1.5x of the figure at 1 in the
+// same run; a change of zoom level on the screen in <= 50 ms median.
 
 #include <X11/keysym.h>
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -62,22 +66,26 @@ bool waitForPixel(XConnection& x, unsigned long window, QPoint at, QRgb colour, 
       pollMs);
 }
 
+// Where the strip's centre shows in the window: a pixel of the strip in the
+// light's own colour.
+QPoint stripCentreIn(const LumoraWindow& lumora) { return lumora.inWindow(kStripCentre.topLeft() + QPoint(0, 15)); }
+
 // Focus on the wavelength bar at 380 nm, the program at rest.
 void toStart(XConnection& x, LumoraWindow& lumora) {
   x.click(lumora.atClient(leftArrow(kWavelengthBar)));
   x.key(XK_Home);
   x.moveTo(lumora.atClient({400, 425}));
   x.sync();
-  const QPoint centre = kStripCentre.topLeft() + QPoint(0, lumora.menuHeight() + 15);
+  const QPoint centre = stripCentreIn(lumora);
   if (!waitForPixel(x, lumora.id(), centre, centreColour(1), 10000)) {
     throw DriverError("the wavelength bar did not go to 380 nm");
   }
   x.waitHandled(lumora.id());
 }
 
-void keyToPixels(XConnection& x, LumoraWindow& lumora, int presses) {
+double keyToPixels(XConnection& x, LumoraWindow& lumora, int presses) {
   toStart(x, lumora);
-  const QPoint centre = kStripCentre.topLeft() + QPoint(0, lumora.menuHeight() + 15);
+  const QPoint centre = stripCentreIn(lumora);
   std::vector<double> times;
   int row = 1;
   int direction = 1;
@@ -101,15 +109,16 @@ void keyToPixels(XConnection& x, LumoraWindow& lumora, int presses) {
   if (times.empty()) throw DriverError("no key press showed on the screen");
   const Quartiles q = quartiles(times);
   std::printf(
-      "key to pixels (key press -> strip centre in the new colour, read back with XGetImage), %zu "
+      "key to pixels at zoom %d (key press -> strip centre in the new colour, read back with XGetImage), %zu "
       "presses timed (a press whose colour equals the last, 589 to 590 nm, is not): median %.2f "
       "ms, quartiles %.2f / %.2f ms, min %.2f ms, max %.2f ms%s\n",
-      times.size(), q.median, q.q1, q.q3, q.min, q.max,
+      lumora.zoomLevel(), times.size(), q.median, q.q1, q.q3, q.min, q.max,
       missed ? (", " + std::to_string(missed) + " presses never showed").c_str() : "");
+  return q.median;
 }
 
 void changesPerSecond(XConnection& x, LumoraWindow& lumora, int bursts) {
-  const QPoint centre = kStripCentre.topLeft() + QPoint(0, lumora.menuHeight() + 15);
+  const QPoint centre = stripCentreIn(lumora);
   const QRgb last = centreColour(381);
   std::vector<double> rates;
   for (int b = 0; b < bursts; ++b) {
@@ -129,9 +138,53 @@ void changesPerSecond(XConnection& x, LumoraWindow& lumora, int bursts) {
   std::string each;
   for (double r : rates) each += (each.empty() ? "" : ", ") + std::to_string(static_cast<int>(r));
   std::printf(
-      "changes per second (380 Right presses in one burst from 380 nm until 760 nm is on screen), "
+      "changes per second at zoom %d (380 Right presses in one burst from 380 nm until 760 nm is on screen), "
       "%d bursts: median %.0f per second (%s)\n",
-      bursts, median(rates), each.c_str());
+      lumora.zoomLevel(), bursts, median(rates), each.c_str());
+}
+
+QRect geometryOf(XConnection& x, unsigned long id) {
+  for (const TopLevel& t : x.topLevels()) {
+    if (t.id == id) return t.geometry;
+  }
+  return {};
+}
+
+// From Ctrl+minus or Ctrl+= to the window at its new size with the strip
+// shown where the new level puts it, alternately 3 -> 2 and 2 -> 3.
+void zoomChanges(XConnection& x, LumoraWindow& lumora, int changes) {
+  toStart(x, lumora);
+  const QRgb light = centreColour(1);
+  // The strip's centre, a little below its top, at a level whose menu bar is
+  // menu pixels high: at either level the other level's picture shows
+  // something else there.
+  const auto probe = [](int level, int menu) { return QPoint(0, menu) + (kStripCentre.topLeft() + QPoint(0, 25)) * level; };
+  std::vector<double> times;
+  int level = lumora.zoomLevel();
+  for (int i = 0; i < changes; ++i) {
+    const int next = level == 3 ? 2 : 3;
+    const auto t0 = Clock::now();
+    x.keyDown(XK_Control_L);
+    x.key(next > level ? XK_equal : XK_minus);
+    x.keyUp(XK_Control_L);
+    x.sync();
+    bool shown = false;
+    while (!shown && Clock::now() - t0 < Ms(5000)) {
+      const QRect window = geometryOf(x, lumora.id());
+      if (window.width() != kClientWidth * next) continue;
+      const QImage p = x.grab(lumora.id(), QRect(probe(next, window.height() - kClientHeight * next), QSize(1, 1)));
+      shown = !p.isNull() && p.pixel(0, 0) == light;
+    }
+    if (!shown) throw DriverError("zoom " + std::to_string(next) + " never showed");
+    times.push_back(Ms(Clock::now() - t0).count());
+    level = next;
+    x.waitHandled(lumora.id());
+  }
+  const Quartiles q = quartiles(times);
+  std::printf(
+      "zoom change (Ctrl+= or Ctrl+minus between 2 and 3 -> the window at the new size with the strip where the "
+      "new level puts it), %zu changes: median %.1f ms, quartiles %.1f / %.1f ms, max %.1f ms\n",
+      times.size(), q.median, q.q1, q.q3, q.max);
 }
 
 struct StartFigures {
@@ -216,27 +269,42 @@ int main(int argc, char** argv) {
   const std::string minimalPath = argv[2];
   int presses = 300;
   int pairs = 10;
+  int zoomChangeCount = 40;
   for (int i = 3; i + 1 < argc; i += 2) {
     const std::string arg = argv[i];
     if (arg == "--presses") presses = std::stoi(argv[i + 1]);
     if (arg == "--pairs") pairs = std::stoi(argv[i + 1]);
+    if (arg == "--zoom-changes") zoomChangeCount = std::stoi(argv[i + 1]);
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
+  // Nothing kept from the user's own runs: an empty configuration folder.
+  QTemporaryDir configuration;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
   try {
-    XServer server;
+    // Large enough for the window at 3.
+    XServer server(2560, 1440);
     XConnection x(server.name());
-    std::printf("Lumora as a user feels it (Xvfb 24-bit, XTest, XGetImage):\n");
-    {
-      LumoraWindow lumora(x, server.name(), lumoraPath, 60000);
+    std::printf("Lumora as a user feels it (Xvfb 24-bit 2560 x 1440, XTest, XGetImage):\n");
+    double keyMedian[4] = {};
+    for (int level : {1, 3}) {
+      LumoraWindow lumora(x, server.name(), lumoraPath, 60000, {"--zoom", std::to_string(level)});
       x.waitHandled(lumora.id());
-      keyToPixels(x, lumora, presses);
+      keyMedian[level] = keyToPixels(x, lumora, presses);
       std::fflush(stdout);
       changesPerSecond(x, lumora, 5);
       std::fflush(stdout);
+      if (level == 3) {
+        zoomChanges(x, lumora, zoomChangeCount);
+        std::fflush(stdout);
+      }
       x.requestClose(lumora.id());
       lumora.process().waitExit(20000);
     }
+    std::printf("key to pixels at zoom 3 / at zoom 1: %.2fx\n", keyMedian[3] / keyMedian[1]);
+    // The zoom changes above kept a level: start-up begins from none.
+    QTemporaryDir startConfiguration;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(startConfiguration.path()));
     startUp(x, server.name(), lumoraPath, minimalPath, pairs);
   } catch (const std::exception& e) {
     std::printf("benchmark error: %s\n", e.what());

@@ -35,24 +35,24 @@ const QString kTerms = QStringLiteral(
 }  // namespace
 
 AboutWindow::AboutWindow(QWidget* owner)
-    : InfoWindow(owner, QStringLiteral("O programie"), QSize(403, 327),
-                 look::resolveFont(QStringLiteral("MS Sans Serif"), -9)) {
-  const QFont arial11 = look::resolveFont(QStringLiteral("Arial"), -11);
+    : InfoWindow(owner, QStringLiteral("O programie"), QSize(403, 327), QStringLiteral("MS Sans Serif"), -9) {
+  const QFont arial11 = fontOf(QStringLiteral("Arial"), -11);
 
   QPushButton* ok = makeOkButton(QRect(319, 284, 75, 25));
-  ok->setFont(look::resolveFont(QStringLiteral("MS Sans Serif"), -11));
+  ok->setFont(fontOf(QStringLiteral("MS Sans Serif"), -11));
 
   makePicture(QSize(57, 329));
   makeLabel("programName", QStringLiteral("Lumora II"), QPoint(104, 96),
-            bold(look::resolveFont(QStringLiteral("Arial"), -20)), look::kBlue);
+            bold(fontOf(QStringLiteral("Arial"), -20)), look::kBlue);
 
   auto* terms = new QPlainTextEdit(this);
   terms->setObjectName(QStringLiteral("terms"));
-  terms->setGeometry(72, 128, 321, 153);
+  terms->setGeometry(at(QRect(72, 128, 321, 153)));
   terms->setReadOnly(true);
   terms->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   terms->setUndoRedoEnabled(false);
-  terms->setFont(look::resolveFont(QStringLiteral("Arial"), -12));
+  terms->setFont(fontOf(QStringLiteral("Arial"), -12));
+  terms->document()->setDocumentMargin(terms->document()->documentMargin() * zoomLevel());
   terms->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   terms->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   terms->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -67,7 +67,7 @@ AboutWindow::AboutWindow(QWidget* owner)
   makeLabel("credits", QStringLiteral("Copyright © 2026 Lumora"), QPoint(72, 288), arial11);
   new Bevel(this, QRect(72, 73, 321, 7));
   makeLabel("series", QStringLiteral("Orlune"), QPoint(72, 8),
-            look::resolveFont(QStringLiteral("Arial Black"), -26));
+            fontOf(QStringLiteral("Arial Black"), -26));
   makeLabel("seriesSubtitle", QStringLiteral("Tarvex"), QPoint(72, 48), font());
   // Only a hint: the address is shown, not opened.
   QLabel* address = makeLabel("address", QStringLiteral("http://www.lumora.example"), QPoint(73, 305),

@@ -23,13 +23,13 @@ QFont boldFont(QFont font) {
 }  // namespace
 
 DescriptionWindow::DescriptionWindow(QWidget* owner)
-    : InfoWindow(owner, QStringLiteral("Opis programu"), QSize(432, 329),
-                 look::resolveFont(QStringLiteral("MS Sans Serif"), -11)) {
+    : InfoWindow(owner, QStringLiteral("Opis programu"), QSize(432, 329), QStringLiteral("MS Sans Serif"), -11) {
   QPushButton* ok = makeOkButton(QRect(351, 296, 75, 25));
 
   text_ = new RichText(this);
   text_->setObjectName(QStringLiteral("description"));
-  text_->setGeometry(64, 104, 361, 185);
+  text_->setGeometry(at(QRect(64, 104, 361, 185)));
+  text_->setZoomLevel(zoomLevel());
   text_->setReadOnly(true);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -40,15 +40,15 @@ DescriptionWindow::DescriptionWindow(QWidget* owner)
 
   makePicture(QSize(57, 329));
   makeLabel("freeware", QStringLiteral("Freeware"), QPoint(328, 80),
-            look::resolveFont(QStringLiteral("Arial"), -11), look::kRed);
+            fontOf(QStringLiteral("Arial"), -11), look::kRed);
   makeLabel("programName", QStringLiteral("Lumora II"), QPoint(88, 72),
-            boldFont(look::resolveFont(QStringLiteral("Arial"), -20)), look::kBlue);
+            boldFont(fontOf(QStringLiteral("Arial"), -20)), look::kBlue);
   new Bevel(this, QRect(72, 57, 321, 7));
   makeLabel("series", QStringLiteral("Orlune"), QPoint(72, 0),
-            look::resolveFont(QStringLiteral("Arial Black"), -26));
+            fontOf(QStringLiteral("Arial Black"), -26));
   makeLabel("seriesSubtitle", QStringLiteral("Tarvex"), QPoint(72, 40), font());
   makeLabel("credits", QStringLiteral("Copyright © 2026 Lumora"), QPoint(64, 304),
-            look::resolveFont(QStringLiteral("Arial"), -11));
+            fontOf(QStringLiteral("Arial"), -11));
 
   writeDescription(*text_);
   ok->setFocus();

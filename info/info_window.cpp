@@ -7,6 +7,7 @@
 #include "info/banner.h"
 #include "look/centring.h"
 #include "look/look.h"
+#include "look/zoom.h"
 
 namespace info {
 
@@ -23,13 +24,16 @@ bool isEnter(const QEvent* event) {
 
 }  // namespace
 
-InfoWindow::InfoWindow(QWidget* owner, const QString& caption, QSize clientSize, const QFont& font)
+InfoWindow::InfoWindow(QWidget* owner, const QString& caption, QSize clientSize, const QString& face,
+                       int fontHeight)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      level_(look::zoomLevel(owner)) {
+  look::setZoomLevel(this, level_);
   setWindowTitle(caption);
-  setFixedSize(clientSize);
+  setFixedSize(clientSize * level_);
   setSizeGripEnabled(false);
-  setFont(font);
+  setFont(fontOf(face, fontHeight));
   setPalette(look::facePalette(palette()));
   setAutoFillBackground(true);
   look::centreOnScreen(this);
@@ -54,10 +58,14 @@ bool InfoWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void InfoWindow::keepEnterInside(QWidget* text) { text->installEventFilter(this); }
 
+QRect InfoWindow::at(const QRect& place) const { return look::zoomed(place, level_); }
+
+QFont InfoWindow::fontOf(const QString& face, int height) const { return look::zoomedFont(face, height, level_); }
+
 QPushButton* InfoWindow::makeOkButton(const QRect& place) {
   auto* button = new QPushButton(QStringLiteral("OK"), this);
   button->setObjectName(QStringLiteral("okButton"));
-  button->setGeometry(place);
+  button->setGeometry(at(place));
   button->setDefault(true);
   connect(button, &QPushButton::clicked, this, &QDialog::accept);
   return button;
@@ -73,7 +81,7 @@ QLabel* InfoWindow::makeLabel(const char* name, const QString& text, QPoint plac
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, color.toQColor());
   label->setPalette(pal);
-  label->move(place);
+  label->move(place * level_);
   label->adjustSize();
   return label;
 }
@@ -81,28 +89,29 @@ QLabel* InfoWindow::makeLabel(const char* name, const QString& text, QPoint plac
 QLabel* InfoWindow::makePicture(QSize size) {
   auto* picture = new QLabel(this);
   picture->setObjectName(QStringLiteral("banner"));
-  picture->setGeometry(QRect(QPoint(0, 0), size));
+  picture->setGeometry(at(QRect(QPoint(0, 0), size)));
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   const QImage banner = bannerPicture();
   if (!banner.isNull()) {
-    picture->setPixmap(QPixmap::fromImage(banner));
+    picture->setPixmap(QPixmap::fromImage(level_ == 1 ? banner
+                                                       : banner.scaled(banner.size() * level_, Qt::IgnoreAspectRatio,
+                                                                       Qt::FastTransformation)));
   }
   return picture;
 }
 
-Bevel::Bevel(QWidget* parent, const QRect& place) : QWidget(parent) {
-  setGeometry(place);
+Bevel::Bevel(InfoWindow* parent, const QRect& place) : QWidget(parent) {
+  setGeometry(parent->at(place));
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void Bevel::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  const int line = look::zoomLevel(this);
   const int w = width();
   const int h = height();
-  p.setPen(kBtnShadow.toQColor());
-  p.drawLine(0, h - 2, w - 1, h - 2);
-  p.setPen(kBtnHighlight.toQColor());
-  p.drawLine(0, h - 1, w - 1, h - 1);
+  p.fillRect(0, h - 2 * line, w, line, kBtnShadow.toQColor());
+  p.fillRect(0, h - line, w, line, kBtnHighlight.toQColor());
 }
 
 }  // namespace info

@@ -85,10 +85,16 @@ RichText::RichText(QWidget* parent) : QTextEdit(parent) {
   setBaseFormat(QStringLiteral("MS Sans Serif"), 11, look::kWindowText);
 }
 
+void RichText::setZoomLevel(int level) {
+  document()->setDocumentMargin(document()->documentMargin() / level_ * level);
+  level_ = level;
+  setBaseFormat(base_.face, base_.heightTwips / static_cast<int>(kTwipsPerPixel), base_.color);
+}
+
 void RichText::setBaseFormat(const QString& face, int heightPx, look::Color color) {
   base_ = CharFormat{kAllFields, 0, static_cast<int>(heightPx * kTwipsPerPixel), 0, color,
                      face.left(kFaceNameMax)};
-  document()->setDefaultFont(look::resolveFont(face, -heightPx));
+  document()->setDefaultFont(look::resolveFont(face, -heightPx * level_));
   QPalette pal = palette();
   pal.setColor(QPalette::Text, color.toQColor());
   setPalette(pal);
@@ -124,11 +130,11 @@ void RichText::store(QTextCharFormat& stored, const CharFormat& change) const {
   stored.setProperty(kColorProp, static_cast<int>(f.color.packed()));
   stored.setProperty(kFaceProp, f.face);
 
-  // What Qt draws: the substitute face at twips / 15 pixels, moved by the
-  // offset. Qt measures a baseline offset in percent of the run's
-  // ascent + descent, so the twips are turned into that.
+  // What Qt draws: the substitute face at twips / 15 pixels times the zoom
+  // level, moved by the offset. Qt measures a baseline offset in percent of
+  // the run's ascent + descent, so the twips are turned into that.
   QFont font = look::resolveFont(f.face, -1);
-  font.setPointSizeF(std::max(1, f.heightTwips) / double(kTwipsPerPoint) * 96.0 / layoutDpi());
+  font.setPointSizeF(std::max(1, f.heightTwips) / double(kTwipsPerPoint) * 96.0 / layoutDpi() * level_);
   if (f.styles & kBold) font.setWeight(QFont::Bold);
   font.setItalic(f.styles & kItalic);
   font.setUnderline(f.styles & kUnderline);
@@ -145,7 +151,7 @@ void RichText::store(QTextCharFormat& stored, const CharFormat& change) const {
   stored.setVerticalAlignment(QTextCharFormat::AlignNormal);
   const QFontMetricsF metrics(font);
   const double cell = metrics.ascent() + metrics.descent();
-  stored.setBaselineOffset(cell > 0 ? 100.0 * (f.offsetTwips / kTwipsPerPixel) / cell : 0.0);
+  stored.setBaselineOffset(cell > 0 ? 100.0 * (f.offsetTwips / kTwipsPerPixel * level_) / cell : 0.0);
 }
 
 QString RichText::shownText(const QString& text, const QTextCharFormat& stored) const {

@@ -67,6 +67,10 @@ class RichText : public QTextEdit {
   // height is in pixels of the 96-dpi design.
   void setBaseFormat(const QString& face, int heightPx, look::Color color);
 
+  // Shows the text that many times larger: the pixels of the design and the
+  // margin times the level, the twips as they are. Set before writing.
+  void setZoomLevel(int level);
+
   // The character format of the selection: for the empty caret, the
   // insertion format with every field; otherwise the format of the first
   // selected character, with `fields` holding only the fields that are the
@@ -111,6 +115,7 @@ class RichText : public QTextEdit {
   QString shownText(const QString& text, const QTextCharFormat& stored) const;
 
   CharFormat base_;
+  int level_ = 1;
 };
 
 }  // namespace info

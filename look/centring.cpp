@@ -69,15 +69,30 @@ class Centring : public QObject {
     });
   }
 
+  // Centres the shown window now and keeps it centred while its frame
+  // settles, as at the first show.
+  void start() {
+    shown_ = true;
+    centre(frameMargins().value_or(QMargins()));
+    poll_.start();
+  }
+
+  void finish() {
+    finished_ = true;
+    poll_.stop();
+    window_->removeEventFilter(this);
+    deleteLater();
+  }
+
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != window_) return false;
     switch (event->type()) {
       case QEvent::Show:
-        if (!shown_) {
-          shown_ = true;
-          centre(frameMargins().value_or(QMargins()));
-          poll_.start();
-        }
+        if (!shown_) start();
+        break;
+      case QEvent::WindowStateChange:
+        // Full screen or maximised, the window is where it belongs.
+        if (shown_ && (window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) finish();
         break;
       case QEvent::Move:
       case QEvent::Resize:
@@ -110,15 +125,26 @@ class Centring : public QObject {
     const std::optional<QMargins> margins = frameMargins();
     if (!margins) return;  // a frame in the making
     const QRect actual = actualFrame(*margins);
+    if (centredIn_ && *centredIn_ == *margins) {
+      // The same frame, and the window stands elsewhere: the user moved it
+      // through the window manager, which the window is not told of as
+      // input; it stays there.
+      if (actual.topLeft() != centredAt_) finish();
+      return;
+    }
     const QRect wanted = target(*margins);
     if (actual.topLeft() != wanted.topLeft()) {
       if (moves_ < kMostMoves) centre(*margins);
       return;
     }
-    // Centred with its frame, the window at its own size again: done, and a
-    // move the user makes through the window manager, which the window is
-    // not told of as input, stays.
-    if (actual.size() == wanted.size() && !margins->isNull()) finish();
+    // Centred with its frame, the window at its own size again. The frame
+    // is still watched until the time is up: a window manager may change it
+    // once more as it learns the window's fixed size (a resize handle that
+    // comes and goes, seen leaving full screen).
+    if (actual.size() == wanted.size() && !margins->isNull()) {
+      centredIn_ = *margins;
+      centredAt_ = actual.topLeft();
+    }
   }
 
   // The size the window keeps. While a window manager frames a window it
@@ -162,13 +188,6 @@ class Centring : public QObject {
             frame.bottom() - client.bottom()};
   }
 
-  void finish() {
-    finished_ = true;
-    poll_.stop();
-    window_->removeEventFilter(this);
-    deleteLater();
-  }
-
   // Where the frame belongs: centred on the available area of the screen.
   // On a screen smaller than the frame its top-left corner stays in the
   // area, where the title bar and the menu can still be reached.
@@ -205,10 +224,26 @@ class Centring : public QObject {
   bool shown_ = false;
   bool finished_ = false;
   int moves_ = 0;
+  // The frame it last stood centred in, and where.
+  std::optional<QMargins> centredIn_;
+  QPoint centredAt_;
 };
+
+// One centring at a time per window: a new one ends the last.
+Centring* newCentring(QWidget* window) {
+  for (QObject* child : window->children()) {
+    if (auto* last = dynamic_cast<Centring*>(child)) last->finish();
+  }
+  return new Centring(window);
+}
 
 }  // namespace
 
-void centreOnScreen(QWidget* window) { new Centring(window); }
+void centreOnScreen(QWidget* window) { newCentring(window); }
+
+void centreNow(QWidget* window) {
+  // A window not shown yet is centred when it is.
+  if (window->isVisible()) newCentring(window)->start();
+}
 
 }  // namespace look

@@ -10,4 +10,9 @@ namespace look {
 // stands centred framed or the user takes it elsewhere.
 void centreOnScreen(QWidget* window);
 
+// Centres the shown window's frame on the available area of its screen now,
+// at its present size, and again as the window manager's frame comes, as at
+// the first show; a window not shown yet is left to its first show.
+void centreNow(QWidget* window);
+
 }  // namespace look

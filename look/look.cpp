@@ -1,6 +1,8 @@
 #include "look/look.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -9,6 +11,7 @@
 
 #include "look/color.h"
 #include "look/fonts.h"
+#include "look/zoom.h"
 
 namespace look {
 
@@ -41,10 +44,44 @@ class Style : public QProxyStyle {
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
 
+  // Every measure of a zoomed window's widgets times its level; the few
+  // negative ones mean "none" or "no limit".
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    return value > 0 ? value * levelOf(widget) : value;
+  }
+
+  // Menu items size their text in the zoomed font already; the room the
+  // style adds around it grows with the level too. The shortcut's column
+  // is text as well.
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    const int level = levelOf(widget);
+    if (level == 1 || (type != CT_MenuItem && type != CT_MenuBarItem)) return size;
+    QSize text = contents;
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (item != nullptr && item->text.contains(QLatin1Char('\t'))) text.rwidth() += item->reservedShortcutWidth;
+    return text + (size - text) * level;
+  }
+
+  // A menu or a tool tip opened from a zoomed window speaks at its size.
+  void polish(QWidget* widget) override {
+    QProxyStyle::polish(widget);
+    const int level = zoomLevel(widget);
+    const Qt::WindowType type = widget->windowType();
+    if ((type == Qt::Popup || type == Qt::ToolTip) && level > 1 && !widget->testAttribute(Qt::WA_SetFont)) {
+      widget->setFont(zoomedDefaultFont(level));
+    }
+  }
+  using QProxyStyle::polish;
+
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
     withSharedPalette(option, [&](const QStyleOption* o) {
-      QProxyStyle::drawPrimitive(element, o, painter, widget);
+      atOneToOne(o, painter, widget, [&](const QStyleOption* one, QPainter* p) {
+        QProxyStyle::drawPrimitive(element, one, p, widget);
+      });
     });
   }
 
@@ -58,12 +95,50 @@ class Style : public QProxyStyle {
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget) const override {
     withSharedPalette(option, [&](const QStyleOption* o) {
-      QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(o), painter,
-                                      widget);
+      atOneToOne(o, painter, widget, [&](const QStyleOption* one, QPainter* p) {
+        QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(one), p, widget);
+      });
     });
   }
 
  private:
+  int levelOf(const QWidget* widget) const { return drawingOneToOne_ > 0 ? 1 : zoomLevel(widget); }
+
+  // A zoomed widget's frames, bevels, arrows and indicators are drawn as at
+  // 1:1 onto a picture of the screen's resolution times the level, which is
+  // how the style draws on a screen that scale: lines and arrows grow with
+  // the level, rounded parts stay smooth, nothing is enlarged afterwards.
+  // Texts are not drawn this way; they come in the widget's own, larger
+  // font.
+  template <class Draw>
+  void atOneToOne(const QStyleOption* option, QPainter* painter, const QWidget* widget, const Draw& draw) const {
+    const int level = levelOf(widget);
+    const QRect place = option != nullptr ? option->rect : QRect();
+    if (level == 1 || place.isEmpty() || painter->device() == nullptr) {
+      draw(option, painter);
+      return;
+    }
+    const qreal scale = painter->device()->devicePixelRatio();
+    QPixmap picture((QSizeF(place.size()) * scale).toSize());
+    picture.setDevicePixelRatio(level * scale);
+    picture.fill(Qt::transparent);
+    {
+      QPainter onPicture(&picture);
+      onPicture.setFont(painter->font());
+      // The widget's own option, made for the zoomed place: only its place
+      // changes, and only while the picture is drawn.
+      auto* oneToOne = const_cast<QStyleOption*>(option);
+      oneToOne->rect = QRect(0, 0, place.width() / level, place.height() / level);
+      ++drawingOneToOne_;
+      draw(oneToOne, &onPicture);
+      --drawingOneToOne_;
+      oneToOne->rect = place;
+    }
+    painter->drawPixmap(place, picture);
+  }
+
+  mutable int drawingOneToOne_ = 0;
+
   // Fusion keeps the faces of buttons and the parts of scroll bars in the
   // pixmap cache under the palette's cache key, and Qt 6.4 hands every new
   // widget a palette with a key of its own even when its colours are the

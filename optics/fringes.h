@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "optics/experiment.h"
 
@@ -26,6 +27,34 @@ double envelopeZeroMm(const Experiment& experiment, int order);
 // screen tan θ = x / L (not the small-angle form). Nothing where
 // |m·λ/d| ≥ 1: no such angle exists.
 std::optional<double> maximumMm(const Experiment& experiment, int order);
+
+// The envelope's dark band of order k (k = ±1, ±2, …), where the two edges
+// of one slit differ by k wavelengths: a·sin θ = k·λ, with tan θ = x / L as
+// for the maxima. Nothing where |k·λ/a| ≥ 1, so nothing ever for narrow
+// slits (1 nm, less than any wavelength).
+std::optional<double> darkBandMm(const Experiment& experiment, int order);
+
+// A bright fringe's maximum or an envelope's dark band: its order and where
+// it stands.
+struct Fringe {
+  int order;
+  double xMm;
+
+  friend bool operator==(const Fringe&, const Fringe&) = default;
+};
+
+// Those that fall on the screen, |x| ≤ 180 mm, from -x to +x; the order has
+// the sign of x.
+std::vector<Fringe> maximaOnScreen(const Experiment& experiment);
+std::vector<Fringe> darkBandsOnScreen(const Experiment& experiment);
+
+// The maximum on the screen nearest to x; of two equally near, the one
+// nearer the centre. The central one (m = 0, x = 0) is always on the screen.
+Fringe nearestMaximum(const Experiment& experiment, double xMm);
+// The first maximum on the screen beyond x towards +x, and towards -x;
+// nothing past the last.
+std::optional<Fringe> nextMaximum(const Experiment& experiment, double xMm);
+std::optional<Fringe> previousMaximum(const Experiment& experiment, double xMm);
 
 // The relative intensity at any x on the screen (0 to 1), as the model
 // gives it, also between the whole millimetres the strip and the chart

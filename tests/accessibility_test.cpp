@@ -299,4 +299,30 @@ TEST_F(AccessibleEvents, AChangeAnnouncesTheValueTheReadoutAndThePicture) {
   EXPECT_TRUE(take().empty());
 }
 
+TEST_F(AccessibleEvents, TheMeasuringCursorAnnouncesWhatItReads) {
+  QAccessibleInterface* image = picture();
+  take();
+  const auto said = [&] { return count(take(), QAccessible::DescriptionChanged, image); };
+  QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(said(), 1);
+  QTest::keyClick(clientArea(), Qt::Key_Right);
+  EXPECT_EQ(said(), 1);
+  QTest::keyClick(clientArea(), Qt::Key_Space);
+  EXPECT_EQ(said(), 1) << "the ruler's length joins in";
+  // At the edge the cursor stays, and nothing new is said.
+  QTest::keyClick(clientArea(), Qt::Key_Home);
+  EXPECT_EQ(said(), 1);
+  QTest::keyClick(clientArea(), Qt::Key_Home);
+  EXPECT_EQ(said(), 0);
+  // A change of the experiment changes what it reads.
+  wavelengthBar()->setValue(200);
+  EXPECT_GE(said(), 1);
+  // Escape: the ruler goes, then the cursor, and the prose is back.
+  QTest::keyClick(clientArea(), Qt::Key_Escape);
+  EXPECT_EQ(said(), 1);
+  QTest::keyClick(clientArea(), Qt::Key_Escape);
+  EXPECT_EQ(said(), 1);
+  EXPECT_EQ(image->text(QAccessible::Description), app::pictureDescription(window->experiment(), QLocale()));
+}
+
 }  // namespace

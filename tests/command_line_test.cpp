@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using Action = app::CommandLine::Action;
@@ -187,6 +189,57 @@ TEST(CommandLine, SettingsTakeValuesOnTheirRangeAndStepOnly) {
   }
 }
 
+// The window's size: a whole level from 1 to 4, given once, and full screen
+// as a switch; neither is an error beside the exports, which stay 1:1.
+TEST(CommandLine, ZoomAndFullScreen) {
+  const char* const kZoom = "opcja „--zoom”: niedozwolona wartość „%1”; dozwolone 1, 2, 3 albo 4";
+  struct Row {
+    QByteArrayList arguments;
+    std::optional<int> zoom;
+    bool fullScreen;
+    QString error;
+  };
+  const auto bad = [&](const char* value) { return QString::fromUtf8(kZoom).arg(QString::fromUtf8(value)); };
+  const Row rows[] = {
+      {{}, std::nullopt, false, {}},
+      {{"--zoom", "1"}, 1, false, {}},
+      {{"--zoom", "4"}, 4, false, {}},
+      {{"--zoom=3"}, 3, false, {}},
+      {{"-zoom", "2", "--full-screen"}, 2, true, {}},
+      {{"--full-screen"}, std::nullopt, true, {}},
+      {{"--full-screen", "--export-png", "a.png", "--zoom", "3"}, 3, true, {}},
+      {{"--zoom", "0"}, std::nullopt, false, bad("0")},
+      {{"--zoom", "5"}, std::nullopt, false, bad("5")},
+      {{"--zoom", "-1"}, std::nullopt, false, bad("-1")},
+      {{"--zoom", "2.0"}, std::nullopt, false, bad("2.0")},
+      {{"--zoom", "02"}, std::nullopt, false, bad("02")},
+      {{"--zoom", "+2"}, std::nullopt, false, bad("+2")},
+      {{"--zoom", " 2"}, std::nullopt, false, bad(" 2")},
+      {{"--zoom", "2x"}, std::nullopt, false, bad("2x")},
+      {{"--zoom", "dwa"}, std::nullopt, false, bad("dwa")},
+      {{"--zoom", "2\x1b"}, std::nullopt, false, bad("2\\x1b")},
+      {{"--zoom", "\xff"}, std::nullopt, false, bad("\\xff")},
+      {{"--zoom"}, std::nullopt, false, QStringLiteral("opcja „--zoom” wymaga wartości")},
+      {{"--zoom="}, std::nullopt, false, QStringLiteral("opcja „--zoom” wymaga niepustej wartości")},
+      {{"--zoom", "2", "--zoom", "3"}, std::nullopt, false, QStringLiteral("opcja „--zoom” podana więcej niż raz")},
+      {{"--full-screen=tak"}, std::nullopt, false,
+       QStringLiteral("opcja „--full-screen” nie przyjmuje wartości, a podano „tak”")},
+      {{"--fullscreen"}, std::nullopt, false, QStringLiteral("nieznana opcja „--fullscreen”")},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(shown(r.arguments));
+    const app::CommandLine got = parse(r.arguments);
+    if (r.error.isEmpty()) {
+      ASSERT_EQ(got.action, Action::Run) << got.error.toStdString();
+      EXPECT_EQ(got.zoom, r.zoom);
+      EXPECT_EQ(got.fullScreen, r.fullScreen);
+    } else {
+      EXPECT_EQ(got.action, Action::Error);
+      EXPECT_EQ(got.error, r.error);
+    }
+  }
+}
+
 TEST(CommandLine, ExportsAreFilesNotWindows) {
   const app::CommandLine none = parse({});
   EXPECT_FALSE(none.exports());
@@ -201,7 +254,8 @@ TEST(CommandLine, HelpListsEveryOptionInPolish) {
   const QString help = app::helpText();
   EXPECT_TRUE(help.startsWith(QStringLiteral("Użycie: lumora [opcje]\n")));
   for (const char* option : {"-h, --help", "-v, --version", "--wavelength NM", "--spacing MM", "--distance M",
-                             "--slit-width NM", "--narrow-slits", "--export-png PLIK", "--export-csv PLIK"}) {
+                             "--slit-width NM", "--narrow-slits", "--zoom N", "--full-screen", "--export-png PLIK",
+                             "--export-csv PLIK"}) {
     EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
   }
   EXPECT_FALSE(help.contains(QLatin1String("Usage"))) << "Qt's English headings";

@@ -42,6 +42,20 @@ for args in "--bogus" "-x" "stray" "--help --bogus"; do
   grep -q 'lumora --help' "$err" || fail "$args: no hint at --help"
 done
 
+# The zoom: a level from 1 to 4 or the same one line and hint; the window's
+# options want a display like the window itself; exports stay 1:1.
+for args in "--zoom 5" "--zoom 0" "--zoom=1.5" "--zoom" "--zoom 2 --zoom 2" "--full-screen=1"; do
+  # shellcheck disable=SC2086
+  run 2 0 2 "$lumora" $args
+  grep -q '^lumora: opcja „--\(zoom\|full-screen\)”' "$err" || fail "$args: $(head -n 1 "$err")"
+done
+run 2 0 1 "$lumora" --zoom 3 --full-screen
+grep -q 'DISPLAY' "$err" || fail "--zoom 3 --full-screen without a display: $(cat "$err")"
+run 0 0 0 "$lumora" --zoom 4 --full-screen --export-png "$work/zoomed.png"
+[[ $(identify -format '%wx%h' "$work/zoomed.png" 2>/dev/null) == 632x434 ]] ||
+  fail "an export asked at zoom 4 is $(identify -format '%wx%h' "$work/zoomed.png" 2>/dev/null), not 632x434"
+rm -f "$work/zoomed.png"
+
 # No display: one line, exit code 2, no abort.
 run 2 0 1 "$lumora"
 grep -q 'DISPLAY' "$err" || fail "no display: the line does not say what is missing"

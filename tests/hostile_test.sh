@@ -255,9 +255,7 @@ small-screen)
     kill "$pid"
   fi
 
-  openbox --sm-disable >/dev/null 2>&1 &
-  wm=$!
-  wait_for 20 "the window manager to start" window_manager_runs || exit 1
+  start_window_manager || exit 1
   start managed || exit 1
   # The program moves the frame once it knows it; the frame stands where it
   # must, or the last place it was seen at is reported.

@@ -48,8 +48,14 @@ desktop)
   [[ -n $out ]] && echo "$out"
   (( status == 0 )) || fail "desktop-file-validate exited with $status"
   grep -E ': (error|warning): ' <<<"$out" >/dev/null && fail "desktop-file-validate reported errors or warnings"
-  exec_line=$(sed -n 's/^Exec=//p' "$file")
-  [[ -x $usr/bin/${exec_line%% *} ]] || fail "Exec=$exec_line names no installed program"
+  # The entry's and its actions' (full screen): the installed program, with
+  # options it takes (with --help beside them it prints its help).
+  while read -r exec_line; do
+    read -ra words <<<"$exec_line"
+    [[ -x $usr/bin/${words[0]} ]] || fail "Exec=$exec_line names no installed program"
+    "$usr/bin/${words[0]}" "${words[@]:1}" --help >/dev/null 2>&1 || fail "Exec=$exec_line: options not understood"
+  done < <(sed -n 's/^Exec=//p' "$file")
+  grep -qx 'Exec=lumora --full-screen' "$file" || fail "no action starting full screen"
   icon=$(sed -n 's/^Icon=//p' "$file")
   [[ -f $usr/share/icons/hicolor/scalable/apps/$icon.svg && -f $usr/share/icons/hicolor/48x48/apps/$icon.png ]] \
     || fail "Icon=$icon has no installed hicolor icon"

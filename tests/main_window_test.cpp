@@ -32,6 +32,7 @@
 #include "render/figure.h"
 #include "render/readouts.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/paint_recorder.h"
 
 namespace {
 
@@ -272,16 +273,7 @@ TEST_F(MainWindowTest, HoverPressFocusAndRepaintsRunNoDrawing) {
             before.copy(render::kChartArea));
 }
 
-// Records the region of every paint event a widget gets.
-class PaintRecorder : public QObject {
- public:
-  explicit PaintRecorder(QWidget* watched) { watched->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
-    return false;
-  }
-  QRegion painted;
-};
+using testing_support::PaintRecorder;
 
 TEST_F(MainWindowTest, AChangePutsOnTheScreenOnlyWhatItRedrew) {
   QCoreApplication::processEvents();

@@ -21,6 +21,11 @@ read -r width height colours < <(identify -format '%w %h %k\n' "$out/shot1.png")
 # The spectrum scale alone has far more colours than a blank or black grab.
 (( colours > 200 )) || fail "only $colours colours: not the painted window"
 cmp -s "$out/shot1.png" "$out/shot2.png" || fail "two pictures of the same window differ"
+# Options go to the program: the README's picture at 2.
+"$source/scripts/screenshot" "$lumora" "$out/zoomed.png" --zoom 2 >/dev/null || fail "screenshot --zoom 2"
+read -r zoomed_width zoomed_height < <(identify -format '%w %h\n' "$out/zoomed.png")
+[[ $zoomed_width -eq 1264 ]] || fail "at --zoom 2 width $zoomed_width, expected 1264"
+(( zoomed_height - 868 > 20 && zoomed_height - 868 < 120 )) || fail "at --zoom 2 height $zoomed_height"
 
 if (( failures > 0 )); then
   exit 1

@@ -13,21 +13,12 @@ fi
 lumora=$1 xhandled=$2
 unset QT_QPA_PLATFORM
 failures=0
-. "$(dirname "$0")/support/wait.sh"
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
+. "$(dirname "$0")/support/process.sh"
 pid=
 trap 'kill $wm 2>/dev/null; [[ -n $pid ]] && kill $pid 2>/dev/null' EXIT
-wait_for 20 "the window manager to start" window_manager_runs || exit 1
-
-# A client window's place on the screen and its size. (xdotool's geometry
-# counts the frame's offset twice under a reparenting window manager.)
-client_of() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-                           /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
-}
+start_window_manager || exit 1
 
 # The frame of a window: its client's place and size widened by the extents
 # the window manager reports (left, right, top, bottom).

@@ -27,3 +27,11 @@ check_no_sanitizer_report() {  # name log
     grep -E -A12 "$pattern" "$2" | head -n 40
   fi
 }
+
+# Starts openbox on $DISPLAY and returns once it has announced what it
+# supports; sets wm to its pid.
+start_window_manager() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  wait_for 20 "the window manager to start" window_manager_runs
+}

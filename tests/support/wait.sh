@@ -44,3 +44,11 @@ window_closed() {  # window
 window_manager_runs() {
   xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS
 }
+
+# A client window's place on the screen and its size: x y width height.
+# (xdotool's geometry counts the frame's offset twice under a reparenting
+# window manager.)
+client_of() {  # window
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                           /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
+}

@@ -28,8 +28,9 @@ int troughRight(Bar bar) { return kBarPlaces[bar].right() - kArrowWidth - 1; }
 int barMiddle(Bar bar) { return kBarPlaces[bar].top() + kBarPlaces[bar].height() / 2; }
 
 LumoraWindow::LumoraWindow(XConnection& x, const std::string& display, const std::string& executable,
-                           double startTimeoutMs)
-    : x_(x), process_(std::make_unique<Process>(executable, display)) {
+                           double startTimeoutMs, const std::vector<std::string>& arguments,
+                           const std::vector<std::string>& environment)
+    : x_(x), process_(std::make_unique<Process>(executable, display, arguments, environment)) {
   auto found = x_.waitForWindow(process_->pid(), kMainTitle, startTimeoutMs);
   if (!found) {
     if (!process_->alive()) {
@@ -38,22 +39,24 @@ LumoraWindow::LumoraWindow(XConnection& x, const std::string& display, const std
     throw DriverError("no main window titled \"" + kMainTitle.toStdString() + "\" appeared");
   }
   window_ = *found;
-  menuHeight_ = window_.geometry.height() - kClientHeight;
-  if (window_.geometry.width() != kClientWidth || menuHeight_ < 10 || menuHeight_ > 60) {
+  level_ = window_.geometry.width() / kClientWidth;
+  menuHeight_ = window_.geometry.height() - kClientHeight * level_;
+  if (level_ < 1 || window_.geometry.width() != kClientWidth * level_ || menuHeight_ < 10 * level_ ||
+      menuHeight_ > 60 * level_) {
     throw DriverError("the main window is " + std::to_string(window_.geometry.width()) + " x " +
                       std::to_string(window_.geometry.height()) +
-                      ", not a 632 x 434 client area under a menu bar");
+                      ", not a 632 x 434 client area under a menu bar at any zoom level");
   }
 }
 
-QPoint LumoraWindow::atClient(QPoint p) const {
-  return window_.geometry.topLeft() + QPoint(0, menuHeight_) + p;
-}
+QPoint LumoraWindow::inWindow(QPoint client) const { return QPoint(0, menuHeight_) + client * level_; }
+
+QPoint LumoraWindow::atClient(QPoint p) const { return window_.geometry.topLeft() + inWindow(p); }
 
 QPoint LumoraWindow::atWindow(QPoint p) const { return window_.geometry.topLeft() + p; }
 
 QImage LumoraWindow::grabClient(const QRect& area) {
-  return x_.grab(window_.id, area.translated(0, menuHeight_));
+  return x_.grab(window_.id, QRect(inWindow(area.topLeft()), area.size() * level_));
 }
 
 QPoint LumoraWindow::menuCaption(int index) {

@@ -47,18 +47,26 @@ inline constexpr std::array<QRect, 3> kPictureAreas{render::kChartArea, render::
 // A running program with its main window found.
 class LumoraWindow {
  public:
-  // Starts the program on the connection's server and waits for its window.
+  // Starts the program on the connection's server, with these arguments,
+  // and waits for its window: a 632 × 434 client area under a menu bar,
+  // every size times its zoom level.
   LumoraWindow(XConnection& x, const std::string& display, const std::string& executable,
-               double startTimeoutMs);
+               double startTimeoutMs, const std::vector<std::string>& arguments = {},
+               const std::vector<std::string>& environment = {});
 
   Process& process() { return *process_; }
   pid_t pid() const { return process_->pid(); }
   unsigned long id() const { return window_.id; }
   int menuHeight() const { return menuHeight_; }
+  int zoomLevel() const { return level_; }
 
-  // Client and menu-bar points in root coordinates.
+  // Client points (the drawings' pixels, the top-left pixel of each
+  // enlarged block) in window and in root coordinates, and menu-bar points
+  // in root coordinates.
+  QPoint inWindow(QPoint client) const;
   QPoint atClient(QPoint p) const;
   QPoint atWindow(QPoint p) const;
+  // The enlarged pixels of a client area.
   QImage grabClient(const QRect& area);
 
   // The centre of the index-th caption of the menu bar (0 "Koniec",
@@ -74,6 +82,7 @@ class LumoraWindow {
   XConnection& x_;
   std::unique_ptr<Process> process_;
   TopLevel window_;
+  int level_ = 1;
   int menuHeight_ = 0;
   std::vector<std::pair<int, int>> captions_;  // x extents, window coordinates
 };

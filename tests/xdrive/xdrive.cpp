@@ -125,7 +125,8 @@ XServer::~XServer() {
 
 // ---------------------------------------------------------------- Process
 
-Process::Process(const std::string& executable, const std::string& display) {
+Process::Process(const std::string& executable, const std::string& display, const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& extraEnvironment) {
   char path[] = "/tmp/xdrive-stderr-XXXXXX";
   const int f = mkstemp(path);
   if (f < 0) throw DriverError("cannot create a file for the standard error");
@@ -134,24 +135,33 @@ Process::Process(const std::string& executable, const std::string& display) {
   // The environment as it is, on our display, with Qt left to pick its
   // platform (xcb).
   std::vector<std::string> environment;
+  const auto replaced = [&](const std::string& entry) {
+    if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("QT_QPA_PLATFORM=", 0) == 0) return true;
+    for (const std::string& extra : extraEnvironment) {
+      if (entry.rfind(extra.substr(0, extra.find('=') + 1), 0) == 0) return true;
+    }
+    return false;
+  };
   for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("QT_QPA_PLATFORM=", 0) == 0) continue;
-    environment.push_back(entry);
+    if (!replaced(*e)) environment.push_back(*e);
   }
   environment.push_back("DISPLAY=" + display);
+  environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
   std::vector<char*> envp;
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
-  std::string program = executable;
-  char* argv[] = {program.data(), nullptr};
+  std::vector<std::string> words{executable};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
   pid_ = fork();
   if (pid_ < 0) throw DriverError("fork failed");
   if (pid_ == 0) {
     dieWithParent();
     redirect(STDOUT_FILENO, "/dev/null", O_WRONLY);
     redirect(STDERR_FILENO, path, O_WRONLY | O_TRUNC);
-    execve(argv[0], argv, envp.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
 }

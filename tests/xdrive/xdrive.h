@@ -60,10 +60,12 @@ class XServer {
 };
 
 // A child process on the given display, with QT_QPA_PLATFORM unset and its
-// standard error kept in a file for the report.
+// standard error kept in a file for the report; extra variables are added to
+// (or replace those of) the environment.
 class Process {
  public:
-  Process(const std::string& executable, const std::string& display);
+  Process(const std::string& executable, const std::string& display, const std::vector<std::string>& arguments = {},
+          const std::vector<std::string>& environment = {});
   ~Process();  // kills a process still running
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;

@@ -1,0 +1,41 @@
+#include "app/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "look/zoom.h"
+
+namespace app {
+
+namespace {
+
+constexpr char kZoomKey[] = "zoom";
+
+}  // namespace
+
+QString settingsPath() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+      .filePath(QStringLiteral("lumora/lumora.conf"));
+}
+
+int keptZoomLevel() {
+  const QString path = settingsPath();
+  if (!QFileInfo(path).isReadable()) return 1;
+  const QSettings settings(path, QSettings::IniFormat);
+  if (settings.status() != QSettings::NoError) return 1;
+  bool isNumber = false;
+  const int level = settings.value(QLatin1String(kZoomKey)).toString().toInt(&isNumber);
+  return isNumber && level >= look::kSmallestZoom && level <= look::kLargestZoom ? level : 1;
+}
+
+void keepZoomLevel(int level) {
+  // A folder missing on the way is made; one that cannot be written keeps
+  // nothing, without a word.
+  QSettings settings(settingsPath(), QSettings::IniFormat);
+  settings.setValue(QLatin1String(kZoomKey), level);
+  settings.sync();
+}
+
+}  // namespace app

@@ -1,0 +1,121 @@
+#include "render/enlarged.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+#include "look/fonts.h"
+
+namespace render {
+
+namespace {
+
+QRect times(const QRect& r, int factor) {
+  return {r.x() * factor, r.y() * factor, r.width() * factor, r.height() * factor};
+}
+
+QRegion times(const QRegion& region, int factor) {
+  QRegion out;
+  for (const QRect& r : region) out += times(r, factor);
+  return out;
+}
+
+}  // namespace
+
+void enlarge(const QImage& source, const QRect& area, int factor, QImage& target) {
+  const QRect from = area & source.rect() & QRect(0, 0, target.width() / factor, target.height() / factor);
+  if (from.isEmpty()) return;
+  const std::size_t rowBytes = sizeof(QRgb) * static_cast<std::size_t>(from.width()) * factor;
+  for (int y = from.top(); y <= from.bottom(); ++y) {
+    const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + from.left();
+    QRgb* first = reinterpret_cast<QRgb*>(target.scanLine(y * factor)) + from.left() * factor;
+    QRgb* out = first;
+    for (int x = 0; x < from.width(); ++x) out = std::fill_n(out, factor, in[x]);
+    // The other rows of the blocks repeat the first.
+    for (int k = 1; k < factor; ++k) {
+      std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(y * factor + k)) + from.left() * factor, first, rowBytes);
+    }
+  }
+}
+
+QRegion differingBands(const QImage& before, const QImage& after, const QRegion& area, int bandRows) {
+  QRegion out;
+  const QRect bounds = area.boundingRect() & after.rect() & before.rect();
+  for (int top = bounds.top(); top <= bounds.bottom(); top += bandRows) {
+    const QRegion band = area & QRect(bounds.left(), top, bounds.width(), bandRows);
+    int left = bounds.right() + 1;
+    int right = bounds.left() - 1;
+    for (const QRect& r : band) {
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const QRgb* is = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        for (int x = r.left(); x < left && x <= r.right(); ++x) {
+          if (was[x] != is[x]) {
+            left = x;
+            break;
+          }
+        }
+        for (int x = r.right(); x > right && x >= r.left(); --x) {
+          if (was[x] != is[x]) {
+            right = x;
+            break;
+          }
+        }
+      }
+    }
+    if (left <= right) out += band & QRect(left, top, right - left + 1, bandRows);
+  }
+  return out;
+}
+
+void EnlargedSurface::rebuild(const QImage& client, const TextRecorder& texts, int factor) {
+  factor_ = std::max(factor, 1);
+  const QSize size = client.size() * factor_;
+  const std::size_t needed = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height());
+  if (needed > capacity_) {
+    pixels_ = std::make_unique<QRgb[]>(needed);
+    capacity_ = needed;
+  }
+  if (image_.size() != size) {
+    image_ = QImage(reinterpret_cast<uchar*>(pixels_.get()), size.width(), size.height(),
+                    static_cast<qsizetype>(sizeof(QRgb)) * size.width(), QImage::Format_RGB32);
+  }
+  enlarge(client, client.rect(), factor_, image_);
+  drawTexts(texts, QRegion(client.rect()));
+}
+
+QRegion EnlargedSurface::refresh(const QImage& client, const TextRecorder& texts, const QRegion& area) {
+  if (image_.isNull() || area.isEmpty()) return {};
+  QRegion redrawn = area;
+  for (const TextRun& run : texts.runs()) {
+    if (area.intersects(run.shown)) redrawn += run.shown;
+  }
+  for (const QRect& r : redrawn) enlarge(client, r, factor_, image_);
+  drawTexts(texts, redrawn);
+  return redrawn;
+}
+
+void EnlargedSurface::clear() {
+  image_ = QImage();
+  factor_ = 1;
+}
+
+void EnlargedSurface::drawTexts(const TextRecorder& texts, const QRegion& area) {
+  QPainter painter(&image_);
+  for (const TextRun& run : texts.runs()) {
+    const QRegion shown = run.shown & area;
+    if (shown.isEmpty()) continue;
+    painter.setClipRegion(times(shown, factor_));
+    const QRect cell = times(run.cell, factor_);
+    painter.fillRect(cell, run.background.toQColor());
+    const QString text = look::isSymbolFace(run.font.name) ? look::symbolText(run.text) : run.text;
+    if (text.isEmpty()) continue;
+    const QFont font = look::resolveFont(run.font.name, run.font.height * factor_);
+    painter.setFont(font);
+    painter.setPen(run.font.color.toQColor());
+    painter.drawText(cell.left(), cell.top() + QFontMetrics(font, &image_).ascent(), text);
+  }
+}
+
+}  // namespace render

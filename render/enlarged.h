@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <cstddef>
+#include <memory>
+
+#include "render/canvas.h"
+
+// The client surface shown larger: at a whole factor N every pixel of the
+// 1:1 image becomes an N × N block, so the pictures stay exactly what the
+// drawings painted, while every text that shows is drawn again at N times
+// its size over its cell, so that it reads crisp rather than blocky.
+namespace render {
+
+// Copies area of source into target enlarged: source pixel (x, y) fills the
+// factor × factor block at (x·factor, y·factor). Both images of
+// Format_RGB32; target at least factor times source's size.
+void enlarge(const QImage& source, const QRect& area, int factor, QImage& target);
+
+// Where the two pictures of the same size differ within area, as one box per
+// band of rows (a box spans the band's differing columns): far fewer pixels
+// than area for a change that moves thin lines, in few enough boxes to send
+// to the screen.
+QRegion differingBands(const QImage& before, const QImage& after, const QRegion& area, int bandRows);
+
+// The enlarged surface, kept between repaints so that a repaint only copies
+// it.
+class EnlargedSurface {
+ public:
+  int factor() const { return factor_; }
+  // The enlarged picture, in the pixels of the device; null before the
+  // first rebuild.
+  const QImage& image() const { return image_; }
+
+  // Everything anew, at this factor (2 or more).
+  void rebuild(const QImage& client, const TextRecorder& texts, int factor);
+  // Brings area (client pixels) up to date, widened to the whole cells of
+  // the texts it touches, as a text is drawn whole; returns what it redrew.
+  QRegion refresh(const QImage& client, const TextRecorder& texts, const QRegion& area);
+  // Lets the picture go, as a factor of 1 needs none. Its memory is kept
+  // for the next rebuild: a fresh picture of millions of pixels costs more
+  // to touch the first time than to draw.
+  void clear();
+
+ private:
+  void drawTexts(const TextRecorder& texts, const QRegion& area);
+
+  std::unique_ptr<QRgb[]> pixels_;
+  std::size_t capacity_ = 0;
+  QImage image_;
+  int factor_ = 1;
+};
+
+}  // namespace render

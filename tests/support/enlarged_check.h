@@ -1,0 +1,106 @@
+#pragma once
+// Checks of a picture of the client area shown at a zoom level against the
+// 1:1 client surface: outside its texts every pixel is an exact block of
+// the 1:1 pixel, and the texts are drawn anew rather than enlarged.
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <QString>
+#include <vector>
+
+#include <QLocale>
+
+#include "render/canvas.h"
+#include "render/layout.h"
+#include "render/paint_programme.h"
+
+namespace testing_support {
+
+// The client surface after the full paint of an experiment, with the texts
+// it shows.
+struct PaintedSurface {
+  render::ClientSurface surface;
+  render::TextRecorder texts;
+  render::PaintProgramme programme{surface.canvas()};
+
+  explicit PaintedSurface(const optics::Experiment& experiment, const QLocale& locale = QLocale::c()) {
+    surface.canvas().setTextRecorder(&texts);
+    programme.paintAll(render::sceneOf(experiment, locale));
+  }
+  const QImage& image() const { return surface.image(); }
+};
+
+// The places of the client area's widgets (bars, captions, λ labels, the
+// option group): they are not the surface's pixels.
+inline std::vector<QRect> widgetAreas() {
+  return {render::kWavelengthBarArea,     render::kSpacingBarArea,       render::kDistanceBarArea,
+          render::kSlitWidthBarArea,      render::kWavelengthCaptionArea, render::kWavelengthSymbolArea,
+          render::kSpacingCaptionArea,    render::kDistanceCaptionArea,   render::kSlitWidthCaptionArea,
+          render::kSlitWidthOptionArea,   render::kNarrowSlitSymbolArea};
+}
+
+// The cells of the texts that show, in client pixels.
+inline QRegion textCells(const render::TextRecorder& texts) {
+  QRegion cells;
+  for (const render::TextRun& run : texts.runs()) cells += run.cell;
+  return cells;
+}
+
+// The first pixel of shown (the client area at factor) that is not the 1:1
+// pixel it stands for, outside skipped (client pixels); empty when there is
+// none. Also counts the pixels compared.
+inline QString firstDifference(const QImage& shown, const QImage& oneToOne, int factor, const QRegion& skipped,
+                               long* compared = nullptr) {
+  long count = 0;
+  for (int y = 0; y < oneToOne.height(); ++y) {
+    for (int x = 0; x < oneToOne.width(); ++x) {
+      if (skipped.contains(QPoint(x, y))) continue;
+      const QRgb want = oneToOne.pixel(x, y);
+      for (int dy = 0; dy < factor; ++dy) {
+        for (int dx = 0; dx < factor; ++dx) {
+          ++count;
+          const QRgb got = shown.pixel(x * factor + dx, y * factor + dy);
+          if (got != want) {
+            return QStringLiteral("client (%1,%2), shown (%3,%4): %5, expected %6")
+                .arg(x)
+                .arg(y)
+                .arg(x * factor + dx)
+                .arg(y * factor + dy)
+                .arg(QColor(got).name(), QColor(want).name());
+          }
+        }
+      }
+    }
+  }
+  if (compared != nullptr) *compared = count;
+  return {};
+}
+
+// Whether the cell (client pixels) shows as factor × factor blocks of one
+// colour each, as an enlarged 1:1 text would.
+inline bool inBlocks(const QImage& shown, const QRect& cell, int factor) {
+  for (int y = cell.top(); y <= cell.bottom(); ++y) {
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+      const QRgb first = shown.pixel(x * factor, y * factor);
+      for (int dy = 0; dy < factor; ++dy) {
+        for (int dx = 0; dx < factor; ++dx) {
+          if (shown.pixel(x * factor + dx, y * factor + dy) != first) return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+// Pixels of the area that differ from the background colour.
+inline int inkIn(const QImage& picture, const QRect& area, QRgb background) {
+  int ink = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) ink += picture.pixel(x, y) != background ? 1 : 0;
+  }
+  return ink;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,269 @@
+// The real program shown larger, in a virtual X server of its own with no
+// window manager, driven with the keys a teacher uses:
+//
+//   lumora_zoom_window <lumora> board    2560 × 1440: --zoom 4 falls back to
+//                                        3, Ctrl+plus is refused there,
+//                                        Ctrl+minus, a key still redraws,
+//                                        F11 full screen and Escape back
+//   lumora_zoom_window <lumora> hidpi    3840 × 2160 with QT_SCALE_FACTOR=2:
+//                                        level 2 is 4 device pixels a pixel
+//   lumora_zoom_window <lumora> kept     the level kept from one run to the
+//                                        next; a garbled file and a folder
+//                                        that cannot be written mean 1
+//
+// Every picture shown is held against the 1:1 surface the render library
+// draws: outside the texts each pixel an exact block, the texts not blocks.
+#include <X11/keysym.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "render/paint_programme.h"
+#include "tests/support/enlarged_check.h"
+#include "tests/xdrive/lumora_window.h"
+#include "tests/xdrive/xdrive.h"
+
+using namespace xdrive;
+
+namespace {
+
+int failures = 0;
+
+void fail(const std::string& what) {
+  std::printf("FAIL: %s\n", what.c_str());
+  ++failures;
+}
+
+bool waitUntil(const std::function<bool()>& condition, double timeoutMs = 10000) {
+  return waitFor(timeoutMs, condition, 20);
+}
+
+// Until the program has handled what it was sent and shown what it drew.
+void settle(XConnection& x, unsigned long window) {
+  const Handled handled = x.waitHandled(window);
+  if (handled != Handled::Yes) throw DriverError(std::string("the window is ") + handledName(handled));
+}
+
+QRect geometryOf(XConnection& x, unsigned long id) {
+  for (const TopLevel& t : x.topLevels()) {
+    if (t.id == id) return t.geometry;
+  }
+  return {};
+}
+
+std::string text(const QRect& r) {
+  return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
+         std::to_string(r.y());
+}
+
+// Ctrl with a key, as a keyboard gives it: Ctrl+plus is Ctrl+Shift+= on
+// the keyboards of Xvfb (and Polish ones).
+void ctrl(XConnection& x, unsigned long keysym, bool withShift = false) {
+  x.keyDown(XK_Control_L);
+  x.key(keysym, withShift);
+  x.keyUp(XK_Control_L);
+  x.sync();
+}
+
+using Surface = testing_support::PaintedSurface;
+
+// The client area as shown at factor device pixels a pixel, its top-left
+// corner at origin in the window, against the surface.
+void checkPictures(const std::string& what, XConnection& x, unsigned long window, QPoint origin, int factor,
+                   const optics::ControlPositions& positions) {
+  const Surface expected{optics::Experiment(positions)};
+  const QImage shown = x.grab(window, QRect(origin, render::kClientSize * factor));
+  if (shown.isNull()) {
+    fail(what + ": cannot read the window");
+    return;
+  }
+  QRegion skipped;
+  for (const QRect& r : testing_support::widgetAreas()) skipped += r;
+  skipped += testing_support::textCells(expected.texts);
+  for (const QPoint o : render::kReadoutOrigins) skipped += QRect(o.x(), o.y(), render::kClientSize.width() - o.x(), 16);
+  long compared = 0;
+  const QString difference =
+      testing_support::firstDifference(shown, expected.image(), factor, skipped, &compared);
+  if (!difference.isEmpty()) {
+    fail(what + ": a picture's pixel is not its 1:1 pixel in a block: " + difference.toStdString() + ", saved as " +
+         savePng(shown, "zoom-window-shown.png"));
+  } else if (compared < 200000L * factor * factor) {
+    fail(what + ": only " + std::to_string(compared) + " pixels compared");
+  }
+  for (const render::TextRun& run : expected.texts.runs()) {
+    if (testing_support::inBlocks(shown, run.shown.boundingRect() & QRect(QPoint(), render::kClientSize), factor)) {
+      fail(what + ": the text \"" + run.text.toStdString() + "\" is an enlarged 1:1 text");
+    }
+  }
+  std::printf("%s: %ld device pixels of pictures match, %zu texts drawn at size\n", what.c_str(), compared,
+              expected.texts.runs().size());
+}
+
+QRgb stripCentre(int wavelengthRow) {
+  optics::ControlPositions p;
+  p.wavelength = wavelengthRow;
+  return Surface(optics::Experiment(p)).image().pixel(render::kStripArea.x() + render::kCentreColumn, render::kStripArea.y() + 15);
+}
+
+// The levels set here are kept in a folder of the case's own.
+std::string ownConfiguration(const QTemporaryDir& folder) { return "XDG_CONFIG_HOME=" + folder.path().toStdString(); }
+
+void board(const std::string& lumora) {
+  XServer server(2560, 1440);
+  XConnection x(server.name());
+  QTemporaryDir configuration;
+  LumoraWindow window(x, server.name(), lumora, 60000, {"--zoom", "4"}, {ownConfiguration(configuration)});
+  if (window.zoomLevel() != 3) fail("--zoom 4 on 2560 x 1440 opened at " + std::to_string(window.zoomLevel()));
+  const int menu3 = window.menuHeight();
+  settle(x, window.id());
+  checkPictures("at 3", x, window.id(), window.inWindow({0, 0}), 3, {});
+
+  const QRect at3 = geometryOf(x, window.id());
+  ctrl(x, XK_equal, true);
+  settle(x, window.id());
+  if (geometryOf(x, window.id()) != at3) fail("Ctrl+plus at 3 changed the window to " + text(geometryOf(x, window.id())));
+
+  ctrl(x, XK_minus);
+  if (!waitUntil([&] { return geometryOf(x, window.id()).width() == 1264; })) {
+    fail("Ctrl+minus left the window at " + text(geometryOf(x, window.id())));
+    return;
+  }
+  const QRect at2 = geometryOf(x, window.id());
+  const int menu2 = at2.height() - 2 * 434;
+  if (at2.x() != (2560 - 1264) / 2 || at2.y() != (1440 - at2.height()) / 2) fail("at 2 not centred: " + text(at2));
+  settle(x, window.id());
+  checkPictures("at 2", x, window.id(), {0, menu2}, 2, {});
+
+  // The wavelength bar keeps the focus: Right redraws.
+  x.key(XK_Right);
+  const QPoint centre(2 * (render::kStripArea.x() + render::kCentreColumn), menu2 + 2 * (render::kStripArea.y() + 15));
+  if (!waitUntil([&] { return x.grab(window.id(), QRect(centre, QSize(1, 1))).pixel(0, 0) == stripCentre(2); })) {
+    fail("Right at 2 did not redraw the strip");
+  }
+  settle(x, window.id());
+  optics::ControlPositions moved;
+  moved.wavelength = 2;
+  checkPictures("at 2 after Right", x, window.id(), {0, menu2}, 2, moved);
+
+  // Full screen: the largest level that fits the whole screen, centred under
+  // the menu bar; Escape goes back to 2.
+  x.key(XK_F11);
+  if (!waitUntil([&] { return geometryOf(x, window.id()) == QRect(0, 0, 2560, 1440); })) {
+    fail("F11 left the window at " + text(geometryOf(x, window.id())));
+  } else {
+    settle(x, window.id());
+    const QPoint origin((2560 - 1896) / 2, menu3 + (1440 - menu3 - 1302) / 2);
+    checkPictures("full screen at 3", x, window.id(), origin, 3, moved);
+    const QImage corner = x.grab(window.id(), QRect(0, 1439, 1, 1));
+    if (corner.isNull() || look::Color::fromQRgb(corner.pixel(0, 0)) != look::kBtnFace) {
+      fail("full screen is not on the face grey around the picture");
+    }
+  }
+  x.key(XK_Escape);
+  if (!waitUntil([&] { return geometryOf(x, window.id()) == at2; })) {
+    fail("Escape left full screen to " + text(geometryOf(x, window.id())) + ", not " + text(at2));
+  }
+  x.requestClose(window.id());
+  const auto code = window.process().waitExit(20000);
+  if (code != 0) fail("closing ended the program with " + window.process().describeEnd());
+}
+
+void hidpi(const std::string& lumora) {
+  XServer server(3840, 2160);
+  XConnection x(server.name());
+  QTemporaryDir configuration;
+  LumoraWindow window(x, server.name(), lumora, 60000, {"--zoom", "2"},
+                      {"QT_SCALE_FACTOR=2", ownConfiguration(configuration)});
+  if (window.zoomLevel() != 4) {
+    fail("level 2 on a screen scaled by 2 shows " + std::to_string(window.zoomLevel()) + " device pixels a pixel");
+    return;
+  }
+  settle(x, window.id());
+  checkPictures("level 2 at scale 2", x, window.id(), window.inWindow({0, 0}), 4, {});
+  x.requestClose(window.id());
+  window.process().waitExit(20000);
+}
+
+void kept(const std::string& lumora) {
+  XServer server(1920, 1080);
+  XConnection x(server.name());
+  QTemporaryDir home;
+  QTemporaryDir session;  // a desktop's runtime folder, so that Qt says nothing of its own
+  const std::string config = ownConfiguration(home);
+  const std::string runtime = "XDG_RUNTIME_DIR=" + session.path().toStdString();
+  const QString file = home.filePath(QStringLiteral("lumora/lumora.conf"));
+  // One run: the level it opens at, then a change by keys, then its close;
+  // it must say nothing.
+  const auto run = [&](const std::string& what, std::vector<std::string> arguments, int opensAt, bool zoomIn) {
+    LumoraWindow window(x, server.name(), lumora, 60000, arguments, {config, runtime});
+    if (window.zoomLevel() != opensAt) {
+      fail(what + ": opened at " + std::to_string(window.zoomLevel()) + ", expected " + std::to_string(opensAt));
+    }
+    if (zoomIn) {
+      settle(x, window.id());
+      ctrl(x, XK_equal);
+      if (!waitUntil([&] { return geometryOf(x, window.id()).width() == 632 * (opensAt + 1); })) {
+        fail(what + ": Ctrl+= did not zoom in");
+      }
+    }
+    x.requestClose(window.id());
+    const auto code = window.process().waitExit(20000);
+    if (code != 0) fail(what + ": " + window.process().describeEnd());
+    if (!window.process().standardError().empty()) fail(what + ": said " + window.process().standardError());
+  };
+  run("first run", {}, 1, true);
+  QFile written(file);
+  if (!written.open(QIODevice::ReadOnly) || !written.readAll().contains("zoom=2")) fail("the level was not kept");
+  written.close();
+  run("second run", {}, 2, false);
+  run("--zoom over the kept level", {"--zoom", "1"}, 1, false);
+  written.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  written.write(QByteArray("\x01\xff[General\nzoom=\x80\x80", 18));
+  written.close();
+  run("a garbled file", {}, 1, false);
+  // A file where the program's folder belongs: nothing can be kept there.
+  QDir(home.path()).removeRecursively();
+  QDir().mkpath(home.path());
+  QFile blocker(home.filePath(QStringLiteral("lumora")));
+  blocker.open(QIODevice::WriteOnly);
+  blocker.close();
+  run("a folder that cannot be written", {}, 1, true);
+  run("after it", {}, 1, false);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: lumora_zoom_window <lumora> board|hidpi|kept\n");
+    return 2;
+  }
+  // The expected pictures are drawn off-screen, text included.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  const std::string lumora = argv[1];
+  const std::string what = argv[2];
+  try {
+    if (what == "board") {
+      board(lumora);
+    } else if (what == "hidpi") {
+      hidpi(lumora);
+    } else if (what == "kept") {
+      kept(lumora);
+    } else {
+      std::fprintf(stderr, "unknown case %s\n", what.c_str());
+      return 2;
+    }
+  } catch (const std::exception& e) {
+    std::printf("driver error: %s\n", e.what());
+    return 2;
+  }
+  if (failures == 0) std::printf("%s: passed\n", what.c_str());
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,431 @@
+// The main window at zoom levels 2 to 4 and full screen, on a large
+// offscreen screen (the test runs once on 2560 × 1440 and once on
+// 1920 × 1080; what fits follows the screen), and the level kept between
+// runs.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+#include "app/client_area.h"
+#include "app/export.h"
+#include "app/main_window.h"
+#include "app/settings.h"
+#include "info/about_window.h"
+#include "info/description_window.h"
+#include "look/zoom.h"
+#include "render/paint_programme.h"
+#include "render/readouts.h"
+#include "tests/support/enlarged_check.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/modal.h"
+
+namespace {
+
+using testing_support::firstDifference;
+using testing_support::inBlocks;
+using testing_support::Log;
+
+QSize screenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
+
+// The largest level each screen of the test holds: in a window (with the
+// menu bar and a frame) and full screen (with the menu bar).
+struct Fit {
+  int windowed;
+  int fullScreen;
+};
+Fit largestOnThisScreen() {
+  static const std::map<int, Fit> byWidth{{2560, {3, 3}}, {1920, {2, 2}}};
+  const auto found = byWidth.find(screenSize().width());
+  return found != byWidth.end() ? found->second : Fit{0, 0};
+}
+
+QImage grabbed(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The shown client area against the 1:1 surface: pictures in exact blocks;
+// texts drawn anew, not in blocks. The widgets and the read-outs' rows
+// (texts that change length) are not pictures.
+void expectEnlarged(const QImage& shown, const QImage& surface, int level, const optics::Experiment& experiment) {
+  ASSERT_EQ(shown.size(), surface.size() * level);
+  const std::vector<render::TextRun> texts = testing_support::PaintedSurface(experiment, QLocale()).texts.runs();
+  QRegion skipped;
+  for (const QRect& r : testing_support::widgetAreas()) skipped += r;
+  for (const render::TextRun& run : texts) skipped += run.cell;
+  for (const QPoint origin : render::kReadoutOrigins) {
+    skipped += QRect(origin.x(), origin.y(), render::kClientSize.width() - origin.x(), 16);
+  }
+  long compared = 0;
+  EXPECT_EQ(firstDifference(shown, surface, level, skipped, &compared), QString());
+  EXPECT_GT(compared, 200000L * level * level) << "most of the client area is pictures";
+  for (const render::TextRun& run : texts) {
+    EXPECT_FALSE(inBlocks(shown, run.shown.boundingRect() & QRect(QPoint(), surface.size()), level))
+        << run.text.toStdString();
+  }
+}
+
+// The main window of the shared fixture, shown at 1, with the levels it
+// keeps and the drawings it runs written down.
+class ZoomTest : public testing_support::MainWindowFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(largestOnThisScreen().windowed, 0) << "run on a 2560 × 1440 or 1920 × 1080 screen";
+    MainWindowFixture::SetUp();
+    window->setRoutineObserver([this](std::string_view r) { log.emplace_back(r); });
+    window->setZoomKeeper([this](int level) { kept.push_back(level); });
+  }
+
+  app::ClientArea* client() const { return child<app::ClientArea>("clientArea"); }
+
+  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), key, modifiers);
+    QCoreApplication::processEvents();
+  }
+
+  // The frame's place, centred on the available area.
+  void expectCentred() const {
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    EXPECT_EQ(frame.x(), area.x() + std::max(0, (area.width() - frame.width()) / 2));
+    EXPECT_EQ(frame.y(), area.y() + std::max(0, (area.height() - frame.height()) / 2));
+  }
+
+  Log log;
+  std::vector<int> kept;
+};
+
+TEST_F(ZoomTest, PicturesAreTheOneToOnePicturesInBlocksAtEveryLevelThatFits) {
+  for (int level = 2; level <= largestOnThisScreen().windowed; ++level) {
+    SCOPED_TRACE(level);
+    press(Qt::Key_Plus);
+    ASSERT_EQ(window->zoomLevel(), level);
+    expectEnlarged(grabbed(client()), window->clientImage(), level, window->experiment());
+    // A key still redraws, and the enlarged pictures follow.
+    child<app::ScrollBar>("wavelengthBar")->setFocus();
+    press(Qt::Key_Right, Qt::NoModifier);
+    EXPECT_EQ(log, testing_support::changeLog("onWavelengthChanged"));
+    log.clear();
+    expectEnlarged(grabbed(client()), window->clientImage(), level, window->experiment());
+  }
+}
+
+// Level 4 needs a screen larger than the test's; the client area alone
+// shows it.
+TEST(ZoomedClientArea, LevelFourToo) {
+  QLocale::setDefault(QLocale(QLocale::C));
+  const optics::ControlPositions positions{200, 31, 190, 42};
+  app::ClientArea area(positions);
+  area.setZoomLevel(4);
+  area.paintFirstTime();
+  expectEnlarged(grabbed(&area), area.image(), 4, area.experiment());
+  EXPECT_EQ(area.size(), QSize(2528, 1736));
+  QLocale::setDefault(QLocale::system());
+}
+
+TEST_F(ZoomTest, AChangeOfLevelKeepsTheExperimentAndTheFocusAndDrawsNothing) {
+  child<app::ScrollBar>("spacingBar")->setValue(33);
+  child<app::ScrollBar>("wavelengthBar")->setValue(200);
+  child<app::RadioGroup>("slitWidthOption")->selectItem(1);
+  auto* distance = child<app::ScrollBar>("distanceBar");
+  distance->setFocus();
+  QCoreApplication::processEvents();
+  const optics::Experiment before = window->experiment();
+  const QImage surface = window->clientImage();
+  log.clear();
+  for (int level : {2, 1, 2}) {
+    SCOPED_TRACE(level);
+    press(level > window->zoomLevel() ? Qt::Key_Plus : Qt::Key_Minus);
+    ASSERT_EQ(window->zoomLevel(), level);
+    EXPECT_EQ(window->experiment(), before);
+    EXPECT_EQ(window->clientImage(), surface);
+    EXPECT_EQ(QApplication::focusWidget(), distance);
+    EXPECT_TRUE(log.empty()) << log.front();
+    // Every place and font of the design, times the level.
+    EXPECT_EQ(client()->size(), render::kClientSize * level);
+    EXPECT_EQ(distance->geometry(), look::zoomed(render::kDistanceBarArea, level));
+    EXPECT_EQ(child("slitWidthOption")->geometry(), look::zoomed(render::kSlitWidthOptionArea, level));
+    EXPECT_EQ(child("narrowSlitSymbol")->geometry(), look::zoomed(render::kNarrowSlitSymbolArea, level));
+    EXPECT_EQ(child("spacingCaption")->font().pixelSize(), 12 * level);
+    EXPECT_EQ(window->menuBar()->font().pixelSize(), 12 * level);
+    EXPECT_EQ(window->size(), QSize(632 * level, 434 * level + window->menuBar()->height()));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "still not resizable";
+    expectCentred();
+  }
+  EXPECT_EQ(kept, (std::vector<int>{2, 1, 2}));
+  // The keys still work the controls.
+  press(Qt::Key_Right, Qt::NoModifier);
+  EXPECT_EQ(window->experiment().positions().distance, before.positions().distance + 1);
+}
+
+// Every key of the zoom, and the refusal of a level that does not fit: no
+// change at all, and the menu's item greyed.
+TEST_F(ZoomTest, KeysAndTheLargestLevelThatFits) {
+  const int largest = largestOnThisScreen().windowed;
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int change;
+  };
+  const Step steps[] = {
+      {Qt::Key_Plus, Qt::ControlModifier, +1},
+      {Qt::Key_Minus, Qt::ControlModifier, -1},
+      {Qt::Key_Equal, Qt::ControlModifier, +1},
+      {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, -1},
+      {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, +1},
+      {Qt::Key_Plus, Qt::ControlModifier, +1},
+      {Qt::Key_Plus, Qt::ControlModifier, +1},
+      {Qt::Key_0, Qt::ControlModifier, -4},
+      {Qt::Key_Minus, Qt::ControlModifier, -1},
+  };
+  int expected = 1;
+  for (const Step& s : steps) {
+    expected = std::clamp(expected + s.change, 1, largest);
+    press(s.key, s.modifiers);
+    EXPECT_EQ(window->zoomLevel(), expected) << s.key << " " << s.modifiers;
+  }
+  // At the largest level that fits, the next is refused.
+  while (window->zoomLevel() < largest) press(Qt::Key_Plus);
+  const QRect frame = window->frameGeometry();
+  EXPECT_FALSE(window->fits(largest + 1));
+  press(Qt::Key_Plus);
+  EXPECT_EQ(window->zoomLevel(), largest);
+  EXPECT_EQ(window->frameGeometry(), frame);
+  // The pictures' menu greys "Powiększ" and shows the keys.
+  std::map<QString, std::pair<bool, QString>> items;
+  QTimer::singleShot(0, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (const QAction* a : menu->actions()) items[a->text()] = {a->isEnabled(), a->shortcut().toString()};
+      menu->close();
+    }
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, client()->toWidget(render::kFigureArea).center(),
+                          client()->mapToGlobal(client()->toWidget(render::kFigureArea).center()));
+  QApplication::sendEvent(client(), &event);
+  QCoreApplication::processEvents();
+  using Item = std::pair<bool, QString>;
+  EXPECT_EQ(items[QStringLiteral("Powiększ")], Item(false, QStringLiteral("Ctrl++")));
+  EXPECT_EQ(items[QStringLiteral("Pomniejsz")], Item(true, QStringLiteral("Ctrl+-")));
+  EXPECT_EQ(items[QStringLiteral("Rzeczywista wielkość")], Item(true, QStringLiteral("Ctrl+0")));
+  EXPECT_EQ(items[QStringLiteral("Pełny ekran")], Item(true, QStringLiteral("F11")));
+  // A level asked for at start that does not fit falls back.
+  app::MainWindow other;
+  other.showAt(4, false);
+  EXPECT_EQ(other.zoomLevel(), largest);
+}
+
+TEST_F(ZoomTest, FullScreenTakesTheLargestLevelAndF11OrEscapeGoesBack) {
+  const Fit fit = largestOnThisScreen();
+  press(Qt::Key_Plus);
+  const QRect windowed = window->frameGeometry();
+  for (Qt::Key leave : {Qt::Key_Escape, Qt::Key_F11}) {
+    SCOPED_TRACE(leave);
+    press(Qt::Key_F11, Qt::NoModifier);
+    ASSERT_TRUE(window->isShownFullScreen());
+    EXPECT_TRUE(window->windowState() & Qt::WindowFullScreen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == window->screen()->geometry(); }));
+    EXPECT_EQ(window->zoomLevel(), fit.fullScreen);
+    // The content centred under the menu bar, on the face grey.
+    const QSize content = app::ClientArea::contentSize(fit.fullScreen);
+    const QPoint origin((client()->width() - content.width()) / 2, (client()->height() - content.height()) / 2);
+    EXPECT_EQ(client()->toWidget(QRect(0, 0, 1, 1)).topLeft(), origin);
+    EXPECT_EQ(child("wavelengthBar")->pos(), origin + render::kWavelengthBarArea.topLeft() * fit.fullScreen);
+    EXPECT_EQ(client()->toClient(QPointF(origin) + QPointF(30, 60)), QPointF(30, 60) / fit.fullScreen);
+    const QImage shown = grabbed(client());
+    expectEnlarged(shown.copy(QRect(origin, content)), window->clientImage(), fit.fullScreen, window->experiment());
+    if (origin.x() > 0) {
+      EXPECT_EQ(look::Color::fromQRgb(shown.pixel(0, shown.height() / 2)), look::kBtnFace);
+    }
+    // Ctrl+minus makes the picture smaller within the full screen, centred
+    // again.
+    press(Qt::Key_Minus);
+    EXPECT_EQ(window->zoomLevel(), fit.fullScreen - 1);
+    const QSize smaller = app::ClientArea::contentSize(fit.fullScreen - 1);
+    const QPoint centred((client()->width() - smaller.width()) / 2, (client()->height() - smaller.height()) / 2);
+    EXPECT_EQ(client()->toWidget(QRect(0, 0, 1, 1)).topLeft(), centred);
+    EXPECT_EQ(child("wavelengthBar")->pos(), centred + render::kWavelengthBarArea.topLeft() * (fit.fullScreen - 1));
+    press(leave, Qt::NoModifier);
+    EXPECT_FALSE(window->isShownFullScreen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(window->windowState() & Qt::WindowFullScreen); }));
+    EXPECT_EQ(window->zoomLevel(), 2) << "the level before full screen";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry() == windowed; }))
+        << "back at " << window->frameGeometry().x() << "," << window->frameGeometry().y();
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable again";
+  }
+  EXPECT_EQ(kept, (std::vector<int>{2})) << "full screen keeps nothing";
+  // Escape outside full screen does nothing.
+  press(Qt::Key_Escape, Qt::NoModifier);
+  EXPECT_EQ(window->zoomLevel(), 2);
+  EXPECT_EQ(window->frameGeometry(), windowed);
+  EXPECT_TRUE(log.empty());
+}
+
+// The Help windows open at the main window's level, every place, size and
+// font times it, centred, and Escape still does nothing in them.
+TEST_F(ZoomTest, HelpWindowsOpenAtTheLevelAndIgnoreEscape) {
+  press(Qt::Key_Plus);
+  struct Case {
+    std::function<std::unique_ptr<info::InfoWindow>()> make;
+    QSize size;
+    QRect ok;
+  };
+  const Case cases[] = {
+      {[&] { return std::make_unique<info::DescriptionWindow>(window.get()); }, {432, 329}, {351, 296, 75, 25}},
+      {[&] { return std::make_unique<info::AboutWindow>(window.get()); }, {403, 327}, {319, 284, 75, 25}},
+  };
+  for (const Case& c : cases) {
+    const std::unique_ptr<info::InfoWindow> help = c.make();
+    SCOPED_TRACE(help->windowTitle().toStdString());
+    EXPECT_EQ(help->zoomLevel(), 2);
+    bool checked = false;
+    testing_support::execAndAct(*help, [&] {
+      EXPECT_EQ(help->size(), c.size * 2);
+      EXPECT_EQ(help->findChild<QPushButton*>(QStringLiteral("okButton"))->geometry(), look::zoomed(c.ok, 2));
+      EXPECT_EQ(help->findChild<QLabel*>(QStringLiteral("programName"))->font().pixelSize(), 40);
+      EXPECT_EQ(help->findChild<QLabel*>(QStringLiteral("banner"))->pixmap().size(), QSize(120, 660));
+      const QRect area = help->screen()->availableGeometry();
+      EXPECT_EQ(help->frameGeometry().center().x() / 2, area.center().x() / 2);
+      QTest::keyClick(help.get(), Qt::Key_Escape);
+      EXPECT_TRUE(help->isVisible()) << "Escape closed it";
+      checked = true;
+    });
+    EXPECT_TRUE(checked);
+  }
+}
+
+// What assistive technology is told of places: the controls' and the drawn
+// items' extents at the level.
+TEST_F(ZoomTest, AccessibleExtentsFollowTheLevel) {
+  press(Qt::Key_Plus);
+  QAccessibleInterface* area = QAccessible::queryAccessibleInterface(client());
+  ASSERT_NE(area, nullptr);
+  std::vector<QRect> drawn;
+  for (int i = 0; i < area->childCount(); ++i) {
+    if (QAccessibleInterface* c = area->child(i); c->object() == nullptr) drawn.push_back(c->rect());
+  }
+  ASSERT_EQ(drawn.size(), 5u);
+  const QRect picture = look::zoomed(render::kChartArea.united(render::kStripArea).united(render::kFigureArea), 2);
+  EXPECT_EQ(drawn[0], QRect(client()->mapToGlobal(picture.topLeft()), picture.size()));
+  EXPECT_EQ(drawn[2].topLeft(), client()->mapToGlobal(QPoint(548, 246) * 2)) << "the spacing's read-out";
+  EXPECT_GE(drawn[2].width(), 100);
+  QWidget* bar = child("wavelengthBar");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(bar)->rect(),
+            QRect(client()->mapToGlobal(render::kWavelengthBarArea.topLeft() * 2), QSize(336, 34)));
+}
+
+TEST_F(ZoomTest, ExportsStayOneToOne) {
+  const QImage before = app::clientAreaPicture(window->experiment().positions());
+  press(Qt::Key_Plus);
+  const QImage zoomed = app::clientAreaPicture(window->experiment().positions());
+  EXPECT_EQ(zoomed.size(), render::kClientSize);
+  EXPECT_EQ(zoomed, before);
+}
+
+// --- the level kept between runs ------------------------------------------------
+
+// A configuration folder of its own for each case, and every message Qt
+// would print caught.
+class KeptZoom : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+      messages() << message;
+    });
+    messages().clear();
+  }
+  void TearDown() override {
+    qInstallMessageHandler(previous);
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(messages(), QStringList()) << "nothing is said";
+  }
+  static QStringList& messages() {
+    static QStringList all;
+    return all;
+  }
+  QString file() const { return home.filePath(QStringLiteral("lumora/lumora.conf")); }
+  void write(const QByteArray& contents) const {
+    QDir(home.path()).mkpath(QStringLiteral("lumora"));
+    QFile f(file());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contents);
+  }
+
+  QTemporaryDir home;
+  QtMessageHandler previous = nullptr;
+};
+
+TEST_F(KeptZoom, KeptAndReadBack) {
+  EXPECT_EQ(app::settingsPath(), file());
+  EXPECT_EQ(app::keptZoomLevel(), 1) << "no file yet; the folder is made on the first keep";
+  for (int level : {3, 2, 4, 1}) {
+    app::keepZoomLevel(level);
+    EXPECT_EQ(app::keptZoomLevel(), level);
+  }
+}
+
+TEST_F(KeptZoom, WhatCannotBeReadMeansOne) {
+  const QByteArray cases[] = {
+      "[General]\nzoom=7\n",
+      "[General]\nzoom=0\n",
+      "[General]\nzoom=two\n",
+      "[General]\nzoom=2.5\n",
+      "[General]\nzoom=\n",
+      "zoom",
+      QByteArray("\x00\xff\xfe[[[=\n\x01zoom=\x80", 16),
+      "",
+  };
+  for (const QByteArray& contents : cases) {
+    SCOPED_TRACE(contents.toStdString());
+    write(contents);
+    EXPECT_EQ(app::keptZoomLevel(), 1);
+  }
+  write("[General]\nzoom=3\n");
+  EXPECT_EQ(app::keptZoomLevel(), 3) << "the cases above were read at all";
+  // A folder where the file should be.
+  QFile::remove(file());
+  ASSERT_TRUE(QDir().mkpath(file()));
+  EXPECT_EQ(app::keptZoomLevel(), 1);
+  app::keepZoomLevel(2);
+  EXPECT_EQ(app::keptZoomLevel(), 1);
+}
+
+// A configuration folder that cannot be written: nothing kept, and not a
+// word. As root every folder can be written, so a file stands where the
+// program's folder should.
+TEST_F(KeptZoom, AFolderThatCannotBeWrittenKeepsNothing) {
+  QFile blocker(home.filePath(QStringLiteral("lumora")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  app::keepZoomLevel(3);
+  EXPECT_EQ(app::keptZoomLevel(), 1);
+  ASSERT_TRUE(QFile::remove(blocker.fileName()));
+  if (geteuid() != 0) {
+    QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::ExeOwner);
+    app::keepZoomLevel(3);
+    EXPECT_EQ(app::keptZoomLevel(), 1);
+    QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  // A configuration home that does not exist yet is made.
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("not/yet"))));
+  app::keepZoomLevel(4);
+  EXPECT_EQ(app::keptZoomLevel(), 4);
+}
+
+}  // namespace

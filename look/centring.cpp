@@ -116,35 +116,44 @@ class Centring : public QObject {
   static constexpr int kPollMs = 50;
   static constexpr int kWaitForFrameMs = 10000;
 
-  static constexpr int kMostMoves = 5;
+  // Moves within one frame, so that a window manager that keeps putting the
+  // window elsewhere is not fought for ever. A new frame starts the count
+  // again: on the way out of full screen a window manager passes through
+  // frames of its own (none, one with a resize handle) and moves the window
+  // with each.
+  static constexpr int kMostMovesInAFrame = 5;
 
   // The frame has been put around the window, or the window manager placed
   // it elsewhere: centre what the user sees.
   void recentreIfFramed() {
     if (!shown_ || finished_) return;
+    if (window_->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) {
+      // Where it belongs already, even before the window manager says so.
+      finish();
+      return;
+    }
     const std::optional<QMargins> margins = frameMargins();
     if (!margins) return;  // a frame in the making
     const QRect actual = actualFrame(*margins);
-    if (centredIn_ && *centredIn_ == *margins) {
-      // The same frame, and the window stands elsewhere: the user moved it
-      // through the window manager, which the window is not told of as
-      // input; it stays there.
-      if (actual.topLeft() != centredAt_) finish();
-      return;
-    }
+    // Once centred in this frame the window is left where it stands: moved
+    // by the user through the window manager, which the window is not told
+    // of as input, or only seen elsewhere for a moment while the window
+    // manager reframes it.
+    if (centredIn_ == margins) return;
     const QRect wanted = target(*margins);
     if (actual.topLeft() != wanted.topLeft()) {
-      if (moves_ < kMostMoves) centre(*margins);
+      if (frameMoved_ != *margins) {
+        frameMoved_ = *margins;
+        movesInFrame_ = 0;
+      }
+      if (movesInFrame_++ < kMostMovesInAFrame) centre(*margins);
       return;
     }
     // Centred with its frame, the window at its own size again. The frame
     // is still watched until the time is up: a window manager may change it
     // once more as it learns the window's fixed size (a resize handle that
     // comes and goes, seen leaving full screen).
-    if (actual.size() == wanted.size() && !margins->isNull()) {
-      centredIn_ = *margins;
-      centredAt_ = actual.topLeft();
-    }
+    if (actual.size() == wanted.size() && !margins->isNull()) centredIn_ = *margins;
   }
 
   // The size the window keeps. While a window manager frames a window it
@@ -224,9 +233,11 @@ class Centring : public QObject {
   bool shown_ = false;
   bool finished_ = false;
   int moves_ = 0;
-  // The frame it last stood centred in, and where.
+  // The frame of the latest moves and how many were made in it.
+  std::optional<QMargins> frameMoved_;
+  int movesInFrame_ = 0;
+  // The frame it last stood centred in.
   std::optional<QMargins> centredIn_;
-  QPoint centredAt_;
 };
 
 // One centring at a time per window: a new one ends the last.

@@ -130,13 +130,17 @@ void board(const std::string& lumora) {
   if (geometryOf(x, window.id()) != at3) fail("Ctrl+plus at 3 changed the window to " + text(geometryOf(x, window.id())));
 
   ctrl(x, XK_minus);
-  if (!waitUntil([&] { return geometryOf(x, window.id()).width() == 1264; })) {
-    fail("Ctrl+minus left the window at " + text(geometryOf(x, window.id())));
+  // The new size and the move to the centre are two requests: the window
+  // is looked at once it stands at both.
+  const auto centredAt2 = [](const QRect& r) {
+    return r.width() == 1264 && r.x() == (2560 - 1264) / 2 && r.y() == (1440 - r.height()) / 2;
+  };
+  if (!waitUntil([&] { return centredAt2(geometryOf(x, window.id())); })) {
+    fail("Ctrl+minus at 3 left the window at " + text(geometryOf(x, window.id())) + ", not centred at 2");
     return;
   }
   const QRect at2 = geometryOf(x, window.id());
   const int menu2 = at2.height() - 2 * 434;
-  if (at2.x() != (2560 - 1264) / 2 || at2.y() != (1440 - at2.height()) / 2) fail("at 2 not centred: " + text(at2));
   settle(x, window.id());
   checkPictures("at 2", x, window.id(), {0, menu2}, 2, {});
 

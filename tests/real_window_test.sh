@@ -62,7 +62,10 @@ drawings() { grep -c '^lumora.drawing: ' "$log"; }
 # The wavelength bar's thumb sits at its left end, right of the arrow button.
 # Each check follows a round trip through the program's event handling.
 xdotool mousemove $((left + 440 + 24)) $((top + 181 + 8))
-xdotool mousedown 1 sleep 0.2 mouseup 1  # held a moment, as a hand holds it
+# Held until the program has taken the press, as a hand holds it.
+xdotool mousedown 1
+"$xhandled" "$wid" || fail "the main window did not catch up with the press on the thumb"
+xdotool mouseup 1
 xdotool mousemove $((left + 300)) $((top + 300))
 xdotool key --window "$wid" Tab key --window "$wid" shift+Tab
 xdotool windowunmap --sync "$wid" windowmap --sync "$wid"

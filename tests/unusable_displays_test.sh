@@ -23,18 +23,16 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 export XDG_RUNTIME_DIR=$work LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-# Starts Xvfb with a screen of this depth; sets display to its number.
+. "$(dirname "$0")/support/wait.sh"
+. "$(dirname "$0")/support/xvfb.sh"
+
+# Starts Xvfb with a screen of this depth in a folder of its own; sets
+# display to its name (":N").
 start_x() {  # depth
-  Xvfb -displayfd 3 -screen 0 "1024x768x$1" -nolisten tcp -noreset 3>"$work/display.$1" 2>"$work/xvfb.$1.log" &
-  servers+=($!)
-  display=
-  for _ in $(seq 200); do
-    display=$(head -n 1 "$work/display.$1")
-    [[ -n $display ]] && return 0
-    sleep 0.05
-  done
-  fail "Xvfb at depth $1 did not start: $(cat "$work/xvfb.$1.log")"
-  return 1
+  mkdir -p "$work/x$1"
+  start_xvfb "1024x768x$1" "$work/x$1" || { fail "Xvfb at depth $1 did not start"; return 1; }
+  servers+=("$xvfb_pid")
+  display=$xvfb_display
 }
 
 # refuses NAME PATTERN VAR=value...: the program, in this environment, ends
@@ -52,7 +50,7 @@ refuses() {
 }
 
 if start_x 8; then
-  refuses eight-bit-x "„:$display” o głębi kolorów 8 bit/piksel" DISPLAY=":$display"
+  refuses eight-bit-x "„$display” o głębi kolorów 8 bit/piksel" DISPLAY="$display"
 fi
 refuses linuxfb-without-frame-buffer "„linuxfb”" QT_QPA_PLATFORM=linuxfb:fb=/nonexistent
 refuses unknown-platform "„bogus”.*xcb" QT_QPA_PLATFORM=bogus DISPLAY=:0
@@ -60,15 +58,9 @@ refuses wayland-refusing "„nosuch”" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=
 
 # A screen it can paint on: the window comes, and nothing on stderr.
 if start_x 16; then
-  DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$lumora" 2>"$work/sixteen.err" &
+  DISPLAY="$display" QT_QPA_PLATFORM=xcb "$lumora" 2>"$work/sixteen.err" &
   pid=$!
-  window=
-  for _ in $(seq 200); do
-    window=$(DISPLAY=":$display" xdotool search --onlyvisible --name '^Lumora \(dwie szczeliny\)$' 2>/dev/null | head -n 1)
-    [[ -n $window ]] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  window=$(DISPLAY=$display wait_for 20 "16-bit X: the window" visible_window '^Lumora \(dwie szczeliny\)$' "$pid")
   [[ -n $window ]] || fail "16-bit X: no window; $(cat "$work/sixteen.err")"
   kill "$pid"
   wait "$pid" 2>/dev/null

@@ -9,28 +9,17 @@ set -uo pipefail
 size=$1
 shift
 dir=$(mktemp -d)
-# No reset between one program and the next.
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/log" &
-server=$!
-display=
-for _ in $(seq 200); do
-  display=$(head -n 1 "$dir/display" 2>/dev/null)
-  [[ -n $display ]] && break
-  kill -0 "$server" 2>/dev/null || break
-  sleep 0.05
-done
-if [[ -z $display ]]; then
-  echo "FAIL: Xvfb did not start"
-  cat "$dir/log"
-  kill "$server" 2>/dev/null
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+if ! start_xvfb "${size}x24" "$dir"; then
   rm -rf "$dir"
   exit 1
 fi
-DISPLAY=:$display "$@"
+server=$xvfb_pid display=$xvfb_display
+DISPLAY=$display "$@"
 status=$?
 if ! kill -0 "$server" 2>/dev/null; then
-  echo "FAIL: Xvfb on :$display ended before the command"
-  cat "$dir/log"
+  echo "FAIL: Xvfb on $display ended before the command"
+  cat "$dir/xvfb.log"
   status=1
 fi
 kill "$server" 2>/dev/null

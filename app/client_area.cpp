@@ -151,7 +151,11 @@ QImage ClientArea::picture() {
 QSize ClientArea::contentSize(int level) { return render::kClientSize * level; }
 
 void ClientArea::setZoomLevel(int level) {
-  level_ = std::clamp(level, look::kSmallestZoom, look::kLargestZoom);
+  level = std::clamp(level, look::kSmallestZoom, look::kLargestZoom);
+  // The same level again (filling the screen or no longer) keeps the
+  // enlarged pictures as they are.
+  const bool sameLevel = level == level_ && enlarged_.factor() == deviceFactor();
+  level_ = level;
   if (filling_) {
     setMinimumSize(contentSize(level_));
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -160,7 +164,7 @@ void ClientArea::setZoomLevel(int level) {
   }
   origin_ = centredOrigin();
   placeControls();
-  enlargeAll();
+  if (!sameLevel) enlargeAll();
   update();
 }
 

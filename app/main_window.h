@@ -50,7 +50,6 @@ class MainWindow : public QMainWindow {
   void showAt(int level, bool fullScreen);
   int zoomLevel() const;
   // The level the window is at outside full screen, and returns to.
-  int windowedZoomLevel() const { return fullScreen_ ? windowedLevel_ : zoomLevel(); }
   bool isShownFullScreen() const { return fullScreen_; }
   // Whether the window would fit its screen at the level: within the
   // available area with its frame, or within the whole screen in full

@@ -97,7 +97,6 @@ class Measuring : public QObject {
   explicit Measuring(ClientArea* area);
 
   // "Pomiar" (Ctrl+M): the cursor on the chart at x = 0.
-  QAction* measureAction() const { return measure_; }
   // "Pokaż rzędy prążków": the marks of the orders, off at every start.
   QAction* ordersAction() const { return orders_; }
   // Both, for the pictures' menu.

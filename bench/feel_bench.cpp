@@ -143,13 +143,6 @@ void changesPerSecond(XConnection& x, LumoraWindow& lumora, int bursts) {
       lumora.zoomLevel(), bursts, median(rates), each.c_str());
 }
 
-QRect geometryOf(XConnection& x, unsigned long id) {
-  for (const TopLevel& t : x.topLevels()) {
-    if (t.id == id) return t.geometry;
-  }
-  return {};
-}
-
 // From Ctrl+minus or Ctrl+= to the window at its new size with the strip
 // shown where the new level puts it, alternately 3 -> 2 and 2 -> 3.
 void zoomChanges(XConnection& x, LumoraWindow& lumora, int changes) {
@@ -164,17 +157,17 @@ void zoomChanges(XConnection& x, LumoraWindow& lumora, int changes) {
   for (int i = 0; i < changes; ++i) {
     const int next = level == 3 ? 2 : 3;
     const auto t0 = Clock::now();
-    x.keyDown(XK_Control_L);
-    x.key(next > level ? XK_equal : XK_minus);
-    x.keyUp(XK_Control_L);
-    x.sync();
-    bool shown = false;
-    while (!shown && Clock::now() - t0 < Ms(5000)) {
-      const QRect window = geometryOf(x, lumora.id());
-      if (window.width() != kClientWidth * next) continue;
-      const QImage p = x.grab(lumora.id(), QRect(probe(next, window.height() - kClientHeight * next), QSize(1, 1)));
-      shown = !p.isNull() && p.pixel(0, 0) == light;
-    }
+    x.keyWithControl(next > level ? XK_equal : XK_minus);
+    // Polled without a pause: each look is a round trip to the server.
+    const bool shown = waitFor(
+        5000,
+        [&] {
+          const QRect window = x.geometryOf(lumora.id());
+          if (window.width() != kClientWidth * next) return false;
+          const QImage p = x.grab(lumora.id(), QRect(probe(next, window.height() - kClientHeight * next), QSize(1, 1)));
+          return !p.isNull() && p.pixel(0, 0) == light;
+        },
+        0);
     if (!shown) throw DriverError("zoom " + std::to_string(next) + " never showed");
     times.push_back(Ms(Clock::now() - t0).count());
     level = next;

@@ -6,18 +6,15 @@
 #include <cstring>
 
 #include "look/fonts.h"
+#include "look/zoom.h"
 
 namespace render {
 
 namespace {
 
-QRect times(const QRect& r, int factor) {
-  return {r.x() * factor, r.y() * factor, r.width() * factor, r.height() * factor};
-}
-
 QRegion times(const QRegion& region, int factor) {
   QRegion out;
-  for (const QRect& r : region) out += times(r, factor);
+  for (const QRect& r : region) out += look::zoomed(r, factor);
   return out;
 }
 
@@ -107,7 +104,7 @@ void EnlargedSurface::drawTexts(const TextRecorder& texts, const QRegion& area) 
     const QRegion shown = run.shown & area;
     if (shown.isEmpty()) continue;
     painter.setClipRegion(times(shown, factor_));
-    const QRect cell = times(run.cell, factor_);
+    const QRect cell = look::zoomed(run.cell, factor_);
     painter.fillRect(cell, run.background.toQColor());
     const QString text = look::isSymbolFace(run.font.name) ? look::symbolText(run.text) : run.text;
     if (text.isEmpty()) continue;

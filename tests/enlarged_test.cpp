@@ -14,6 +14,7 @@ namespace {
 
 using testing_support::firstDifference;
 using testing_support::inBlocks;
+using testing_support::shownTexts;
 using testing_support::inkIn;
 
 const optics::Experiment kStart{optics::ControlPositions{}};
@@ -24,12 +25,6 @@ render::Scene scene(const optics::Experiment& e) { return render::sceneOf(e, QLo
 struct Painted : testing_support::PaintedSurface {
   Painted() : PaintedSurface(kStart) {}
 };
-
-QRegion shownTexts(const render::TextRecorder& texts) {
-  QRegion shown;
-  for (const render::TextRun& run : texts.runs()) shown += run.shown;
-  return shown;
-}
 
 TEST(Enlarge, EachPixelBecomesABlockAndNothingElseIsTouched) {
   QImage source(3, 2, QImage::Format_RGB32);

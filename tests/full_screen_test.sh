@@ -54,8 +54,7 @@ expect_window_at_2() {  # what
 
 "$lumora" --full-screen --zoom 3 2>"$work/err" &
 pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Lumora \(dwie szczeliny\)$' | head -n 1)
-[[ -n $wid ]] || { echo "FAIL: no main window"; exit 1; }
+wid=$(wait_for 60 "the main window" visible_window '^Lumora \(dwie szczeliny\)$' "$pid") || exit 1
 expect_full_screen "--full-screen"
 xdotool key --window "$wid" Escape
 expect_window_at_2 "Escape"

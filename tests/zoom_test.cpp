@@ -39,8 +39,6 @@
 
 namespace {
 
-using testing_support::firstDifference;
-using testing_support::inBlocks;
 using testing_support::Log;
 
 QSize screenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
@@ -59,25 +57,11 @@ Fit largestOnThisScreen() {
 
 QImage grabbed(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-// The shown client area against the 1:1 surface: pictures in exact blocks;
-// texts drawn anew, not in blocks. The widgets and the read-outs' rows
-// (texts that change length) are not pictures.
+// The shown client area against the 1:1 surface, with the texts an
+// experiment's surface shows.
 void expectEnlarged(const QImage& shown, const QImage& surface, int level, const optics::Experiment& experiment) {
-  ASSERT_EQ(shown.size(), surface.size() * level);
-  const std::vector<render::TextRun> texts = testing_support::PaintedSurface(experiment, QLocale()).texts.runs();
-  QRegion skipped;
-  for (const QRect& r : testing_support::widgetAreas()) skipped += r;
-  for (const render::TextRun& run : texts) skipped += run.cell;
-  for (const QPoint origin : render::kReadoutOrigins) {
-    skipped += QRect(origin.x(), origin.y(), render::kClientSize.width() - origin.x(), 16);
-  }
-  long compared = 0;
-  EXPECT_EQ(firstDifference(shown, surface, level, skipped, &compared), QString());
-  EXPECT_GT(compared, 200000L * level * level) << "most of the client area is pictures";
-  for (const render::TextRun& run : texts) {
-    EXPECT_FALSE(inBlocks(shown, run.shown.boundingRect() & QRect(QPoint(), surface.size()), level))
-        << run.text.toStdString();
-  }
+  const testing_support::PaintedSurface painted(experiment, QLocale());
+  EXPECT_EQ(testing_support::enlargedFaults(shown, surface, level, painted.texts), std::vector<std::string>{});
 }
 
 // The main window of the shared fixture, shown at 1, with the levels it

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <string>
 #include <vector>
 
 #include <QLocale>
@@ -46,6 +47,13 @@ inline QRegion textCells(const render::TextRecorder& texts) {
   QRegion cells;
   for (const render::TextRun& run : texts.runs()) cells += run.cell;
   return cells;
+}
+
+// The pixels the texts that show actually cover, in client pixels.
+inline QRegion shownTexts(const render::TextRecorder& texts) {
+  QRegion shown;
+  for (const render::TextRun& run : texts.runs()) shown += run.shown;
+  return shown;
 }
 
 // The first pixel of shown (the client area at factor) that is not the 1:1
@@ -101,6 +109,36 @@ inline int inkIn(const QImage& picture, const QRect& area, QRgb background) {
     for (int x = area.left(); x <= area.right(); ++x) ink += picture.pixel(x, y) != background ? 1 : 0;
   }
   return ink;
+}
+
+// What is wrong with the client area shown at level (shown) against the
+// 1:1 surface painted with texts; none when it is right: the pictures in
+// exact blocks over most of the area, every text drawn anew rather than
+// enlarged. The widgets and the read-outs' rows (texts that change length)
+// are not pictures. compared gets the device pixels compared.
+inline std::vector<std::string> enlargedFaults(const QImage& shown, const QImage& surface, int level,
+                                               const render::TextRecorder& texts, long* compared = nullptr) {
+  if (shown.size() != surface.size() * level) return {"the shown picture is not the surface's size times the level"};
+  QRegion skipped = textCells(texts);
+  for (const QRect& r : widgetAreas()) skipped += r;
+  for (const QPoint origin : render::kReadoutOrigins) {
+    skipped += QRect(origin.x(), origin.y(), surface.width() - origin.x(), 16);
+  }
+  long count = 0;
+  std::vector<std::string> faults;
+  const QString difference = firstDifference(shown, surface, level, skipped, &count);
+  if (!difference.isEmpty()) {
+    faults.push_back("a picture's pixel is not its 1:1 pixel in a block: " + difference.toStdString());
+  } else if (count <= 200000L * level * level) {
+    faults.push_back("only " + std::to_string(count) + " device pixels compared: most of the area is pictures");
+  }
+  for (const render::TextRun& run : texts.runs()) {
+    if (inBlocks(shown, run.shown.boundingRect() & QRect(QPoint(), surface.size()), level)) {
+      faults.push_back("the text \"" + run.text.toStdString() + "\" is an enlarged 1:1 text");
+    }
+  }
+  if (compared != nullptr) *compared = count;
+  return faults;
 }
 
 }  // namespace testing_support

@@ -77,11 +77,11 @@ class MeasuringUse {
 
     // The keyboard: Ctrl+M, ten steps right (towards +18 cm on the axis),
     // the next maximum, Space, three maxima further, Space.
-    withControl(XK_m);
+    x_.keyWithControl(XK_m);
     for (int i = 0; i < 10; ++i) x_.key(XK_Right);
-    withControl(XK_Right);
+    x_.keyWithControl(XK_Right);
     x_.key(XK_space);
-    for (int i = 0; i < 3; ++i) withControl(XK_Right);
+    for (int i = 0; i < 3; ++i) x_.keyWithControl(XK_Right);
     x_.key(XK_space);
     pace();
     app::MeasuringState keyboard;
@@ -119,11 +119,6 @@ class MeasuringUse {
   void moveTo(QPoint client) {
     x_.moveTo(lumora_.atClient(client));
     pace();
-  }
-  void withControl(unsigned long keysym) {
-    x_.keyDown(XK_Control_L);
-    x_.key(keysym);
-    x_.keyUp(XK_Control_L);
   }
 
   // Opens the pictures' menu on the figure and chooses its index-th

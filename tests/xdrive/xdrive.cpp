@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -302,6 +303,13 @@ std::vector<unsigned long> property(Display* d, Window w, Atom name, Atom type, 
 
 }  // namespace
 
+QRect XConnection::geometryOf(unsigned long window) {
+  for (const TopLevel& t : topLevels()) {
+    if (t.id == window) return t.geometry;
+  }
+  return {};
+}
+
 std::vector<TopLevel> XConnection::topLevels() {
   std::vector<TopLevel> result;
   Window rootReturn = 0, parent = 0;
@@ -393,6 +401,12 @@ void XConnection::key(unsigned long keysym, bool withShift) {
   XTestFakeKeyEvent(display_, keycode(keysym), False, CurrentTime);
   if (withShift) XTestFakeKeyEvent(display_, keycode(XK_Shift_L), False, CurrentTime);
   XFlush(display_);
+}
+
+void XConnection::keyWithControl(unsigned long keysym, bool withShift) {
+  keyDown(XK_Control_L);
+  key(keysym, withShift);
+  keyUp(XK_Control_L);
 }
 
 void XConnection::moveTo(QPoint root) {

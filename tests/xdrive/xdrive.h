@@ -125,6 +125,9 @@ class XConnection {
   // The mapped children of the root (no window manager runs, so these are
   // the top-level windows), bottom to top.
   std::vector<TopLevel> topLevels();
+  // A top-level's place and size in root coordinates; null when it is not
+  // mapped.
+  QRect geometryOf(unsigned long window);
   // Waits for a mapped top-level of the process with this title.
   std::optional<TopLevel> waitForWindow(pid_t pid, const QString& title, double timeoutMs);
 
@@ -132,6 +135,9 @@ class XConnection {
   void key(unsigned long keysym, bool withShift = false);
   void keyDown(unsigned long keysym);
   void keyUp(unsigned long keysym);
+  // The key with Ctrl held (Ctrl+plus is Ctrl+Shift+= on the keyboards of
+  // Xvfb and Polish ones).
+  void keyWithControl(unsigned long keysym, bool withShift = false);
   void moveTo(QPoint root);
   void buttonDown(int button);
   void buttonUp(int button);

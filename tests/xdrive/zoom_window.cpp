@@ -50,25 +50,9 @@ void settle(XConnection& x, unsigned long window) {
   if (handled != Handled::Yes) throw DriverError(std::string("the window is ") + handledName(handled));
 }
 
-QRect geometryOf(XConnection& x, unsigned long id) {
-  for (const TopLevel& t : x.topLevels()) {
-    if (t.id == id) return t.geometry;
-  }
-  return {};
-}
-
 std::string text(const QRect& r) {
   return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
          std::to_string(r.y());
-}
-
-// Ctrl with a key, as a keyboard gives it: Ctrl+plus is Ctrl+Shift+= on
-// the keyboards of Xvfb (and Polish ones).
-void ctrl(XConnection& x, unsigned long keysym, bool withShift = false) {
-  x.keyDown(XK_Control_L);
-  x.key(keysym, withShift);
-  x.keyUp(XK_Control_L);
-  x.sync();
 }
 
 using Surface = testing_support::PaintedSurface;
@@ -83,23 +67,12 @@ void checkPictures(const std::string& what, XConnection& x, unsigned long window
     fail(what + ": cannot read the window");
     return;
   }
-  QRegion skipped;
-  for (const QRect& r : testing_support::widgetAreas()) skipped += r;
-  skipped += testing_support::textCells(expected.texts);
-  for (const QPoint o : render::kReadoutOrigins) skipped += QRect(o.x(), o.y(), render::kClientSize.width() - o.x(), 16);
   long compared = 0;
-  const QString difference =
-      testing_support::firstDifference(shown, expected.image(), factor, skipped, &compared);
-  if (!difference.isEmpty()) {
-    fail(what + ": a picture's pixel is not its 1:1 pixel in a block: " + difference.toStdString() + ", saved as " +
-         savePng(shown, "zoom-window-shown.png"));
-  } else if (compared < 200000L * factor * factor) {
-    fail(what + ": only " + std::to_string(compared) + " pixels compared");
-  }
-  for (const render::TextRun& run : expected.texts.runs()) {
-    if (testing_support::inBlocks(shown, run.shown.boundingRect() & QRect(QPoint(), render::kClientSize), factor)) {
-      fail(what + ": the text \"" + run.text.toStdString() + "\" is an enlarged 1:1 text");
-    }
+  const std::vector<std::string> faults = testing_support::enlargedFaults(shown, expected.image(), factor, expected.texts, &compared);
+  for (const std::string& fault : faults) fail(what + ": " + fault);
+  if (!faults.empty()) {
+    std::printf("%s: shown as %s\n", what.c_str(), savePng(shown, "zoom-window-shown.png").c_str());
+    return;
   }
   std::printf("%s: %ld device pixels of pictures match, %zu texts drawn at size\n", what.c_str(), compared,
               expected.texts.runs().size());
@@ -124,22 +97,22 @@ void board(const std::string& lumora) {
   settle(x, window.id());
   checkPictures("at 3", x, window.id(), window.inWindow({0, 0}), 3, {});
 
-  const QRect at3 = geometryOf(x, window.id());
-  ctrl(x, XK_equal, true);
+  const QRect at3 = x.geometryOf(window.id());
+  x.keyWithControl(XK_equal, true);
   settle(x, window.id());
-  if (geometryOf(x, window.id()) != at3) fail("Ctrl+plus at 3 changed the window to " + text(geometryOf(x, window.id())));
+  if (x.geometryOf(window.id()) != at3) fail("Ctrl+plus at 3 changed the window to " + text(x.geometryOf(window.id())));
 
-  ctrl(x, XK_minus);
+  x.keyWithControl(XK_minus);
   // The new size and the move to the centre are two requests: the window
   // is looked at once it stands at both.
   const auto centredAt2 = [](const QRect& r) {
     return r.width() == 1264 && r.x() == (2560 - 1264) / 2 && r.y() == (1440 - r.height()) / 2;
   };
-  if (!waitUntil([&] { return centredAt2(geometryOf(x, window.id())); })) {
-    fail("Ctrl+minus at 3 left the window at " + text(geometryOf(x, window.id())) + ", not centred at 2");
+  if (!waitUntil([&] { return centredAt2(x.geometryOf(window.id())); })) {
+    fail("Ctrl+minus at 3 left the window at " + text(x.geometryOf(window.id())) + ", not centred at 2");
     return;
   }
-  const QRect at2 = geometryOf(x, window.id());
+  const QRect at2 = x.geometryOf(window.id());
   const int menu2 = at2.height() - 2 * 434;
   settle(x, window.id());
   checkPictures("at 2", x, window.id(), {0, menu2}, 2, {});
@@ -158,8 +131,8 @@ void board(const std::string& lumora) {
   // Full screen: the largest level that fits the whole screen, centred under
   // the menu bar; Escape goes back to 2.
   x.key(XK_F11);
-  if (!waitUntil([&] { return geometryOf(x, window.id()) == QRect(0, 0, 2560, 1440); })) {
-    fail("F11 left the window at " + text(geometryOf(x, window.id())));
+  if (!waitUntil([&] { return x.geometryOf(window.id()) == QRect(0, 0, 2560, 1440); })) {
+    fail("F11 left the window at " + text(x.geometryOf(window.id())));
   } else {
     settle(x, window.id());
     const QPoint origin((2560 - 1896) / 2, menu3 + (1440 - menu3 - 1302) / 2);
@@ -170,8 +143,8 @@ void board(const std::string& lumora) {
     }
   }
   x.key(XK_Escape);
-  if (!waitUntil([&] { return geometryOf(x, window.id()) == at2; })) {
-    fail("Escape left full screen to " + text(geometryOf(x, window.id())) + ", not " + text(at2));
+  if (!waitUntil([&] { return x.geometryOf(window.id()) == at2; })) {
+    fail("Escape left full screen to " + text(x.geometryOf(window.id())) + ", not " + text(at2));
   }
   x.requestClose(window.id());
   const auto code = window.process().waitExit(20000);
@@ -211,8 +184,8 @@ void kept(const std::string& lumora) {
     }
     if (zoomIn) {
       settle(x, window.id());
-      ctrl(x, XK_equal);
-      if (!waitUntil([&] { return geometryOf(x, window.id()).width() == 632 * (opensAt + 1); })) {
+      x.keyWithControl(XK_equal);
+      if (!waitUntil([&] { return x.geometryOf(window.id()).width() == 632 * (opensAt + 1); })) {
         fail(what + ": Ctrl+= did not zoom in");
       }
     }

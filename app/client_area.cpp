@@ -210,13 +210,9 @@ int ClientArea::deviceFactor() const {
 void ClientArea::enlargeAll() {
   if (level_ == 1) {
     enlarged_.clear();
-    shown_ = QImage();
     return;
   }
   enlarged_.rebuild(surface_.image(), texts_, deviceFactor());
-  // What the screen shows of the surface, to tell a change's pixels from
-  // those it drew again the same.
-  shown_ = surface_.image().copy();
 }
 
 QRegion ClientArea::shownChange(const QRegion& changed) {
@@ -226,14 +222,7 @@ QRegion ClientArea::shownChange(const QRegion& changed) {
     enlargeAll();
     return QRegion(QRect(QPoint(), render::kClientSize));
   }
-  // Enlarged, every pixel put on the screen costs the level squared: only
-  // the bands of rows where the pictures really differ are shown anew.
-  constexpr int kBandRows = 8;
-  const QRegion differing = render::differingBands(shown_, surface_.image(), changed, kBandRows);
-  QPainter copy(&shown_);
-  copy.setCompositionMode(QPainter::CompositionMode_Source);
-  for (const QRect& r : changed) copy.drawImage(r.topLeft(), surface_.image(), r);
-  return enlarged_.refresh(surface_.image(), texts_, differing);
+  return enlarged_.showChange(surface_.image(), texts_, changed);
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {

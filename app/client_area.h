@@ -135,7 +135,6 @@ class ClientArea : public QWidget, public ExperimentView {
   bool filling_ = false;
   QPoint origin_;  // the content's top-left corner in the widget
   render::EnlargedSurface enlarged_;
-  QImage shown_;  // the surface as the screen shows it, when enlarged
   ScrollBar* wavelengthBar_ = nullptr;
   ScrollBar* spacingBar_ = nullptr;
   ScrollBar* distanceBar_ = nullptr;

@@ -10,8 +10,10 @@
 
 #include <cstddef>
 
+#include "look/zoom.h"
 #include "optics/experiment.h"
 #include "render/enlarged.h"
+#include "render/layout.h"
 #include "render/paint_programme.h"
 #include "tests/support/enlarged_check.h"
 
@@ -19,6 +21,9 @@ namespace {
 
 constexpr optics::Experiment kExperiment{optics::ControlPositions{121, 30, 195, 40}};
 constexpr optics::Experiment kNext{optics::ControlPositions{122, 30, 195, 40}};
+
+// The whole window at 3, menu bar included, 1896 x 1358 pixels.
+constexpr QSize kWindowAt3(render::kClientSize.width() * 3, render::kClientSize.height() * 3 + 56);
 
 struct Painted : testing_support::PaintedSurface {
   Painted() : PaintedSurface(kExperiment) {}
@@ -32,7 +37,6 @@ void BM_ChangeShownAt(benchmark::State& state) {
   Painted painted;
   render::EnlargedSurface enlarged;
   if (level > 1) enlarged.rebuild(painted.surface.image(), painted.texts, level);
-  QImage shown = painted.surface.image().copy();
   QImage window(render::kClientSize * level, QImage::Format_RGB32);
   window.fill(0);
   bool odd = false;
@@ -44,12 +48,8 @@ void BM_ChangeShownAt(benchmark::State& state) {
     if (level == 1) {
       for (const QRect& r : changed) painter.drawImage(r.topLeft(), painted.surface.image(), r);
     } else {
-      const QRegion bands = render::differingBands(shown, painted.surface.image(), changed, 8);
-      QPainter keep(&shown);
-      keep.setCompositionMode(QPainter::CompositionMode_Source);
-      for (const QRect& r : changed) keep.drawImage(r.topLeft(), painted.surface.image(), r);
-      for (const QRect& r : enlarged.refresh(painted.surface.image(), painted.texts, bands)) {
-        const QRect at(r.topLeft() * level, r.size() * level);
+      for (const QRect& r : enlarged.showChange(painted.surface.image(), painted.texts, changed)) {
+        const QRect at = look::zoomed(r, level);
         painter.drawImage(at.topLeft(), enlarged.image(), at);
       }
     }
@@ -74,9 +74,9 @@ BENCHMARK(BM_EnlargeEverything)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicros
 // A change of level gives the window a new size, and Qt a new picture of it
 // to paint into: memory touched for the first time. What that costs on this
 // machine, against painting into memory used before (the whole window at
-// 3, 1896 x 1358 pixels).
+// 3).
 void BM_WindowAt3IntoFreshMemory(benchmark::State& state) {
-  constexpr std::size_t kBytes = std::size_t{1896} * 1358 * 4;
+  constexpr std::size_t kBytes = static_cast<std::size_t>(kWindowAt3.width()) * kWindowAt3.height() * 4;
   for (auto _ : state) {
     // Fresh pages from the system, as a new shared-memory picture gets them.
     void* memory = mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -84,7 +84,7 @@ void BM_WindowAt3IntoFreshMemory(benchmark::State& state) {
       state.SkipWithError("mmap failed");
       break;
     }
-    QImage window(static_cast<uchar*>(memory), 1896, 1358, QImage::Format_RGB32);
+    QImage window(static_cast<uchar*>(memory), kWindowAt3.width(), kWindowAt3.height(), QImage::Format_RGB32);
     window.fill(0xff102030);
     benchmark::DoNotOptimize(window.constBits());
     munmap(memory, kBytes);
@@ -93,7 +93,7 @@ void BM_WindowAt3IntoFreshMemory(benchmark::State& state) {
 BENCHMARK(BM_WindowAt3IntoFreshMemory)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowAt3IntoUsedMemory(benchmark::State& state) {
-  QImage window(1896, 1358, QImage::Format_RGB32);
+  QImage window(kWindowAt3, QImage::Format_RGB32);
   for (auto _ : state) {
     window.fill(0xff102030);
     benchmark::DoNotOptimize(window.constBits());

@@ -80,6 +80,7 @@ void EnlargedSurface::rebuild(const QImage& client, const TextRecorder& texts, i
   }
   enlarge(client, client.rect(), factor_, image_);
   drawTexts(texts, QRegion(client.rect()));
+  shown_ = client.copy();
 }
 
 QRegion EnlargedSurface::refresh(const QImage& client, const TextRecorder& texts, const QRegion& area) {
@@ -93,8 +94,18 @@ QRegion EnlargedSurface::refresh(const QImage& client, const TextRecorder& texts
   return redrawn;
 }
 
+QRegion EnlargedSurface::showChange(const QImage& client, const TextRecorder& texts, const QRegion& changed) {
+  constexpr int kBandRows = 8;
+  const QRegion differing = differingBands(shown_, client, changed, kBandRows);
+  QPainter copy(&shown_);
+  copy.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const QRect& r : changed) copy.drawImage(r.topLeft(), client, r);
+  return refresh(client, texts, differing);
+}
+
 void EnlargedSurface::clear() {
   image_ = QImage();
+  shown_ = QImage();
   factor_ = 1;
 }
 

@@ -39,6 +39,11 @@ class EnlargedSurface {
   // Brings area (client pixels) up to date, widened to the whole cells of
   // the texts it touches, as a text is drawn whole; returns what it redrew.
   QRegion refresh(const QImage& client, const TextRecorder& texts, const QRegion& area);
+  // After a drawing changed the client surface within changed: refreshes
+  // only the bands of rows where its pixels differ from those last shown
+  // (every pixel put on the screen costs the factor squared) and returns
+  // what it redrew.
+  QRegion showChange(const QImage& client, const TextRecorder& texts, const QRegion& changed);
   // Lets the picture go, as a factor of 1 needs none. Its memory is kept
   // for the next rebuild: a fresh picture of millions of pixels costs more
   // to touch the first time than to draw.
@@ -50,6 +55,8 @@ class EnlargedSurface {
   std::unique_ptr<QRgb[]> pixels_;
   std::size_t capacity_ = 0;
   QImage image_;
+  // The client surface as the enlarged picture shows it.
+  QImage shown_;
   int factor_ = 1;
 };
 

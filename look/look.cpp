@@ -69,8 +69,7 @@ class Style : public QProxyStyle {
   void polish(QWidget* widget) override {
     QProxyStyle::polish(widget);
     const int level = zoomLevel(widget);
-    const Qt::WindowType type = widget->windowType();
-    if ((type == Qt::Popup || type == Qt::ToolTip) && level > 1 && !widget->testAttribute(Qt::WA_SetFont)) {
+    if (opensFromParent(widget) && level > 1 && !widget->testAttribute(Qt::WA_SetFont)) {
       widget->setFont(zoomedDefaultFont(level));
     }
   }
@@ -197,7 +196,7 @@ QPalette facePalette(QPalette p) {
 void applyLook(QApplication& application) {
   application.setStyle(new Style);
   application.setPalette(facePalette(application.style()->standardPalette()));
-  application.setFont(resolveFont(QStringLiteral("MS Sans Serif"), -12));
+  application.setFont(zoomedDefaultFont(1));
 }
 
 }  // namespace look

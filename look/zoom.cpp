@@ -12,14 +12,12 @@ namespace {
 
 constexpr char kLevelProperty[] = "lumoraZoomLevel";
 
-// Menus and tool tips are windows of their own, shown for the one they
-// opened from.
+}  // namespace
+
 bool opensFromParent(const QWidget* w) {
   const Qt::WindowType type = w->windowType();
   return type == Qt::Popup || type == Qt::ToolTip;
 }
-
-}  // namespace
 
 void setZoomLevel(QWidget* window, int level) {
   window->setProperty(kLevelProperty, std::clamp(level, kSmallestZoom, kLargestZoom));

@@ -22,6 +22,10 @@ void setZoomLevel(QWidget* window, int level);
 // tip, of the window it opened from; 1 where none was set.
 int zoomLevel(const QWidget* widget);
 
+// Menus and tool tips are windows of their own, shown for the one they
+// opened from, at its level.
+bool opensFromParent(const QWidget* w);
+
 // The font of the given face and design height (as resolveFont takes it) at
 // level.
 QFont zoomedFont(const QString& name, int height, int level);

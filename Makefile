@@ -8,7 +8,7 @@ WERROR = -DLUMORA_WERROR=$(if $(filter-out 0 false,$(CI)),ON,OFF)
 .PHONY: prove-model cross-arm64 test-arm64 package-arm64 deps-arm64
 
 run: deps build
-	./build/app/lumora
+	./build/lumora
 
 test: deps-test
 	cmake --preset default -DLUMORA_BUILD_TESTS=ON $(WERROR)
@@ -25,7 +25,7 @@ bench: deps-test
 	cmake --preset default -DLUMORA_BUILD_TESTS=ON
 	cmake --build --preset default -j $(JOBS) --target lumora_bench lumora_feel_bench minimal_window lumora
 	./build/bench/lumora_bench
-	./build/bench/lumora_feel_bench ./build/app/lumora ./build/bench/minimal_window
+	./build/bench/lumora_feel_bench ./build/lumora ./build/bench/minimal_window
 
 # Long random use of the real window on the normal and the sanitizer build;
 # on the normal one the resident set may grow by at most 2 MiB after warm-up.
@@ -36,10 +36,10 @@ soak: deps-test
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS) --target lumora lumora_random_use
 	status=0; \
-	./build/tests/xdrive/lumora_random_use ./build/app/lumora --events $(SOAK_EVENTS) \
+	./build/tests/xdrive/lumora_random_use ./build/lumora --events $(SOAK_EVENTS) \
 	  --report-rss --rss-bound-kib 2048 --help-rss 25 || status=1; \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
-	  ./build-debug/tests/xdrive/lumora_random_use ./build-debug/app/lumora --events $(SOAK_EVENTS) || status=1; \
+	  ./build-debug/tests/xdrive/lumora_random_use ./build-debug/lumora --events $(SOAK_EVENTS) || status=1; \
 	exit $$status
 	cmake --build --preset default -j $(JOBS) --target model_soak_test
 	./build/tests/model_soak_test

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "info/banner.h"
-#include "look/centring.h"
+#include "platform/centring.h"
 #include "look/look.h"
 #include "look/zoom.h"
 
@@ -36,7 +36,7 @@ InfoWindow::InfoWindow(QWidget* owner, const QString& caption, QSize clientSize,
   setFont(fontOf(face, fontHeight));
   setPalette(look::facePalette(palette()));
   setAutoFillBackground(true);
-  look::centreOnScreen(this);
+  platform::centreOnScreen(this);
 }
 
 void InfoWindow::keyPressEvent(QKeyEvent* event) {

@@ -17,6 +17,30 @@ namespace look {
 // pixels, positive = cell height in pixels.
 QFont resolveFont(const QString& name, int height);
 
+// A font of the design: a face as the program names it and its height as
+// resolveFont takes it.
+struct FontSpec {
+  const char* face;
+  int height;
+  QString faceName() const { return QString::fromLatin1(face); }
+  QFont resolved() const { return resolveFont(faceName(), height); }
+};
+
+// The fonts of the main window, each set in one place:
+// - the window's own, which its drawing surface starts with;
+inline constexpr FontSpec kWindowFont{"MS Sans Serif", -11};
+// - the application's default, for menus and controls;
+inline constexpr FontSpec kDefaultFont{"MS Sans Serif", -12};
+// - the captions, the option group, the read-outs, the axis's labels and
+//   the figure's letters;
+inline constexpr FontSpec kCaptionFont{"Arial", -12};
+// - the Greek letter of the wavelength's caption and of the second option;
+inline constexpr FontSpec kSymbolFont{"Symbol", -12};
+inline constexpr FontSpec kOptionSymbolFont{"Symbol", -13};
+// - the measuring tools' labels and the orders' numbers.
+inline constexpr FontSpec kLabelFont{"Arial", -11};
+inline constexpr FontSpec kOrderFont{"Arial", -9};
+
 // True for the face that shows Latin letters as Greek ones.
 bool isSymbolFace(const QString& name);
 

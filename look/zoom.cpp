@@ -34,6 +34,6 @@ int zoomLevel(const QWidget* widget) {
 
 QFont zoomedFont(const QString& name, int height, int level) { return resolveFont(name, height * level); }
 
-QFont zoomedDefaultFont(int level) { return zoomedFont(QStringLiteral("MS Sans Serif"), -12, level); }
+QFont zoomedDefaultFont(int level) { return zoomedFont(kDefaultFont.faceName(), kDefaultFont.height, level); }
 
 }  // namespace look

@@ -29,7 +29,7 @@ bool opensFromParent(const QWidget* w);
 // The font of the given face and design height (as resolveFont takes it) at
 // level.
 QFont zoomedFont(const QString& name, int height, int level);
-// The program's default font ("MS Sans Serif", 12 pixels) at level.
+// The program's default font (kDefaultFont) at level.
 QFont zoomedDefaultFont(int level);
 
 inline constexpr QRect zoomed(const QRect& r, int level) {

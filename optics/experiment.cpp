@@ -1,7 +1,6 @@
 #include "optics/experiment.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace optics {
 
@@ -37,34 +36,6 @@ std::int32_t Experiment::slitWidthNm() const {
 
 Params Experiment::params() const {
   return {static_cast<double>(wavelengthNm()), spacingMm(), distanceM(), slitWidthNm()};
-}
-
-const Quantity& quantityOf(Control control) {
-  switch (control) {
-    case Control::kWavelength:
-      return kWavelength;
-    case Control::kSpacing:
-      return kSpacing;
-    case Control::kDistance:
-      return kDistance;
-    case Control::kSlitWidth:
-      return kSlitWidth;
-  }
-  std::abort();  // every enumerator is handled above
-}
-
-int positionOf(const ControlPositions& positions, Control control) {
-  switch (control) {
-    case Control::kWavelength:
-      return positions.wavelength;
-    case Control::kSpacing:
-      return positions.spacing;
-    case Control::kDistance:
-      return positions.distance;
-    case Control::kSlitWidth:
-      return positions.slitWidth;
-  }
-  std::abort();
 }
 
 double valueAt(Control control, int position) {

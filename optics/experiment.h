@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 
 #include "optics/model.h"
@@ -55,9 +57,39 @@ class Experiment {
 // The four scroll bars, each setting one quantity.
 enum class Control { kWavelength, kSpacing, kDistance, kSlitWidth };
 
-const Quantity& quantityOf(Control control);
-inline const ControlRange& rangeOf(Control control) { return quantityOf(control).control; }
-int positionOf(const ControlPositions& positions, Control control);
+// Every fact of a control that does not concern its place on the window
+// (render/layout.h has those): the quantity it sets, where its position is
+// kept, and the command-line option that sets it. In the order of the tab
+// stops and of the read-outs.
+struct ControlEntry {
+  Control control;
+  const Quantity& quantity;
+  int ControlPositions::*position;
+  const char* option;     // --wavelength
+  const char* valueName;  // as the help names the option's value: NM
+};
+inline constexpr ControlEntry kControlTable[] = {
+    {Control::kWavelength, kWavelength, &ControlPositions::wavelength, "wavelength", "NM"},
+    {Control::kSpacing, kSpacing, &ControlPositions::spacing, "spacing", "MM"},
+    {Control::kDistance, kDistance, &ControlPositions::distance, "distance", "M"},
+    {Control::kSlitWidth, kSlitWidth, &ControlPositions::slitWidth, "slit-width", "NM"},
+};
+inline constexpr std::size_t kControlCount = std::size(kControlTable);
+
+// The control's entry; the table is in the enumeration's order.
+constexpr const ControlEntry& entryOf(Control control) { return kControlTable[static_cast<std::size_t>(control)]; }
+static_assert([] {
+  for (std::size_t i = 0; i < kControlCount; ++i) {
+    if (static_cast<std::size_t>(kControlTable[i].control) != i) return false;
+  }
+  return true;
+}());
+
+constexpr const Quantity& quantityOf(Control control) { return entryOf(control).quantity; }
+constexpr const ControlRange& rangeOf(Control control) { return quantityOf(control).control; }
+constexpr int positionOf(const ControlPositions& positions, Control control) {
+  return positions.*entryOf(control).position;
+}
 
 // The quantity a position of the control stands for, as the read-outs show
 // it: the wavelength in nm, the spacing in mm, the distance in m, the slit

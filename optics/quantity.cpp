@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace optics {
 
@@ -13,6 +14,14 @@ std::string fixedPoint(long units, int decimals, std::string_view separator) {
     digits.insert(digits.size() - decimals, separator);
   }
   return negative ? "-" + digits : digits;
+}
+
+std::string decimal(double value, int decimals, std::string_view separator) {
+  return fixedPoint(static_cast<long>(std::nearbyint(value * std::pow(10.0, decimals))), decimals, separator);
+}
+
+std::string centimetres(double mm, std::string_view separator) {
+  return fixedPoint(static_cast<long>(std::nearbyint(mm)), 1, separator);
 }
 
 std::string Quantity::text(int position, std::string_view separator) const {

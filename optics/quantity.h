@@ -17,6 +17,15 @@ namespace optics {
 // gives the separator (a locale's, or "." for files and the command line).
 std::string fixedPoint(long units, int decimals, std::string_view separator = ".");
 
+// value rounded to `decimals` places, halves to the even neighbour, written
+// as fixedPoint writes: decimal(0.445, 2, ",") is "0,44".
+std::string decimal(double value, int decimals, std::string_view separator = ".");
+
+// A distance on the screen in centimetres with one decimal, from the
+// millimetres rounded to whole ones (halves to the even neighbour):
+// centimetres(12.4, ",") is "1,2".
+std::string centimetres(double mm, std::string_view separator = ".");
+
 // A control's integer range and steps.
 struct ControlRange {
   int min;

@@ -3,8 +3,8 @@
 namespace render {
 
 void drawAxis(Canvas& c) {
-  c.font.name = QStringLiteral("Arial");
-  c.font.height = -12;
+  c.font.name = look::kCaptionFont.faceName();
+  c.font.height = look::kCaptionFont.height;
   c.pen.color = look::kBlack;
 
   // The intensity axis's shaft and arrowhead; the chart's centre line, drawn

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "look/color.h"
+#include "look/fonts.h"
 
 namespace render {
 
@@ -36,10 +37,10 @@ struct Brush {
 };
 
 struct Font {
-  QString name = QStringLiteral("MS Sans Serif");
+  QString name = look::kWindowFont.faceName();
   // Negative: the character height (em) in pixels. Positive: the cell height
   // (ascent + descent) in pixels.
-  int height = -11;
+  int height = look::kWindowFont.height;
   Color color = look::kWindowText;
 };
 

@@ -91,8 +91,8 @@ void drawWaveFronts(Canvas& canvas, int leftSlitX, int rightSlitX, int barrierY,
 void drawFigure(Canvas& canvas, const optics::ControlPositions& positions, const optics::SpectrumRow& light) {
   const FigureLayout layout = figureLayout(positions);
 
-  canvas.font.name = QStringLiteral("Arial");
-  canvas.font.height = -12;
+  canvas.font.name = look::kCaptionFont.faceName();
+  canvas.font.height = look::kCaptionFont.height;
   canvas.brush.color = kBlack;
   canvas.rectangle(0, 0, kFigureWidth, kFigureHeight);
   canvas.pen.color = kBtnFace;

@@ -16,7 +16,7 @@ optics::SpectrumRow lightOf(const Scene& scene) { return optics::kSpectrum.row(s
 ClientSurface::ClientSurface() : image_(kClientSize, QImage::Format_RGB32), canvas_(&image_) {
   image_.fill(look::kBtnFace.toQRgb());
   canvas_.brush.color = look::kBtnFace;
-  canvas_.font = Font{QStringLiteral("MS Sans Serif"), -11, look::kWindowText};
+  canvas_.font = Font{};
 }
 
 Scene sceneOf(const optics::Experiment& experiment, const QLocale& locale) {

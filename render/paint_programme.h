@@ -17,8 +17,7 @@
 namespace render {
 
 // The client surface as the window starts it: face grey, the face colour as
-// the brush, the window's font ("MS Sans Serif", 11 pixels, window-text
-// colour).
+// the brush, the window's font (look::kWindowFont in the window-text colour).
 class ClientSurface {
  public:
   ClientSurface();
@@ -36,7 +35,7 @@ class ClientSurface {
 // What a paint shows: the experiment, and the read-outs' texts for it.
 struct Scene {
   optics::Experiment experiment;
-  std::array<Readout, 4> readouts;
+  Readouts readouts;
 };
 Scene sceneOf(const optics::Experiment& experiment, const QLocale& locale);
 

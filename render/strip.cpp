@@ -40,7 +40,7 @@ ScreenProfile screenProfile(const optics::Params& params) {
     // x and −x change only the signs of β and α, which cos² and the squared
     // sin α / α cancel to the last bit: one half of the screen gives both.
     for (int i = 0; i <= kCentreColumn; ++i) {
-      const optics::Evaluation e = optics::evaluate(kCentreColumn - i, params);
+      const optics::Evaluation e = optics::evaluate(ScreenAxis::modelXMmOf(i), params);
       const int mirror = kScreenColumns - 1 - i;
       profile.intensity[i] = profile.intensity[mirror] = e.intensity;
       profile.chartRow[i] = profile.chartRow[mirror] = e.chartRow;

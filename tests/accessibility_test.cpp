@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/spoken_texts.h"
+#include "a11y/spoken_texts.h"
 #include "render/displays.h"
 #include "render/figure.h"
 #include "tests/support/main_window_fixture.h"
@@ -205,7 +205,7 @@ TEST_F(AccessibleWindow, ReadoutsAndPictureFollowEveryChange) {
 
   slitWidthOption()->item(1)->click();
   EXPECT_EQ(readoutNames()[3], "10000 [nm]") << "the read-out keeps the setting";
-  EXPECT_EQ(picture()->text(QAccessible::Description), app::pictureDescription(window->experiment(), QLocale()));
+  EXPECT_EQ(picture()->text(QAccessible::Description), a11y::pictureDescription(window->experiment(), QLocale()));
   EXPECT_TRUE(picture()->text(QAccessible::Description).endsWith(QStringLiteral("jednakowo jasne.")));
 
   QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
@@ -322,7 +322,7 @@ TEST_F(AccessibleEvents, TheMeasuringCursorAnnouncesWhatItReads) {
   EXPECT_EQ(said(), 1);
   QTest::keyClick(clientArea(), Qt::Key_Escape);
   EXPECT_EQ(said(), 1);
-  EXPECT_EQ(image->text(QAccessible::Description), app::pictureDescription(window->experiment(), QLocale()));
+  EXPECT_EQ(image->text(QAccessible::Description), a11y::pictureDescription(window->experiment(), QLocale()));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "program/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 
 namespace {
 
-using Action = app::CommandLine::Action;
+using Action = program::CommandLine::Action;
 
 // The arguments as the program gets them: bytes, the program's name first.
-app::CommandLine parse(const QByteArrayList& arguments) {
-  return app::parseCommandLine(QByteArrayList{"lumora"} + arguments);
+program::CommandLine parse(const QByteArrayList& arguments) {
+  return program::parseCommandLine(QByteArrayList{"lumora"} + arguments);
 }
 
 std::string shown(const QByteArrayList& arguments) { return arguments.join(' ').toStdString(); }
@@ -68,7 +68,7 @@ TEST(CommandLine, ParsesEveryForm) {
        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\\xff”"},
   };
   for (const Case& c : cases) {
-    const app::CommandLine got = parse(c.arguments);
+    const program::CommandLine got = parse(c.arguments);
     SCOPED_TRACE(shown(c.arguments));
     EXPECT_EQ(got.action, c.action);
     EXPECT_EQ(got.error, QString::fromUtf8(c.error));
@@ -96,14 +96,14 @@ TEST(CommandLine, ValuesAreTakenAsGiven) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(shown(r.arguments));
-    const app::CommandLine got = parse(r.arguments);
+    const program::CommandLine got = parse(r.arguments);
     ASSERT_EQ(got.action, Action::Run) << got.error.toStdString();
     EXPECT_EQ(got.exportPng, r.png);
     EXPECT_EQ(got.exportCsv, r.csv);
     EXPECT_EQ(got.positions.wavelength, r.wavelength);
   }
   // A value that looks like an option is checked as a value.
-  const app::CommandLine help = parse({"--wavelength", "--help"});
+  const program::CommandLine help = parse({"--wavelength", "--help"});
   EXPECT_EQ(help.action, Action::Error);
   EXPECT_EQ(help.error, QStringLiteral("opcja „--wavelength”: niedozwolona wartość „--help”; dozwolone od 380 do 760 nm, co 1 nm"));
 }
@@ -178,7 +178,7 @@ TEST(CommandLine, SettingsTakeValuesOnTheirRangeAndStepOnly) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(shown(r.arguments));
-    const app::CommandLine got = parse(r.arguments);
+    const program::CommandLine got = parse(r.arguments);
     if (r.error.isEmpty()) {
       EXPECT_EQ(got.action, Action::Run) << got.error.toStdString();
       EXPECT_EQ(got.positions, r.positions);
@@ -228,7 +228,7 @@ TEST(CommandLine, ZoomAndFullScreen) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(shown(r.arguments));
-    const app::CommandLine got = parse(r.arguments);
+    const program::CommandLine got = parse(r.arguments);
     if (r.error.isEmpty()) {
       ASSERT_EQ(got.action, Action::Run) << got.error.toStdString();
       EXPECT_EQ(got.zoom, r.zoom);
@@ -241,9 +241,9 @@ TEST(CommandLine, ZoomAndFullScreen) {
 }
 
 TEST(CommandLine, ExportsAreFilesNotWindows) {
-  const app::CommandLine none = parse({});
+  const program::CommandLine none = parse({});
   EXPECT_FALSE(none.exports());
-  const app::CommandLine both = parse({"--export-png", "a.png", "--export-csv", "b.csv"});
+  const program::CommandLine both = parse({"--export-png", "a.png", "--export-csv", "b.csv"});
   EXPECT_EQ(both.action, Action::Run);
   EXPECT_TRUE(both.exports());
   EXPECT_EQ(both.exportPng, "a.png");
@@ -251,7 +251,7 @@ TEST(CommandLine, ExportsAreFilesNotWindows) {
 }
 
 TEST(CommandLine, HelpListsEveryOptionInPolish) {
-  const QString help = app::helpText();
+  const QString help = program::helpText();
   EXPECT_TRUE(help.startsWith(QStringLiteral("Użycie: lumora [opcje]\n")));
   for (const char* option : {"-h, --help", "-v, --version", "--wavelength NM", "--spacing MM", "--distance M",
                              "--slit-width NM", "--narrow-slits", "--zoom N", "--full-screen", "--export-png PLIK",
@@ -259,7 +259,7 @@ TEST(CommandLine, HelpListsEveryOptionInPolish) {
     EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
   }
   EXPECT_FALSE(help.contains(QLatin1String("Usage"))) << "Qt's English headings";
-  EXPECT_EQ(app::versionText(), QStringLiteral("lumora 1.0.0\n"));
+  EXPECT_EQ(program::versionText(), QStringLiteral("lumora 1.0.0\n"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The picture and the data a teacher takes away: from the command line and
 // from the pictures' menu, the same bytes, exact to the model.
-#include "app/export.h"
+#include "render/data_files.h"
+#include "window/client_area.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -23,8 +24,8 @@
 #include <csignal>
 #include <functional>
 
-#include "app/file_output.h"
-#include "app/main_window.h"
+#include "platform/file_output.h"
+#include "window/main_window.h"
 #include "optics/model.h"
 #include "render/displays.h"
 #include "render/figure.h"
@@ -56,7 +57,7 @@ QRegion drawnArea(const QWidget& client) {
 
 class Export : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { app::setUpApplication(*qApp); }
+  static void SetUpTestSuite() { program::setUpApplication(*qApp); }
 };
 
 // The headless picture is the window's surface pixel for pixel, and the
@@ -65,9 +66,9 @@ TEST_F(Export, PictureIsTheWindowsClientArea) {
   for (const ControlPositions& p : kSettings) {
     SCOPED_TRACE(testing::Message() << p.wavelength << " " << p.spacing << " " << p.distance << " " << p.slitWidth
                                     << (p.narrowSlits ? " narrow" : ""));
-    const QImage picture = app::clientAreaPicture(p);
+    const QImage picture = window::clientAreaPicture(p);
     ASSERT_EQ(picture.size(), QSize(632, 434));
-    app::MainWindow window(p);
+    window::MainWindow window(p);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QWidget* client = window.centralWidget();
@@ -108,7 +109,7 @@ TEST_F(Export, DataAreTheModelsOwnNumbers) {
   const optics::Spectrum& spectrum = optics::kSpectrum;
   for (const ControlPositions& p : kSettings) {
     const optics::Experiment e(p);
-    const QByteArray csv = app::csvOf(e);
+    const QByteArray csv = render::csvOf(e);
     QList<QByteArray> lines = csv.split('\n');
     ASSERT_EQ(lines.takeLast(), QByteArray()) << "ends with a line break";
     ASSERT_EQ(lines.size(), 362);
@@ -126,10 +127,10 @@ TEST_F(Export, DataAreTheModelsOwnNumbers) {
     }
   }
   // The strip shows these colours: at the start corner column 180 - x.
-  app::MainWindow window;
+  window::MainWindow window;
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  const QList<QByteArray> lines = app::csvOf(window.experiment()).split('\n');
+  const QList<QByteArray> lines = render::csvOf(window.experiment()).split('\n');
   for (int x = -180; x <= 180; x += 45) {
     const QColor shown = window.clientImage().pixel(render::kStripArea.x() + 180 - x, render::kStripArea.y() + 5);
     EXPECT_EQ(parse(lines[x + 181]).colour, shown.name(QColor::HexRgb).toUpper()) << x;
@@ -137,11 +138,11 @@ TEST_F(Export, DataAreTheModelsOwnNumbers) {
 }
 
 TEST_F(Export, FileNamesStateTheSettings) {
-  EXPECT_EQ(app::suggestedFileName(optics::Experiment({121, 30, 195, 40}), QStringLiteral("png")),
+  EXPECT_EQ(render::suggestedFileName(optics::Experiment({121, 30, 195, 40}), QStringLiteral("png")),
             QStringLiteral("lumora-500nm-0.030mm-1.75m-4000nm.png"));
-  EXPECT_EQ(app::suggestedFileName(optics::Experiment({381, 40, 220, 100}), QStringLiteral("csv")),
+  EXPECT_EQ(render::suggestedFileName(optics::Experiment({381, 40, 220, 100}), QStringLiteral("csv")),
             QStringLiteral("lumora-760nm-0.040mm-2.00m-10000nm.csv"));
-  EXPECT_EQ(app::suggestedFileName(optics::Experiment({1, 20, 170, 37, true}), QStringLiteral("png")),
+  EXPECT_EQ(render::suggestedFileName(optics::Experiment({1, 20, 170, 37, true}), QStringLiteral("png")),
             QStringLiteral("lumora-380nm-0.020mm-1.50m-waskie.png"));
 }
 
@@ -164,17 +165,17 @@ TEST_F(Export, CommandLineWritesTheSameBytes) {
   EXPECT_EQ(lumora.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(lumora.exitCode(), 0) << lumora.readAllStandardError().constData();
   const ControlPositions p{121, 30, 195, 40};
-  EXPECT_EQ(readAll(png), app::pngOf(app::clientAreaPicture(p)));
-  EXPECT_EQ(readAll(csv), app::csvOf(optics::Experiment(p)));
+  EXPECT_EQ(readAll(png), render::pngOf(window::clientAreaPicture(p)));
+  EXPECT_EQ(readAll(csv), render::csvOf(optics::Experiment(p)));
   const QImage decoded(png);
-  EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), app::clientAreaPicture(p));
+  EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), window::clientAreaPicture(p));
 }
 
 // A file is written whole or not at all.
 TEST_F(Export, WritesAreAtomic) {
   QTemporaryDir dir;
   const QString old = dir.filePath(QStringLiteral("old.png"));
-  ASSERT_FALSE(app::writeFile(QFile::encodeName(old), QByteArray("old contents")));
+  ASSERT_FALSE(platform::writeFile(QFile::encodeName(old), QByteArray("old contents")));
   const QByteArray big(64 * 1024, 'x');
 
   struct Case {
@@ -201,7 +202,7 @@ TEST_F(Export, WritesAreAtomic) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.before();
-    const std::optional<QString> error = app::writeFile(QFile::encodeName(c.path), big);
+    const std::optional<QString> error = platform::writeFile(QFile::encodeName(c.path), big);
     c.after();
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->startsWith(QStringLiteral("nie można zapisać pliku"))) << error->toStdString();
@@ -213,7 +214,7 @@ TEST_F(Export, WritesAreAtomic) {
   if (geteuid() != 0) {
     // A folder that may not be written to (root writes anyway).
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_TRUE(app::writeFile(QFile::encodeName(old), big).has_value());
+    EXPECT_TRUE(platform::writeFile(QFile::encodeName(old), big).has_value());
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(readAll(old), QByteArray("old contents"));
   }
@@ -318,18 +319,18 @@ TEST_F(PictureMenu, SavedFilesAreTheHeadlessExports) {
   const QString png = dir.filePath(QStringLiteral("obraz.png"));
   EXPECT_EQ(saveThrough(render::kFigureArea.center(), QStringLiteral("Zapisz obraz…"), png),
             QStringLiteral("lumora-500nm-0.030mm-1.75m-4000nm.png"));
-  EXPECT_EQ(readAll(png), app::pngOf(app::clientAreaPicture(p)));
+  EXPECT_EQ(readAll(png), render::pngOf(window::clientAreaPicture(p)));
 
   const QString csv = dir.filePath(QStringLiteral("dane.csv"));
   EXPECT_EQ(saveThrough(render::kChartArea.center(), QStringLiteral("Zapisz dane…"), csv),
             QStringLiteral("lumora-500nm-0.030mm-1.75m-4000nm.csv"));
-  EXPECT_EQ(readAll(csv), app::csvOf(optics::Experiment(p)));
+  EXPECT_EQ(readAll(csv), render::csvOf(optics::Experiment(p)));
 
   menuAt(render::kStripArea.center(), [](QMenu& menu) {
     menu.setActiveAction(menu.actions().at(0));
     QTest::keyClick(&menu, Qt::Key_Return);
   });
-  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), app::clientAreaPicture(p));
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), window::clientAreaPicture(p));
 }
 
 TEST_F(PictureMenu, AFailedSaveSaysWhyInPolish) {

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "app/errors.h"
+#include "window/error_box.h"
 #include "info/about_window.h"
 #include "info/description_window.h"
 #include "look/color.h"
@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, ScrollBarsRangesStepsAndPlaces) {
       {"slitWidthBar", {440, 316, 168, 17}, 10, 100, 10, 1, 10},
   };
   for (const auto& c : cases) {
-    const app::ScrollBar* b = bar(c.name);
+    const window::ScrollBar* b = bar(c.name);
     ASSERT_NE(b, nullptr);
     SCOPED_TRACE(c.name);
     EXPECT_EQ(b->orientation(), Qt::Horizontal);
@@ -137,7 +137,7 @@ TEST_F(MainWindowTest, LabelsOptionsAndSymbols) {
     EXPECT_TRUE(label->autoFillBackground()) << l.text;
     EXPECT_TRUE(QFontMetrics(label->font()).inFont(label->text().at(0))) << l.text;
   }
-  app::RadioGroup* option = slitWidthOption();
+  window::RadioGroup* option = slitWidthOption();
   EXPECT_EQ(option->title(), QStringLiteral("Opcje"));
   EXPECT_EQ(option->geometry(), QRect(448, 24, 137, 73));
   EXPECT_EQ(option->item(0)->text(), QStringLiteral("a  regulowane"));
@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, LabelsOptionsAndSymbols) {
 // The caption sits on the frame's top line: the grey frame line runs level
 // with the middle of the caption, left and right of it, and not through it.
 TEST_F(MainWindowTest, OptionCaptionSitsOnTheFramesTopLine) {
-  app::RadioGroup* option = slitWidthOption();
+  window::RadioGroup* option = slitWidthOption();
   const QImage shot = option->grab().toImage();
   const QFontMetrics metrics(option->font());
   const int captionRight = 8 + metrics.horizontalAdvance(option->title());
@@ -187,8 +187,8 @@ TEST_F(MainWindowTest, StartState) {
 }
 
 TEST(MainWindowPaint, BuildingDrawsNothingTheFirstShowDrawsEverythingInOrder) {
-  app::setUpApplication(*qApp);
-  app::MainWindow window;
+  program::setUpApplication(*qApp);
+  window::MainWindow window;
   Log log;
   window.setRoutineObserver([&](std::string_view r) { log.emplace_back(r); });
   EXPECT_TRUE(log.empty());
@@ -249,7 +249,7 @@ QRect thumbOf(QScrollBar* bar) {
 // repaints of the whole window: the controls repaint themselves, the
 // window only copies what it drew.
 TEST_F(MainWindowTest, HoverPressFocusAndRepaintsRunNoDrawing) {
-  app::ScrollBar* wavelength = wavelengthBar();
+  window::ScrollBar* wavelength = wavelengthBar();
   const QImage before = window->clientImage().copy();
   const QPoint thumb = thumbOf(wavelength).center();
   take();
@@ -334,7 +334,7 @@ QImage reference(const QString& text, QSize size) {
   return img;
 }
 
-QImage shownText(const app::MainWindow& window, const render::Readout& r) {
+QImage shownText(const window::MainWindow& window, const render::Readout& r) {
   QImage copy = window.clientImage();
   render::Canvas probe(&copy);
   render::useReadoutFont(probe);
@@ -385,7 +385,7 @@ TEST_F(MainWindowTest, FocusStartsOnWavelengthAndTabsInOrder) {
 }
 
 TEST_F(MainWindowTest, ScrollBarKeysAndTroughClicks) {
-  app::ScrollBar* b = wavelengthBar();
+  window::ScrollBar* b = wavelengthBar();
   b->setFocus();
   struct KeyCase {
     Qt::Key key;
@@ -400,7 +400,7 @@ TEST_F(MainWindowTest, ScrollBarKeysAndTroughClicks) {
   }
   EXPECT_EQ(window->experiment().wavelengthNm(), 381);
   // A click in the trough far right of the thumb steps by LargeChange.
-  app::ScrollBar* width = slitWidthBar();
+  window::ScrollBar* width = slitWidthBar();
   QTest::mouseClick(width, Qt::LeftButton, {}, QPoint(width->width() - 30, width->height() / 2));
   EXPECT_EQ(width->value(), 20);
   QTest::keyClick(width, Qt::Key_PageDown);
@@ -428,8 +428,8 @@ TEST_F(MainWindowTest, ErrorInAHandlerIsShownAndTheProgramGoesOn) {
   const Case cases[] = {
       {"model", [] { throw optics::ArithmeticError("Błąd arytmetyczny w obliczeniu natężenia: dzielenie przez zero."); },
        QStringLiteral("Błąd arytmetyczny w obliczeniu natężenia: dzielenie przez zero.")},
-      {"library", [] { throw std::out_of_range("spectrum row 0 outside 1..381"); }, app::internalErrorMessage(nullptr)},
-      {"anything", [] { throw 42; }, app::internalErrorMessage(nullptr)},
+      {"library", [] { throw std::out_of_range("spectrum row 0 outside 1..381"); }, window::internalErrorMessage(nullptr)},
+      {"anything", [] { throw 42; }, window::internalErrorMessage(nullptr)},
   };
   int position = 50;
   for (const Case& c : cases) {
@@ -476,7 +476,7 @@ TEST_F(MainWindowTest, PaintLayersTheChartOverTheAxis) {
 // and that the main window repaints without drawing, then closes it with
 // Enter.
 template <class Window>
-void openAndCloseWithEnter(app::MainWindow& window, QAction* command, Log& log, QPointer<Window>& seen) {
+void openAndCloseWithEnter(window::MainWindow& window, QAction* command, Log& log, QPointer<Window>& seen) {
   bool checked = false;
   QTimer::singleShot(0, [&] {
     auto* modal = dynamic_cast<Window*>(QApplication::activeModalWidget());
@@ -507,9 +507,9 @@ TEST_F(MainWindowTest, HelpCommandsOpenFreshModalWindows) {
 
 TEST(ErrorHandler, ForeignMessagesAreReportedInPolish) {
   testing_support::MessageBoxCatcher boxes;
-  app::guarded([] { throw std::out_of_range("vector::_M_range_check: __n (which is 7) >= this->size()"); });
+  window::guarded([] { throw std::out_of_range("vector::_M_range_check: __n (which is 7) >= this->size()"); });
   const QString text = boxes.waitForText();
-  EXPECT_EQ(text, app::internalErrorMessage(nullptr));
+  EXPECT_EQ(text, window::internalErrorMessage(nullptr));
   EXPECT_TRUE(text.contains(QStringLiteral("błąd"))) << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("range"))) << text.toStdString();
 }

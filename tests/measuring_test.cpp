@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/measuring.h"
-#include "app/readings.h"
-#include "app/spoken_texts.h"
+#include "measuring/tools.h"
+#include "measuring/readings.h"
+#include "a11y/spoken_texts.h"
 #include "optics/fringes.h"
 #include "render/layout.h"
 #include "tests/support/main_window_fixture.h"
@@ -45,15 +45,15 @@ constexpr ControlPositions kGreen{121, 20, 170, 10};
 
 TEST(Readings, ColumnsFollowTheAxisLabels) {
   // The axis writes -18 at the left edge (column 0) and 18 at the right.
-  EXPECT_EQ(app::xOfColumn(0), -180);
-  EXPECT_EQ(app::xOfColumn(render::kCentreColumn), 0);
-  EXPECT_EQ(app::xOfColumn(render::kScreenColumns - 1), 180);
+  EXPECT_EQ(render::ScreenAxis::xMmOf(0), -180);
+  EXPECT_EQ(render::ScreenAxis::xMmOf(render::kCentreColumn), 0);
+  EXPECT_EQ(render::ScreenAxis::xMmOf(render::kScreenColumns - 1), 180);
   // Halves go to the even column.
-  EXPECT_EQ(app::columnOf(37.51), 218);
-  EXPECT_EQ(app::columnOf(12.5), 192);
-  EXPECT_EQ(app::columnOf(13.5), 194);
-  EXPECT_EQ(app::columnOf(-0.5), 180);
-  EXPECT_EQ(app::columnOf(-180), 0);
+  EXPECT_EQ(render::ScreenAxis::columnOf(37.51), 218);
+  EXPECT_EQ(render::ScreenAxis::columnOf(12.5), 192);
+  EXPECT_EQ(render::ScreenAxis::columnOf(13.5), 194);
+  EXPECT_EQ(render::ScreenAxis::columnOf(-0.5), 180);
+  EXPECT_EQ(render::ScreenAxis::columnOf(-180), 0);
 }
 
 TEST(Readings, PointTextsShownAndSpoken) {
@@ -82,9 +82,9 @@ TEST(Readings, PointTextsShownAndSpoken) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
-    const app::PointReading r = app::readPoint(Experiment(c.experiment), c.x);
-    EXPECT_EQ(utf8(app::pointLabel(r, *c.locale)), c.label);
-    EXPECT_EQ(utf8(app::spokenPoint(r, *c.locale)), c.spoken);
+    const measuring::PointReading r = measuring::readPoint(Experiment(c.experiment), c.x);
+    EXPECT_EQ(utf8(measuring::pointLabel(r, *c.locale)), c.label);
+    EXPECT_EQ(utf8(measuring::spokenPoint(r, *c.locale)), c.spoken);
   }
 }
 
@@ -106,9 +106,9 @@ TEST(Readings, RulerTextsShownAndSpoken) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    const app::RulerReading r = app::readRuler(Experiment(c.experiment), c.from, c.to);
-    EXPECT_EQ(utf8(app::rulerLabel(r, kPolish)), c.label);
-    EXPECT_EQ(utf8(app::spokenRuler(r, kPolish)), c.spoken);
+    const measuring::RulerReading r = measuring::readRuler(Experiment(c.experiment), c.from, c.to);
+    EXPECT_EQ(utf8(measuring::rulerLabel(r, kPolish)), c.label);
+    EXPECT_EQ(utf8(measuring::spokenRuler(r, kPolish)), c.spoken);
   }
 }
 
@@ -131,12 +131,12 @@ class MeasuringTest : public testing_support::MainWindowFixture {
     ASSERT_EQ(window->experiment().positions(), p);
   }
 
-  app::Measuring* tools() const { return clientArea()->findChild<app::Measuring*>(); }
-  const app::Overlay& overlay() const { return tools()->overlay(); }
+  measuring::Tools* tools() const { return clientArea()->findChild<measuring::Tools*>(); }
+  const measuring::Overlay& overlay() const { return tools()->overlay(); }
 
   // The client point on the chart (or at row y) that shows x.
   static QPoint at(double xMm, int y = render::kChartArea.center().y()) {
-    return {render::kChartArea.left() + app::columnOf(xMm), y};
+    return {render::kChartArea.left() + render::ScreenAxis::columnOf(xMm), y};
   }
   static int stripRow() { return render::kStripArea.top() + 15; }
 
@@ -209,12 +209,12 @@ TEST_F(MeasuringTest, HoverLabelsTheColumnUnderThePointer) {
       continue;
     }
     ASSERT_EQ(overlay().labels.size(), 1u);
-    const app::Overlay::Label& label = overlay().labels[0];
+    const measuring::Overlay::Label& label = overlay().labels[0];
     EXPECT_EQ(utf8(label.lines), c.label);
     EXPECT_EQ(overlay().hairline, c.hairline ? std::optional(c.at.x()) : std::nullopt);
     // Beside the point, clear of its column, left of the controls.
     EXPECT_TRUE(c.at.x() < label.box.left() || c.at.x() > label.box.right());
-    EXPECT_LE(label.box.right(), render::kSpacingCaptionArea.left());
+    EXPECT_LE(label.box.right(), render::placeOf(optics::Control::kSpacing).captionArea.left());
     EXPECT_GE(label.box.top(), 0);
   }
   // On the screen, the label and the hairline over the picture.
@@ -222,9 +222,9 @@ TEST_F(MeasuringTest, HoverLabelsTheColumnUnderThePointer) {
   const QRegion differs = differing(shown(), image());
   EXPECT_TRUE(differs.contains(overlay().labels[0].box.center()));
   EXPECT_TRUE(differs.contains(QPoint(at(10).x(), render::kChartArea.top() + 30)));
-  EXPECT_TRUE(differs.subtracted(app::regionOf(overlay())).isEmpty());
+  EXPECT_TRUE(differs.subtracted(measuring::regionOf(overlay())).isEmpty());
   // Onto a control straight from the chart: the label goes.
-  move(render::kWavelengthBarArea.center());
+  move(render::placeOf(optics::Control::kWavelength).bar.center());
   EXPECT_TRUE(overlay().labels.empty());
   EXPECT_TRUE(differing(shown(), image()).isEmpty());
 }
@@ -232,11 +232,11 @@ TEST_F(MeasuringTest, HoverLabelsTheColumnUnderThePointer) {
 TEST_F(MeasuringTest, HoverRepaintsOnlyWhatTheToolsTouch) {
   move(at(10));
   QCoreApplication::processEvents();
-  const QRegion before = app::regionOf(overlay());
+  const QRegion before = measuring::regionOf(overlay());
   PaintRecorder painted(clientArea());
   move(at(20));
   QCoreApplication::processEvents();
-  const QRegion after = app::regionOf(overlay());
+  const QRegion after = measuring::regionOf(overlay());
   EXPECT_TRUE((before + after).subtracted(painted.painted).isEmpty()) << "the old label stays on the screen";
   EXPECT_TRUE(painted.painted.subtracted(before + after).isEmpty())
       << "painted beyond the tools: " << painted.painted.boundingRect().width() << " wide";
@@ -288,7 +288,7 @@ TEST_F(MeasuringTest, DragMeasuresShiftSnapsAndClicksOrEscapeRemove) {
   drag(at(0), at(37));
   key(Qt::Key_Escape);
   EXPECT_FALSE(tools()->state().ruler.has_value());
-  EXPECT_TRUE(differing(shown(), image()).subtracted(app::regionOf(overlay())).isEmpty());
+  EXPECT_TRUE(differing(shown(), image()).subtracted(measuring::regionOf(overlay())).isEmpty());
 }
 
 TEST_F(MeasuringTest, AChangeOfParametersKeepsTheRulersEnds) {
@@ -299,7 +299,7 @@ TEST_F(MeasuringTest, AChangeOfParametersKeepsTheRulersEnds) {
   EXPECT_EQ(tools()->state().ruler->toMm, 37);
   EXPECT_EQ(utf8(overlay().ruler->label.lines.join(QString())), "Δx = 3.7 cm ≈ 1.5·λL/d");
   // And what is on the screen is what the tools now read.
-  EXPECT_TRUE(differing(shown(), image()).subtracted(app::regionOf(overlay())).isEmpty());
+  EXPECT_TRUE(differing(shown(), image()).subtracted(measuring::regionOf(overlay())).isEmpty());
 }
 
 TEST_F(MeasuringTest, OrdersMarkTheMaximaAndTheDarkBandsAtTheirColumns) {
@@ -317,7 +317,7 @@ TEST_F(MeasuringTest, OrdersMarkTheMaximaAndTheDarkBandsAtTheirColumns) {
     setExperiment(p);
     const Experiment e(p);
     // Every order whose maximum d·sin θ = m·λ (tan θ = x / L) is on the screen.
-    std::vector<app::Overlay::Mark> maxima;
+    std::vector<measuring::Overlay::Mark> maxima;
     for (int m = -60; m <= 60; ++m) {
       const std::optional<double> x = optics::maximumMm(e, m);
       if (x && std::abs(*x) <= 180) maxima.push_back({at(*x).x(), m});
@@ -335,7 +335,7 @@ TEST_F(MeasuringTest, OrdersMarkTheMaximaAndTheDarkBandsAtTheirColumns) {
     const auto inABand = [&](int x) {
       return std::any_of(bands.begin(), bands.end(), [x](int b) { return std::abs(b - x) <= 1; });
     };
-    for (const app::Overlay::Mark& m : maxima) {
+    for (const measuring::Overlay::Mark& m : maxima) {
       EXPECT_EQ(QColor(screen.pixel(m.x, top)), markColour) << m.order;  // a dot
       if (!inABand(m.x)) {
         EXPECT_EQ(screen.pixel(m.x, top + 2), drawn.pixel(m.x, top + 2)) << m.order;  // a gap
@@ -361,14 +361,14 @@ TEST_F(MeasuringTest, TheClientImageStaysTheSameWithEveryToolOn) {
   EXPECT_EQ(window->clientImage(), before);
   const QRegion differs = differing(shown(), image());
   EXPECT_FALSE(differs.isEmpty());
-  EXPECT_TRUE(differs.subtracted(app::regionOf(overlay())).isEmpty());
+  EXPECT_TRUE(differs.subtracted(measuring::regionOf(overlay())).isEmpty());
 
   // Every tool away: the screen is the image again, pixel for pixel.
   tools()->ordersAction()->setChecked(false);
   key(Qt::Key_Escape);
   key(Qt::Key_Escape);
-  move(render::kDistanceBarArea.center());
-  EXPECT_EQ(overlay(), app::Overlay{});
+  move(render::placeOf(optics::Control::kDistance).bar.center());
+  EXPECT_EQ(overlay(), measuring::Overlay{});
   EXPECT_TRUE(differing(shown(), image()).isEmpty());
   EXPECT_EQ(window->clientImage(), before);
 }
@@ -485,7 +485,7 @@ TEST_F(MeasuringTest, PomiarInThePicturesMenuAndTabTakesTheCursorAway) {
 TEST_F(MeasuringTest, ThePicturesDescriptionSaysWhatTheCursorReads) {
   QLocale::setDefault(kPolish);
   const QString described = picture()->text(QAccessible::Description);
-  EXPECT_EQ(described, app::pictureDescription(window->experiment(), kPolish));
+  EXPECT_EQ(described, a11y::pictureDescription(window->experiment(), kPolish));
   QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
   EXPECT_EQ(utf8(picture()->text(QAccessible::Description)), "x = 0,0 cm, natężenie 1,00, jasny prążek rzędu 0");
   for (int i = 0; i < 10; ++i) key(Qt::Key_Right);

@@ -130,9 +130,9 @@ TEST(PaintProgramme, ARecorderLearnsEveryTextThatShows) {
   // The read-outs where the layout puts them, in their font.
   for (int i = 0; i < 4; ++i) {
     const render::TextRun& readout = runs[9 + i];
-    EXPECT_EQ(readout.cell.topLeft(), render::kReadoutOrigins[i]);
-    EXPECT_EQ(readout.font.name, QLatin1String(render::kReadoutFace));
-    EXPECT_EQ(readout.font.height, render::kReadoutHeight);
+    EXPECT_EQ(readout.cell.topLeft(), render::kControlPlaces[i].readout);
+    EXPECT_EQ(readout.font.name, QLatin1String("Arial"));
+    EXPECT_EQ(readout.font.height, -12);
     EXPECT_EQ(readout.background, look::kBtnFace);
   }
   // The figure's "d" beside the right slit, in client pixels.

@@ -1,4 +1,4 @@
-#include "app/spoken_texts.h"
+#include "a11y/spoken_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +36,11 @@ TEST(SpokenTexts, QuantityNamesAndValuesWithUnits) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(std::string(optics::quantityOf(c.control).name), c.name);
-    EXPECT_EQ(utf8(app::valueText(c.control, c.position, kPolish)), c.polish);
-    EXPECT_EQ(utf8(app::valueText(c.control, c.position, kC)), c.c);
+    EXPECT_EQ(utf8(a11y::valueText(c.control, c.position, kPolish)), c.polish);
+    EXPECT_EQ(utf8(a11y::valueText(c.control, c.position, kC)), c.c);
   }
   // Digits stay 0-9 where the locale writes its own; only the separator is taken.
-  EXPECT_EQ(utf8(app::valueText(Control::kDistance, 201, QLocale(QLocale::Arabic, QLocale::Egypt))),
+  EXPECT_EQ(utf8(a11y::valueText(Control::kDistance, 201, QLocale(QLocale::Arabic, QLocale::Egypt))),
             "1" + QLocale(QLocale::Arabic, QLocale::Egypt).decimalPoint().toStdString() + "81 m");
 }
 
@@ -51,7 +51,7 @@ TEST(SpokenTexts, ColourBandsAndTheirEdges) {
       {565, "żółte"},     {589, "żółte"},        {590, "pomarańczowe"}, {624, "pomarańczowe"},
       {625, "czerwone"},  {760, "czerwone"},
   };
-  for (const auto& [nm, colour] : cases) EXPECT_EQ(utf8(app::colourName(nm)), colour) << nm;
+  for (const auto& [nm, colour] : cases) EXPECT_EQ(utf8(a11y::colourName(nm)), colour) << nm;
 }
 
 const char* const kBeyond =
@@ -93,7 +93,7 @@ TEST(SpokenTexts, PictureDescriptionFollowsTheSettings) {
                        "jeden z nich leży na środku ekranu.")
             .arg(QString::fromUtf8(c.colour), QString::fromUtf8(c.fringesCm)) +
         QString::fromUtf8(c.envelope).replace(QStringLiteral("%1"), QString::fromUtf8(c.envelopeCm));
-    EXPECT_EQ(utf8(app::pictureDescription(Experiment(c.positions), *c.locale)), utf8(expected))
+    EXPECT_EQ(utf8(a11y::pictureDescription(Experiment(c.positions), *c.locale)), utf8(expected))
         << "row " << c.positions.wavelength << ", width " << c.positions.slitWidth;
   }
 }

@@ -24,10 +24,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/client_area.h"
-#include "app/export.h"
-#include "app/main_window.h"
-#include "app/settings.h"
+#include "platform/places.h"
+#include "render/data_files.h"
+#include "window/client_area.h"
+#include "window/main_window.h"
+#include "program/settings.h"
 #include "info/about_window.h"
 #include "info/description_window.h"
 #include "look/zoom.h"
@@ -75,7 +76,7 @@ class ZoomTest : public testing_support::MainWindowFixture {
     window->setZoomKeeper([this](int level) { kept.push_back(level); });
   }
 
-  app::ClientArea* client() const { return child<app::ClientArea>("clientArea"); }
+  window::ClientArea* client() const { return child<window::ClientArea>("clientArea"); }
 
   void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), key, modifiers);
@@ -101,7 +102,7 @@ TEST_F(ZoomTest, PicturesAreTheOneToOnePicturesInBlocksAtEveryLevelThatFits) {
     ASSERT_EQ(window->zoomLevel(), level);
     expectEnlarged(grabbed(client()), window->clientImage(), level, window->experiment());
     // A key still redraws, and the enlarged pictures follow.
-    child<app::ScrollBar>("wavelengthBar")->setFocus();
+    child<window::ScrollBar>("wavelengthBar")->setFocus();
     press(Qt::Key_Right, Qt::NoModifier);
     EXPECT_EQ(log, testing_support::changeLog("onWavelengthChanged"));
     log.clear();
@@ -114,7 +115,7 @@ TEST_F(ZoomTest, PicturesAreTheOneToOnePicturesInBlocksAtEveryLevelThatFits) {
 TEST(ZoomedClientArea, LevelFourToo) {
   QLocale::setDefault(QLocale(QLocale::C));
   const optics::ControlPositions positions{200, 31, 190, 42};
-  app::ClientArea area(positions);
+  window::ClientArea area(positions);
   area.setZoomLevel(4);
   area.paintFirstTime();
   expectEnlarged(grabbed(&area), area.image(), 4, area.experiment());
@@ -123,10 +124,10 @@ TEST(ZoomedClientArea, LevelFourToo) {
 }
 
 TEST_F(ZoomTest, AChangeOfLevelKeepsTheExperimentAndTheFocusAndDrawsNothing) {
-  child<app::ScrollBar>("spacingBar")->setValue(33);
-  child<app::ScrollBar>("wavelengthBar")->setValue(200);
-  child<app::RadioGroup>("slitWidthOption")->selectItem(1);
-  auto* distance = child<app::ScrollBar>("distanceBar");
+  child<window::ScrollBar>("spacingBar")->setValue(33);
+  child<window::ScrollBar>("wavelengthBar")->setValue(200);
+  child<window::RadioGroup>("slitWidthOption")->selectItem(1);
+  auto* distance = child<window::ScrollBar>("distanceBar");
   distance->setFocus();
   QCoreApplication::processEvents();
   const optics::Experiment before = window->experiment();
@@ -142,7 +143,7 @@ TEST_F(ZoomTest, AChangeOfLevelKeepsTheExperimentAndTheFocusAndDrawsNothing) {
     EXPECT_TRUE(log.empty()) << log.front();
     // Every place and font of the design, times the level.
     EXPECT_EQ(client()->size(), render::kClientSize * level);
-    EXPECT_EQ(distance->geometry(), look::zoomed(render::kDistanceBarArea, level));
+    EXPECT_EQ(distance->geometry(), look::zoomed(render::placeOf(optics::Control::kDistance).bar, level));
     EXPECT_EQ(child("slitWidthOption")->geometry(), look::zoomed(render::kSlitWidthOptionArea, level));
     EXPECT_EQ(child("narrowSlitSymbol")->geometry(), look::zoomed(render::kNarrowSlitSymbolArea, level));
     EXPECT_EQ(child("spacingCaption")->font().pixelSize(), 12 * level);
@@ -208,7 +209,7 @@ TEST_F(ZoomTest, KeysAndTheLargestLevelThatFits) {
   EXPECT_EQ(items[QStringLiteral("Rzeczywista wielkość")], Item(true, QStringLiteral("Ctrl+0")));
   EXPECT_EQ(items[QStringLiteral("Pełny ekran")], Item(true, QStringLiteral("F11")));
   // A level asked for at start that does not fit falls back.
-  app::MainWindow other;
+  window::MainWindow other;
   other.showAt(4, false);
   EXPECT_EQ(other.zoomLevel(), largest);
 }
@@ -225,10 +226,10 @@ TEST_F(ZoomTest, FullScreenTakesTheLargestLevelAndF11OrEscapeGoesBack) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == window->screen()->geometry(); }));
     EXPECT_EQ(window->zoomLevel(), fit.fullScreen);
     // The content centred under the menu bar, on the face grey.
-    const QSize content = app::ClientArea::contentSize(fit.fullScreen);
+    const QSize content = window::ClientArea::contentSize(fit.fullScreen);
     const QPoint origin((client()->width() - content.width()) / 2, (client()->height() - content.height()) / 2);
     EXPECT_EQ(client()->toWidget(QRect(0, 0, 1, 1)).topLeft(), origin);
-    EXPECT_EQ(child("wavelengthBar")->pos(), origin + render::kWavelengthBarArea.topLeft() * fit.fullScreen);
+    EXPECT_EQ(child("wavelengthBar")->pos(), origin + render::placeOf(optics::Control::kWavelength).bar.topLeft() * fit.fullScreen);
     EXPECT_EQ(client()->toClient(QPointF(origin) + QPointF(30, 60)), QPointF(30, 60) / fit.fullScreen);
     const QImage shown = grabbed(client());
     expectEnlarged(shown.copy(QRect(origin, content)), window->clientImage(), fit.fullScreen, window->experiment());
@@ -239,10 +240,10 @@ TEST_F(ZoomTest, FullScreenTakesTheLargestLevelAndF11OrEscapeGoesBack) {
     // again.
     press(Qt::Key_Minus);
     EXPECT_EQ(window->zoomLevel(), fit.fullScreen - 1);
-    const QSize smaller = app::ClientArea::contentSize(fit.fullScreen - 1);
+    const QSize smaller = window::ClientArea::contentSize(fit.fullScreen - 1);
     const QPoint centred((client()->width() - smaller.width()) / 2, (client()->height() - smaller.height()) / 2);
     EXPECT_EQ(client()->toWidget(QRect(0, 0, 1, 1)).topLeft(), centred);
-    EXPECT_EQ(child("wavelengthBar")->pos(), centred + render::kWavelengthBarArea.topLeft() * (fit.fullScreen - 1));
+    EXPECT_EQ(child("wavelengthBar")->pos(), centred + render::placeOf(optics::Control::kWavelength).bar.topLeft() * (fit.fullScreen - 1));
     press(leave, Qt::NoModifier);
     EXPECT_FALSE(window->isShownFullScreen());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !(window->windowState() & Qt::WindowFullScreen); }));
@@ -309,13 +310,13 @@ TEST_F(ZoomTest, AccessibleExtentsFollowTheLevel) {
   EXPECT_GE(drawn[2].width(), 100);
   QWidget* bar = child("wavelengthBar");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(bar)->rect(),
-            QRect(client()->mapToGlobal(render::kWavelengthBarArea.topLeft() * 2), QSize(336, 34)));
+            QRect(client()->mapToGlobal(render::placeOf(optics::Control::kWavelength).bar.topLeft() * 2), QSize(336, 34)));
 }
 
 TEST_F(ZoomTest, ExportsStayOneToOne) {
-  const QImage before = app::clientAreaPicture(window->experiment().positions());
+  const QImage before = window::clientAreaPicture(window->experiment().positions());
   press(Qt::Key_Plus);
-  const QImage zoomed = app::clientAreaPicture(window->experiment().positions());
+  const QImage zoomed = window::clientAreaPicture(window->experiment().positions());
   EXPECT_EQ(zoomed.size(), render::kClientSize);
   EXPECT_EQ(zoomed, before);
 }
@@ -356,11 +357,11 @@ class KeptZoom : public ::testing::Test {
 };
 
 TEST_F(KeptZoom, KeptAndReadBack) {
-  EXPECT_EQ(app::settingsPath(), file());
-  EXPECT_EQ(app::keptZoomLevel(), 1) << "no file yet; the folder is made on the first keep";
+  EXPECT_EQ(platform::settingsPath(), file());
+  EXPECT_EQ(program::keptZoomLevel(), 1) << "no file yet; the folder is made on the first keep";
   for (int level : {3, 2, 4, 1}) {
-    app::keepZoomLevel(level);
-    EXPECT_EQ(app::keptZoomLevel(), level);
+    program::keepZoomLevel(level);
+    EXPECT_EQ(program::keptZoomLevel(), level);
   }
 }
 
@@ -378,16 +379,16 @@ TEST_F(KeptZoom, WhatCannotBeReadMeansOne) {
   for (const QByteArray& contents : cases) {
     SCOPED_TRACE(contents.toStdString());
     write(contents);
-    EXPECT_EQ(app::keptZoomLevel(), 1);
+    EXPECT_EQ(program::keptZoomLevel(), 1);
   }
   write("[General]\nzoom=3\n");
-  EXPECT_EQ(app::keptZoomLevel(), 3) << "the cases above were read at all";
+  EXPECT_EQ(program::keptZoomLevel(), 3) << "the cases above were read at all";
   // A folder where the file should be.
   QFile::remove(file());
   ASSERT_TRUE(QDir().mkpath(file()));
-  EXPECT_EQ(app::keptZoomLevel(), 1);
-  app::keepZoomLevel(2);
-  EXPECT_EQ(app::keptZoomLevel(), 1);
+  EXPECT_EQ(program::keptZoomLevel(), 1);
+  program::keepZoomLevel(2);
+  EXPECT_EQ(program::keptZoomLevel(), 1);
 }
 
 // A configuration folder that cannot be written: nothing kept, and not a
@@ -397,19 +398,19 @@ TEST_F(KeptZoom, AFolderThatCannotBeWrittenKeepsNothing) {
   QFile blocker(home.filePath(QStringLiteral("lumora")));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  app::keepZoomLevel(3);
-  EXPECT_EQ(app::keptZoomLevel(), 1);
+  program::keepZoomLevel(3);
+  EXPECT_EQ(program::keptZoomLevel(), 1);
   ASSERT_TRUE(QFile::remove(blocker.fileName()));
   if (geteuid() != 0) {
     QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::ExeOwner);
-    app::keepZoomLevel(3);
-    EXPECT_EQ(app::keptZoomLevel(), 1);
+    program::keepZoomLevel(3);
+    EXPECT_EQ(program::keptZoomLevel(), 1);
     QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
   // A configuration home that does not exist yet is made.
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("not/yet"))));
-  app::keepZoomLevel(4);
-  EXPECT_EQ(app::keptZoomLevel(), 4);
+  program::keepZoomLevel(4);
+  EXPECT_EQ(program::keptZoomLevel(), 4);
 }
 
 }  // namespace

@@ -36,10 +36,12 @@ struct PaintedSurface {
 // The places of the client area's widgets (bars, captions, λ labels, the
 // option group): they are not the surface's pixels.
 inline std::vector<QRect> widgetAreas() {
-  return {render::kWavelengthBarArea,     render::kSpacingBarArea,       render::kDistanceBarArea,
-          render::kSlitWidthBarArea,      render::kWavelengthCaptionArea, render::kWavelengthSymbolArea,
-          render::kSpacingCaptionArea,    render::kDistanceCaptionArea,   render::kSlitWidthCaptionArea,
-          render::kSlitWidthOptionArea,   render::kNarrowSlitSymbolArea};
+  std::vector<QRect> areas{render::kWavelengthSymbolArea, render::kSlitWidthOptionArea, render::kNarrowSlitSymbolArea};
+  for (const render::ControlPlace& control : render::kControlPlaces) {
+    areas.push_back(control.bar);
+    areas.push_back(control.captionArea);
+  }
+  return areas;
 }
 
 // The cells of the texts that show, in client pixels.
@@ -121,8 +123,8 @@ inline std::vector<std::string> enlargedFaults(const QImage& shown, const QImage
   if (shown.size() != surface.size() * level) return {"the shown picture is not the surface's size times the level"};
   QRegion skipped = textCells(texts);
   for (const QRect& r : widgetAreas()) skipped += r;
-  for (const QPoint origin : render::kReadoutOrigins) {
-    skipped += QRect(origin.x(), origin.y(), surface.width() - origin.x(), 16);
+  for (const render::ControlPlace& control : render::kControlPlaces) {
+    skipped += QRect(control.readout.x(), control.readout.y(), surface.width() - control.readout.x(), 16);
   }
   long count = 0;
   std::vector<std::string> faults;

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
-#include "app/controls.h"
-#include "app/main_window.h"
+#include "program/application.h"
+#include "window/controls.h"
+#include "window/main_window.h"
 
 namespace testing_support {
 
@@ -36,11 +36,11 @@ inline Log changeLog(const char* handler) {
 // A fresh main window per test, shown and exposed, under the C locale.
 class MainWindowFixture : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { app::setUpApplication(*qApp); }
+  static void SetUpTestSuite() { program::setUpApplication(*qApp); }
 
   void SetUp() override {
     QLocale::setDefault(QLocale(QLocale::C));
-    window = std::make_unique<app::MainWindow>();
+    window = std::make_unique<window::MainWindow>();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QCoreApplication::processEvents();
@@ -57,12 +57,12 @@ class MainWindowFixture : public ::testing::Test {
     EXPECT_NE(found, nullptr) << name;
     return found;
   }
-  app::ScrollBar* bar(const char* name) const { return child<app::ScrollBar>(name); }
-  app::ScrollBar* wavelengthBar() const { return bar("wavelengthBar"); }
-  app::ScrollBar* spacingBar() const { return bar("spacingBar"); }
-  app::ScrollBar* distanceBar() const { return bar("distanceBar"); }
-  app::ScrollBar* slitWidthBar() const { return bar("slitWidthBar"); }
-  app::RadioGroup* slitWidthOption() const { return child<app::RadioGroup>("slitWidthOption"); }
+  window::ScrollBar* bar(const char* name) const { return child<window::ScrollBar>(name); }
+  window::ScrollBar* wavelengthBar() const { return bar("wavelengthBar"); }
+  window::ScrollBar* spacingBar() const { return bar("spacingBar"); }
+  window::ScrollBar* distanceBar() const { return bar("distanceBar"); }
+  window::ScrollBar* slitWidthBar() const { return bar("slitWidthBar"); }
+  window::RadioGroup* slitWidthOption() const { return child<window::RadioGroup>("slitWidthOption"); }
   QWidget* clientArea() const { return child("clientArea"); }
 
   // The menu command with this caption, on the bar or in a menu of it.
@@ -79,7 +79,7 @@ class MainWindowFixture : public ::testing::Test {
     return nullptr;
   }
 
-  std::unique_ptr<app::MainWindow> window;
+  std::unique_ptr<window::MainWindow> window;
 };
 
 // Closes every message box as it comes up and keeps the text of the last.

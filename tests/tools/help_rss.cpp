@@ -17,8 +17,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/application.h"
-#include "app/main_window.h"
+#include "program/application.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -49,10 +49,10 @@ void openAndClose(QAction* action) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  app::setUpApplication(application);
+  program::setUpApplication(application);
   const char* which = argc > 1 ? argv[1] : "both";
   const int openings = argc > 2 ? std::atoi(argv[2]) : 400;
-  app::MainWindow window;
+  window::MainWindow window;
   window.show();
   (void)QTest::qWaitForWindowExposed(&window);
   QMenu* help = window.menuBar()->actions().at(1)->menu();

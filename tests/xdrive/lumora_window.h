@@ -25,8 +25,11 @@ inline constexpr int kClientHeight = render::kClientSize.height();
 
 // The four scroll bars, in tab order, and their places on the client area.
 enum Bar { kWavelengthBar, kSpacingBar, kDistanceBar, kWidthBar };
-inline constexpr std::array<QRect, 4> kBarPlaces{render::kWavelengthBarArea, render::kSpacingBarArea,
-                                                 render::kDistanceBarArea, render::kSlitWidthBarArea};
+inline constexpr std::array<QRect, 4> kBarPlaces = [] {
+  std::array<QRect, 4> places;
+  for (std::size_t i = 0; i < places.size(); ++i) places[i] = render::kControlPlaces[i].bar;
+  return places;
+}();
 // Inside the arrow buttons at either end of a bar.
 QPoint leftArrow(Bar bar);
 QPoint rightArrow(Bar bar);

@@ -19,8 +19,8 @@
 #include <functional>
 #include <string>
 
-#include "app/measuring.h"
-#include "app/readings.h"
+#include "measuring/tools.h"
+#include "measuring/readings.h"
 #include "optics/fringes.h"
 #include "tests/xdrive/expected.h"
 #include "tests/xdrive/lumora_window.h"
@@ -37,7 +37,7 @@ struct Finding : std::runtime_error {
 // The program starts at 380 nm, 0.020 mm, 1.50 m, 1000 nm: λL/d = 28.5 mm.
 const optics::Experiment kStart;
 
-QPoint onChart(double xMm, int y = kChartArea.top() + 40) { return {kChartArea.left() + app::columnOf(xMm), y}; }
+QPoint onChart(double xMm, int y = kChartArea.top() + 40) { return {kChartArea.left() + render::ScreenAxis::columnOf(xMm), y}; }
 QPoint onStrip(double xMm) { return onChart(xMm, kStripArea.top() + 12); }
 
 class MeasuringUse {
@@ -50,14 +50,14 @@ class MeasuringUse {
 
     // Reading a point: over the chart with its hairline, over the strip,
     // then straight onto a control, where nothing of it stays behind.
-    app::MeasuringState hover;
+    measuring::State hover;
     hover.pointer = onChart(10);
     moveTo(*hover.pointer);
     expect(hover, "hover-chart");
     hover.pointer = onStrip(-25);
     moveTo(*hover.pointer);
     expect(hover, "hover-strip");
-    moveTo(render::kWavelengthBarArea.center());
+    moveTo(render::placeOf(optics::Control::kWavelength).bar.center());
     expect({}, "hover-left");
 
     // A ruler with Shift held: from near the centre to near the second
@@ -67,8 +67,8 @@ class MeasuringUse {
     x_.keyUp(XK_Shift_L);
     pace();
     moveTo(render::kFigureArea.center());
-    app::MeasuringState ruler;
-    ruler.ruler = app::MeasuringState::Ruler{0.0, *optics::maximumMm(kStart, 2), onChart(2).y()};
+    measuring::State ruler;
+    ruler.ruler = measuring::State::Ruler{0.0, *optics::maximumMm(kStart, 2), onChart(2).y()};
     expect(ruler, "ruler-shift");
     // A click on the figure takes it away.
     x_.click(lumora_.atClient(render::kFigureArea.center()));
@@ -84,10 +84,10 @@ class MeasuringUse {
     for (int i = 0; i < 3; ++i) x_.keyWithControl(XK_Right);
     x_.key(XK_space);
     pace();
-    app::MeasuringState keyboard;
+    measuring::State keyboard;
     keyboard.cursorMm = *optics::maximumMm(kStart, 4);
     keyboard.ruler =
-        app::MeasuringState::Ruler{*optics::maximumMm(kStart, 1), *optics::maximumMm(kStart, 4), app::kKeyboardRulerRow};
+        measuring::State::Ruler{*optics::maximumMm(kStart, 1), *optics::maximumMm(kStart, 4), measuring::kKeyboardRulerRow};
     expect(keyboard, "keyboard-ruler");
     x_.key(XK_Escape);
     pace();
@@ -100,7 +100,7 @@ class MeasuringUse {
     // The pictures' menu: the orders on, then "Pomiar", after which the keys
     // reach the cursor.
     chooseFromPictureMenu(4);
-    app::MeasuringState orders;
+    measuring::State orders;
     orders.orders = true;
     expect(orders, "orders");
     chooseFromPictureMenu(3);
@@ -142,7 +142,7 @@ class MeasuringUse {
 
   // The pictures as they must stand: the drawing library's pictures with the
   // tools of this state drawn over them by their own painting.
-  void expect(const app::MeasuringState& state, const std::string& name) {
+  void expect(const measuring::State& state, const std::string& name) {
     const Displays plain = expectedDisplays(Setting{});
     QImage client(render::kClientSize, QImage::Format_RGB32);
     client.fill(Qt::white);
@@ -151,7 +151,7 @@ class MeasuringUse {
       p.drawImage(kChartArea.topLeft(), plain.chart);
       p.drawImage(kStripArea.topLeft(), plain.strip);
       p.drawImage(kFigureArea.topLeft(), plain.figure);
-      app::paintOverlay(p, app::layOut(state, kStart, QLocale()));
+      measuring::paintOverlay(p, measuring::layOut(state, kStart, QLocale()));
     }
     const Displays want{client.copy(kChartArea), client.copy(kStripArea), client.copy(kFigureArea)};
     // After pace() the program has drawn all it will; the pictures are read

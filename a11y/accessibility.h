@@ -1,0 +1,34 @@
+#pragma once
+
+#include "optics/experiment.h"
+
+class QWidget;
+
+// How the main window meets assistive technology (a screen reader, switch
+// access). Nothing here changes what is drawn.
+namespace a11y {
+
+// Installs, once per application, the accessible interfaces of the main
+// window's own widgets:
+// - each scroll bar is a slider named after its quantity whose value is the
+//   quantity in physical units (setting it moves the bar to the nearest
+//   position, as the keyboard would) and whose description is that value
+//   with its unit;
+// - a widget that is an ExperimentView (the client area) has, besides its
+//   widgets, the picture (a graphic named "Obraz doświadczenia" described in
+//   prose, or by what the measuring tools read while they are on it) and the four read-outs (static texts carrying what is drawn
+//   beside each caption).
+void installAccessibleInterfaces();
+
+// Tells assistive technology what a change altered, after it was drawn: the
+// value and description of each bar that moved, the text of each read-out
+// and the description of the picture where they changed. Does nothing while
+// nothing listens.
+void announceChange(QWidget* area, const optics::Experiment& before, const optics::Experiment& after);
+
+// Tells assistive technology that the picture's description changed because
+// the measuring tools read something else: while the keyboard's cursor or a
+// ruler is on the picture, its description is what they read.
+void announceMeasurement(QWidget* area);
+
+}  // namespace a11y

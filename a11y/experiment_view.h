@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include "optics/experiment.h"
+
+class QScrollBar;
+
+// What assistive technology reads of the main window, through interfaces
+// the window's widgets implement: it finds nothing by name or by search.
+namespace a11y {
+
+// A scroll bar that sets one quantity of the experiment: a screen reader
+// meets it as a slider in that quantity's units.
+class QuantityControl {
+ public:
+  virtual optics::Control control() const = 0;
+
+ protected:
+  ~QuantityControl() = default;
+};
+
+// A widget that shows an experiment: the drawn pictures and read-outs, and
+// the controls that set it.
+class ExperimentView {
+ public:
+  virtual const optics::Experiment& experiment() const = 0;
+  // Where a part of the drawn client area (its 1:1 pixels) shows in the
+  // widget, at whatever size the widget shows it.
+  virtual QRect toWidget(const QRect& clientArea) const = 0;
+  // The bar that sets the control's quantity.
+  virtual QScrollBar* bar(optics::Control control) const = 0;
+  // What the measuring tools read while they are on the picture; empty
+  // while they are not.
+  virtual QString measuredReading() const = 0;
+
+ protected:
+  ~ExperimentView() = default;
+};
+
+}  // namespace a11y

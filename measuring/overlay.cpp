@@ -1,0 +1,216 @@
+#include "measuring/overlay.h"
+
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "look/color.h"
+#include "look/fonts.h"
+#include "measuring/readings.h"
+#include "optics/fringes.h"
+#include "render/layout.h"
+
+namespace measuring {
+
+namespace {
+
+using render::kChartArea;
+using render::ScreenAxis;
+
+// The strip's rows that show: its last one lies under the figure.
+constexpr QRect kStripShown = render::kStripShownArea;
+// Left of the controls and their captions: the labels stand here, where no
+// widget is painted over them.
+constexpr QRect kLabelRoom{0, 0, render::placeOf(optics::Control::kSpacing).captionArea.left(), render::kClientSize.height()};
+// The chart's inside, within its frame.
+constexpr QRect kChartInside = kChartArea.adjusted(1, 1, -1, -1);
+
+constexpr int kLabelGap = 14;  // from the point read to its label
+constexpr int kLabelPadding = 3;
+constexpr int kRulerTick = 4;  // the ends' ticks reach this far above and below the line
+constexpr int kOrderTextHeight = 11;
+
+const QColor kLabelGround(255, 255, 225);
+const QColor kLabelFrame(80, 80, 80);
+const QColor kMarkColour(40, 40, 40);
+const QColor kDarkBandShade(0, 0, 0, 64);
+
+QFont labelFont() { return look::kLabelFont.resolved(); }
+QFont orderFont() { return look::kOrderFont.resolved(); }
+
+
+int clientColumnOf(double xMm) { return kChartArea.left() + ScreenAxis::columnOf(xMm); }
+
+QSize labelSize(const QStringList& lines) {
+  const QFontMetrics metrics(labelFont());
+  int width = 0;
+  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+  return {width + 2 * kLabelPadding + 1, static_cast<int>(lines.size()) * metrics.height() + 2 * kLabelPadding};
+}
+
+// Beside the point, never over it: to its right, or to its left where the
+// right has no room; level with it as far as the client area allows.
+Overlay::Label besidePoint(QPoint at, QStringList lines) {
+  const QSize size = labelSize(lines);
+  int left = at.x() + kLabelGap;
+  if (left + size.width() > kLabelRoom.right() + 1) left = at.x() - kLabelGap - size.width();
+  const int top = std::clamp(at.y() - size.height() / 2, kLabelRoom.top(), kLabelRoom.bottom() + 1 - size.height());
+  return {QRect(QPoint(left, top), size), std::move(lines)};
+}
+
+// Centred above the line (below it where the client area ends), within the
+// room for labels.
+Overlay::Label aboveRuler(int left, int right, int row, QString text) {
+  const QSize size = labelSize({text});
+  const int x = std::clamp((left + right + 1 - size.width()) / 2, kLabelRoom.left(),
+                           kLabelRoom.right() + 1 - size.width());
+  int top = row - kRulerTick - 2 - size.height();
+  if (top < kLabelRoom.top()) top = row + kRulerTick + 2;
+  return {QRect(QPoint(x, top), size), {std::move(text)}};
+}
+
+QRect verticalLine(int x) { return {x, kChartInside.top(), 1, kChartInside.height()}; }
+QRect markRect(int x) { return {x - 12, kChartInside.top(), 25, kChartInside.height()}; }
+QRect darkBandRect(int x) { return {x - 1, kChartInside.top(), 3, kChartInside.height()}; }
+QRect rulerRect(const Overlay::RulerLine& r) {
+  return {r.left - 1, r.row - kRulerTick - 1, r.right - r.left + 3, 2 * kRulerTick + 3};
+}
+QRect cursorRect(int x) { return {x - 3, kChartInside.top(), 7, kChartInside.height()}; }
+
+// The ruler's line with ticks at its ends: white on a black border, seen on
+// the grey chart and on the strip's light and dark fringes alike.
+void paintRuler(QPainter& p, const Overlay::RulerLine& r) {
+  const int length = r.right - r.left + 1;
+  for (const auto& [colour, grow] : {std::pair{QColor(Qt::black), 1}, std::pair{QColor(Qt::white), 0}}) {
+    p.fillRect(QRect(r.left - grow, r.row - grow, length + 2 * grow, 1 + 2 * grow), colour);
+    for (const int end : {r.left, r.right}) {
+      p.fillRect(QRect(end - grow, r.row - kRulerTick - grow, 1 + 2 * grow, 2 * kRulerTick + 1 + 2 * grow), colour);
+    }
+  }
+}
+
+// A line across the chart with a small triangle pointing at it from the top
+// and from the bottom.
+void paintCursor(QPainter& p, int x) {
+  p.fillRect(verticalLine(x), Qt::black);
+  for (int i = 0; i < 4; ++i) {
+    p.fillRect(QRect(x - 3 + i, kChartInside.top() + i, 7 - 2 * i, 1), Qt::black);
+    p.fillRect(QRect(x - 3 + i, kChartInside.bottom() - i, 7 - 2 * i, 1), Qt::black);
+  }
+}
+
+// Everything inside the box, at any scale: the frame is filled, not
+// stroked (a scaled pen would reach half its width outside), and the text
+// is clipped to the box.
+void paintLabel(QPainter& p, const Overlay::Label& label) {
+  const QRect& b = label.box;
+  p.fillRect(b, kLabelFrame);
+  p.fillRect(b.adjusted(1, 1, -1, -1), kLabelGround);
+  p.setPen(Qt::black);
+  p.setFont(labelFont());
+  const QFontMetrics metrics(labelFont());
+  int top = b.top() + kLabelPadding;
+  for (const QString& line : label.lines) {
+    p.drawText(QRect(b.left() + kLabelPadding, top, b.width() - 2 * kLabelPadding + 1, metrics.height()),
+               Qt::AlignLeft | Qt::AlignTop, line);
+    top += metrics.height();
+  }
+}
+
+}  // namespace
+
+bool readable(QPoint p) { return kChartArea.contains(p) || kStripShown.contains(p); }
+
+int rulerRow(QPoint p) {
+  const QRect& picture = kChartArea.contains(p) ? kChartArea : kStripShown;
+  return std::clamp(p.y(), picture.top() + kRulerTick + 1, picture.bottom() - kRulerTick - 1);
+}
+
+Overlay layOut(const State& state, const optics::Experiment& e, const QLocale& locale) {
+  Overlay o;
+  if (state.orders) {
+    for (const optics::Fringe& f : optics::maximaOnScreen(e)) o.maxima.push_back({clientColumnOf(f.xMm), f.order});
+    for (const optics::Fringe& f : optics::darkBandsOnScreen(e)) o.darkBands.push_back(clientColumnOf(f.xMm));
+  }
+  if (state.ruler) {
+    const State::Ruler& r = *state.ruler;
+    const int left = clientColumnOf(std::min(r.fromMm, r.toMm));
+    const int right = clientColumnOf(std::max(r.fromMm, r.toMm));
+    o.ruler = Overlay::RulerLine{left, right, r.row,
+                                 aboveRuler(left, right, r.row, rulerLabel(readRuler(e, r.fromMm, r.toMm), locale))};
+  }
+  if (state.cursorMm) {
+    const int x = clientColumnOf(*state.cursorMm);
+    o.cursor = x;
+    QStringList lines = pointLabel(readPoint(e, *state.cursorMm), locale);
+    const int height = labelSize(lines).height();
+    o.labels.push_back(besidePoint({x, kChartInside.top() + 1 + height / 2}, std::move(lines)));
+  }
+  if (state.pointer && !state.dragging) {
+    const QPoint p = *state.pointer;
+    if (kChartArea.contains(p)) o.hairline = p.x();
+    o.labels.push_back(besidePoint(p, pointLabel(readPoint(e, ScreenAxis::xMmOf(p.x() - kChartArea.left())), locale)));
+  }
+  return o;
+}
+
+void paintOverlay(QPainter& p, const Overlay& o) {
+  if (o == Overlay{}) return;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  for (const int x : o.darkBands) p.fillRect(darkBandRect(x), kDarkBandShade);
+  if (!o.maxima.empty()) {
+    p.setFont(orderFont());
+    p.setPen(kMarkColour);
+    const QFontMetrics metrics(orderFont());
+    const int textTop = kChartInside.bottom() - kOrderTextHeight;
+    for (const Overlay::Mark& m : o.maxima) {
+      // Dotted, two pixels on and two off, down to the order written above
+      // the baseline on the chart's ground, legible where the curve runs low.
+      for (int y = kChartInside.top(); y < textTop - 1; y += 4) p.fillRect(QRect(m.x, y, 1, 2), kMarkColour);
+      const QString order = QString::number(m.order);
+      const int width = metrics.horizontalAdvance(order) + 1;
+      const QRect cell(m.x - width / 2, textTop, width, kOrderTextHeight);
+      p.fillRect(cell, look::kBtnFace.toQColor());
+      p.drawText(cell, Qt::AlignHCenter | Qt::AlignBottom, order);
+    }
+  }
+  if (o.hairline) p.fillRect(verticalLine(*o.hairline), Qt::black);
+  if (o.cursor) paintCursor(p, *o.cursor);
+  if (o.ruler) paintRuler(p, *o.ruler);
+  if (o.ruler) paintLabel(p, o.ruler->label);
+  for (const Overlay::Label& label : o.labels) paintLabel(p, label);
+  p.restore();
+}
+
+QRegion regionOf(const Overlay& o) {
+  QRegion r;
+  for (const Overlay::Mark& m : o.maxima) r += markRect(m.x);
+  for (const int x : o.darkBands) r += darkBandRect(x);
+  if (o.hairline) r += verticalLine(*o.hairline);
+  if (o.cursor) r += cursorRect(*o.cursor);
+  if (o.ruler) r += QRegion(rulerRect(*o.ruler)) + o.ruler->label.box;
+  for (const Overlay::Label& label : o.labels) r += label.box;
+  return r;
+}
+
+QRegion changedRegion(const Overlay& before, const Overlay& after) {
+  QRegion r;
+  const auto part = [&](auto member) {
+    Overlay a, b;
+    a.*member = before.*member;
+    b.*member = after.*member;
+    if (a != b) r += regionOf(a) + regionOf(b);
+  };
+  part(&Overlay::maxima);
+  part(&Overlay::darkBands);
+  part(&Overlay::hairline);
+  part(&Overlay::cursor);
+  part(&Overlay::ruler);
+  part(&Overlay::labels);
+  return r;
+}
+
+}  // namespace measuring

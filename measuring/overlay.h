@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "optics/experiment.h"
+#include "render/layout.h"
+
+class QLocale;
+class QPainter;
+
+// Where the measuring tools stand over the pictures and how they are
+// painted: pure functions of what the tools are doing and the experiment.
+namespace measuring {
+
+// What the measuring tools are doing: where the pointer reads, the ruler,
+// the keyboard's cursor, the marks of the fringes' orders. Positions on the
+// screen are x in mm as the axis labels them (readings.h).
+struct State {
+  // The pointer over the chart or the strip, in client pixels.
+  std::optional<QPoint> pointer;
+
+  struct Ruler {
+    double fromMm;
+    double toMm;
+    int row;  // the client row its line runs along
+  };
+  std::optional<Ruler> ruler;
+  bool dragging = false;  // its far end follows the mouse
+  bool anchored = false;  // its far end follows the keyboard's cursor
+
+  std::optional<double> cursorMm;  // the keyboard's cursor on the chart
+  bool orders = false;             // maxima and the envelope's dark bands marked
+
+  friend bool operator==(const State&, const State&) = default;
+};
+
+// The keyboard's ruler runs across the strip, clear of the cursor's label.
+inline constexpr int kKeyboardRulerRow = render::kStripArea.top() + 26;
+
+// The tools as they stand on the client area (client pixels, 1×).
+struct Overlay {
+  struct Label {
+    QRect box;
+    QStringList lines;
+    friend bool operator==(const Label&, const Label&) = default;
+  };
+  struct Mark {
+    int x;
+    int order;
+    friend bool operator==(const Mark&, const Mark&) = default;
+  };
+  struct RulerLine {
+    int left;
+    int right;
+    int row;
+    Label label;
+    friend bool operator==(const RulerLine&, const RulerLine&) = default;
+  };
+
+  std::vector<Mark> maxima;
+  std::vector<int> darkBands;
+  std::optional<int> hairline;
+  std::optional<int> cursor;
+  std::optional<RulerLine> ruler;
+  std::vector<Label> labels;  // the pointer's and the cursor's
+
+  friend bool operator==(const Overlay&, const Overlay&) = default;
+};
+
+// Whether a client pixel lies on a picture the tools read: the chart, or
+// the rows of the strip that show.
+bool readable(QPoint client);
+// The row a ruler started at a readable point runs along: the point's, kept
+// far enough inside its picture for the ends' ticks.
+int rulerRow(QPoint client);
+
+// Where the tools stand for this state and experiment.
+Overlay layOut(const State& state, const optics::Experiment& experiment, const QLocale& locale);
+// Draws them with a painter in client coordinates; nothing where the
+// overlay is empty.
+void paintOverlay(QPainter& painter, const Overlay& overlay);
+// The client pixels paintOverlay may touch.
+QRegion regionOf(const Overlay& overlay);
+
+// What changed between two layouts, each part whole: what the old one
+// covered and the new one covers, of the parts that differ.
+QRegion changedRegion(const Overlay& before, const Overlay& after);
+
+}  // namespace measuring

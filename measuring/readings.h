@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "optics/experiment.h"
+
+// What the measuring tools read off the pictures, and how they write it
+// beside the pictures and say it to a screen reader: the same numbers in
+// both, with the locale's decimal separator.
+namespace measuring {
+
+// What the pictures show at a point of the screen.
+struct PointReading {
+  long mm = 0;                // x rounded as render::ScreenAxis::columnOf rounds it
+  double intensity = 0;       // I/I₀ at x itself
+  std::optional<int> order;   // of the bright fringe whose maximum stands at that column
+};
+PointReading readPoint(const optics::Experiment& experiment, double xMm);
+
+// The label beside the point, one line each: "x = 1,2 cm (12 mm)",
+// "I/I₀ = 0,44" and, at a maximum, "m = 1".
+QStringList pointLabel(const PointReading& reading, const QLocale& locale);
+// As spoken: "x = 1,2 cm, natężenie 0,44", and at a maximum
+// ", jasny prążek rzędu 1".
+QString spokenPoint(const PointReading& reading, const QLocale& locale);
+
+// A ruler from one x to another: its length and how many fringe spacings
+// λL/d it spans.
+struct RulerReading {
+  double lengthMm = 0;
+  double spacings = 0;
+};
+RulerReading readRuler(const optics::Experiment& experiment, double fromMm, double toMm);
+
+// "Δx = 11,3 cm ≈ 3,0·λL/d": the length in cm with one decimal, the count
+// of spacings with one.
+QString rulerLabel(const RulerReading& reading, const QLocale& locale);
+// "linijka: Δx = 11,3 cm, 3,0 odstępu prążków".
+QString spokenRuler(const RulerReading& reading, const QLocale& locale);
+
+}  // namespace measuring

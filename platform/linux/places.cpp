@@ -1,0 +1,13 @@
+#include "platform/places.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace platform {
+
+QString settingsPath() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+      .filePath(QStringLiteral("lumora/lumora.conf"));
+}
+
+}  // namespace platform

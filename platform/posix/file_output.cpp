@@ -1,0 +1,250 @@
+#include "platform/file_output.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+#include "platform/printable.h"
+
+namespace platform {
+
+namespace {
+
+// Errors of our own, beside errno's.
+constexpr int kDanglingLink = -1;
+// EACCES or EPERM met while making the new file in the folder, where the
+// file itself may well be writable.
+constexpr int kFolderNotWritable = -2;
+
+QString reason(int error) {
+  switch (error) {
+    case kDanglingLink:
+      return QStringLiteral("dowiązanie symboliczne prowadzi do pliku, którego nie ma");
+    case kFolderNotWritable:
+      return QStringLiteral("brak uprawnień do zapisu w folderze");
+    case ENOENT:
+      return QStringLiteral("nie ma takiego folderu");
+    case ENOTDIR:
+      return QStringLiteral("część ścieżki nie jest folderem");
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("brak uprawnień");
+    case EROFS:
+      return QStringLiteral("system plików jest tylko do odczytu");
+    case ENOSPC:
+      return QStringLiteral("brak miejsca na dysku");
+    case EDQUOT:
+      return QStringLiteral("przekroczony przydział miejsca na dysku");
+    case EFBIG:
+      return QStringLiteral("plik byłby za duży");
+    case EISDIR:
+      return QStringLiteral("to jest folder");
+    case ENAMETOOLONG:
+      return QStringLiteral("nazwa jest za długa");
+    case ELOOP:
+      return QStringLiteral("zbyt wiele dowiązań symbolicznych");
+    case ENXIO:
+      return QStringLiteral("urządzenie albo gniazdo nie przyjmuje zapisu");
+    case EIO:
+      return QStringLiteral("błąd wejścia/wyjścia");
+    case EPIPE:
+      return QStringLiteral("odbiorca zamknął potok");
+    case EBADF:
+      return QStringLiteral("nie jest otwarte do zapisu");
+    case ETXTBSY:
+      return QStringLiteral("plik jest w użyciu");
+    default: {
+      const char* name = strerrorname_np(error);
+      return QStringLiteral("błąd systemu %1").arg(name != nullptr ? QString::fromLatin1(name) : QString::number(error));
+    }
+  }
+}
+
+// At the file size limit the kernel sends SIGXFSZ, which ends the process
+// half-way through; ignored, the write fails with EFBIG instead.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, &previous_);
+  }
+  ~FileSizeSignalIgnored() { sigaction(SIGXFSZ, &previous_, nullptr); }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+};
+
+// 0, or the errno of the write that failed.
+int writeAll(int fd, QByteArrayView content) {
+  const char* next = content.data();
+  size_t left = static_cast<size_t>(content.size());
+  while (left > 0) {
+    const ssize_t n = ::write(fd, next, std::min<size_t>(left, SSIZE_MAX));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        // A non-blocking descriptor handed to us: wait until it takes more.
+        pollfd p{fd, POLLOUT, 0};
+        if (::poll(&p, 1, -1) < 0 && errno != EINTR) return errno;
+        continue;
+      }
+      return errno;
+    }
+    if (n == 0) return ENOSPC;
+    next += n;
+    left -= static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+// fsync where the kind of file has nothing to sync is no failure.
+int flush(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : errno; }
+
+// A device, FIFO or socket, written where it is, as cp does.
+int writeInPlace(const QByteArray& path, QByteArrayView content) {
+  int fd;
+  do {
+    fd = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return errno;
+  int error = writeAll(fd, content);
+  if (error == 0) error = flush(fd);
+  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  return error;
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now, for close's own error (a late write error on some file systems).
+  int close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+// Makes a new file in the folder under a name nobody uses; the kernel gives
+// it the mode 0666 less the umask, as any new file gets.
+int createTemporary(int folder, QByteArray& name) {
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = ".lumora-";
+    for (int i = 0; i < 8; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+    const int fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Writes a new file beside target and renames it over target. old is the
+// file being replaced, or nullptr for a new name.
+int replace(const QByteArray& target, const struct stat* old, QByteArrayView content) {
+  if (target.endsWith('/')) return old == nullptr ? ENOTDIR : EISDIR;
+  const qsizetype slash = target.lastIndexOf('/');
+  const QByteArray folderPath = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+  const QByteArray name = target.mid(slash + 1);
+
+  const Descriptor folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() < 0) return errno;
+  QByteArray temporary;
+  Descriptor file(createTemporary(folder.get(), temporary));
+  if (file.get() < 0) return errno == EACCES || errno == EPERM ? kFolderNotWritable : errno;
+
+  int error = 0;
+  if (old != nullptr) {
+    // Owner first: a change of owner clears the set-user-ID bits that the
+    // mode then restores. Not everyone may give a file away; a member of
+    // the group may still set the group.
+    if ((old->st_uid != ::geteuid() || old->st_gid != ::getegid()) &&
+        ::fchown(file.get(), old->st_uid, old->st_gid) != 0) {
+      ::fchown(file.get(), static_cast<uid_t>(-1), old->st_gid);
+    }
+    if (::fchmod(file.get(), old->st_mode & 07777) != 0) error = errno;
+  }
+  if (error == 0) error = writeAll(file.get(), content);
+  if (error == 0) error = ::fsync(file.get()) == 0 ? 0 : errno;
+  if (error == 0) error = file.close();
+  if (error == 0 && ::renameat(folder.get(), temporary.constData(), folder.get(), name.constData()) != 0) {
+    error = errno;
+  }
+  if (error != 0) {
+    ::unlinkat(folder.get(), temporary.constData(), 0);
+    return error;
+  }
+  // The new name itself must last: it lives in the folder.
+  return flush(folder.get());
+}
+
+int writeToPath(const QByteArray& path, QByteArrayView content) {
+  if (path.isEmpty()) return ENOENT;
+  struct stat target {};
+  if (::stat(path.constData(), &target) != 0) {
+    if (errno != ENOENT) return errno;
+    struct stat link {};
+    if (::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode)) return kDanglingLink;
+    return replace(path, nullptr, content);
+  }
+  if (S_ISDIR(target.st_mode)) return EISDIR;
+  if (!S_ISREG(target.st_mode)) return writeInPlace(path, content);
+  // As cp: a file that may not be written is not replaced either.
+  if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0) return errno;
+  struct stat link {};
+  if (::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    // The link stays; the file it leads to is replaced.
+    char* resolved = ::realpath(path.constData(), nullptr);
+    if (resolved == nullptr) return errno;
+    const QByteArray real(resolved);
+    std::free(resolved);
+    return replace(real, &target, content);
+  }
+  return replace(path, &target, content);
+}
+
+QString shownPath(const QByteArray& path) {
+  if (path.startsWith('/')) return printable(path);
+  char* cwd = ::getcwd(nullptr, 0);
+  if (cwd == nullptr) return printable(path);
+  QByteArray absolute(cwd);
+  std::free(cwd);
+  if (!absolute.endsWith('/')) absolute += '/';
+  return printable(absolute + path);
+}
+
+}  // namespace
+
+std::optional<QString> writeFile(const QByteArray& path, QByteArrayView content) {
+  const FileSizeSignalIgnored guard;
+  if (path == "-") {
+    const int error = writeAll(STDOUT_FILENO, content);
+    if (error == 0) return std::nullopt;
+    return QStringLiteral("nie można pisać na standardowe wyjście: %1.").arg(reason(error));
+  }
+  const int error = writeToPath(path, content);
+  if (error == 0) return std::nullopt;
+  return QStringLiteral("nie można zapisać pliku „%1”: %2.").arg(shownPath(path), reason(error));
+}
+
+}  // namespace platform

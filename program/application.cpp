@@ -1,0 +1,20 @@
+#include "program/application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "look/look.h"
+
+namespace program {
+
+void setUpApplication(QApplication& application) {
+  QApplication::setApplicationName(QStringLiteral("Lumora"));
+  QApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
+  // Ties the windows to the installed desktop entry (and its icon) on
+  // desktops that match them by it, Wayland's among them.
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.lumora.Lumora"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumora/lumora.ico")));
+  look::applyLook(application);
+}
+
+}  // namespace program

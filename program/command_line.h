@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QString>
+#include <optional>
+
+#include "optics/experiment.h"
+
+// What the command line asks of the program. Nothing here starts a window
+// or needs a display, so --help and a wrong option answer anywhere.
+namespace program {
+
+struct CommandLine {
+  enum class Action {
+    Run,      // open the window, or export when asked to
+    Help,     // print helpText() to standard output, exit 0
+    Version,  // print versionText() to standard output, exit 0
+    Error,    // print `error` and usageHint() to standard error, exit 2
+  };
+  Action action = Action::Run;
+  QString error;  // one line, for Action::Error
+
+  // The experiment to start at: the controls' positions before the window
+  // is first drawn.
+  optics::ControlPositions positions;
+  // Files to write instead of opening the window, as the bytes given ("-"
+  // is standard output); empty when not asked for.
+  QByteArray exportPng;
+  QByteArray exportCsv;
+
+  // The window's zoom level, 1 to 4, when given; and whether it starts full
+  // screen. Exports are 1:1 whatever these say.
+  std::optional<int> zoom;
+  bool fullScreen = false;
+
+  bool exports() const { return !exportPng.isEmpty() || !exportCsv.isEmpty(); }
+};
+
+// arguments: the program's name, then its arguments, as the bytes the
+// program was given. Qt's own options are not taken out: every argument is
+// ours.
+CommandLine parseCommandLine(const QByteArrayList& arguments);
+
+QString helpText();
+QString versionText();
+QString usageHint();
+
+}  // namespace program

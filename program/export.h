@@ -1,0 +1,12 @@
+#pragma once
+
+#include "program/command_line.h"
+
+namespace program {
+
+// Writes the files the command line asks for instead of opening the window:
+// the client area's picture, then the intensity data. Returns the exit code;
+// a file that cannot be written is reported on standard error.
+int exportFiles(const CommandLine& commandLine);
+
+}  // namespace program

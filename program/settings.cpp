@@ -1,0 +1,35 @@
+#include "program/settings.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+#include "look/zoom.h"
+#include "platform/places.h"
+
+namespace program {
+
+namespace {
+
+constexpr char kZoomKey[] = "zoom";
+
+}  // namespace
+
+int keptZoomLevel() {
+  const QString path = platform::settingsPath();
+  if (!QFileInfo(path).isReadable()) return 1;
+  const QSettings settings(path, QSettings::IniFormat);
+  if (settings.status() != QSettings::NoError) return 1;
+  bool isNumber = false;
+  const int level = settings.value(QLatin1String(kZoomKey)).toString().toInt(&isNumber);
+  return isNumber && level >= look::kSmallestZoom && level <= look::kLargestZoom ? level : 1;
+}
+
+void keepZoomLevel(int level) {
+  // A folder missing on the way is made; one that cannot be written keeps
+  // nothing, without a word.
+  QSettings settings(platform::settingsPath(), QSettings::IniFormat);
+  settings.setValue(QLatin1String(kZoomKey), level);
+  settings.sync();
+}
+
+}  // namespace program

@@ -1,0 +1,60 @@
+#include "render/data_files.h"
+
+#include <QBuffer>
+#include <charconv>
+
+#include "render/displays.h"
+
+namespace render {
+
+namespace {
+
+QString hexColour(look::Color c) {
+  return QStringLiteral("#%1%2%3")
+      .arg(c.r, 2, 16, QLatin1Char('0'))
+      .arg(c.g, 2, 16, QLatin1Char('0'))
+      .arg(c.b, 2, 16, QLatin1Char('0'))
+      .toUpper();
+}
+
+// The shortest text that reads back as the same double.
+QByteArray exactly(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return QByteArray(text, static_cast<int>(end - text));
+}
+
+}  // namespace
+
+QByteArray pngOf(const QImage& picture) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.convertToFormat(QImage::Format_RGB32).save(&buffer, "PNG");
+  return bytes;
+}
+
+QByteArray csvOf(const optics::Experiment& experiment) {
+  const optics::SpectrumRow light = optics::kSpectrum.row(experiment.wavelengthRow());
+  const ScreenProfile profile = screenProfile(experiment.params());
+  QByteArray csv = QByteArray::fromStdString(optics::kScreenPosition.heading()) +
+                   QStringLiteral(",natężenie względne,wiersz wykresu,kolor paska\n").toUtf8();
+  for (int x = -optics::kScreenHalfWidthMm; x <= optics::kScreenHalfWidthMm; ++x) {
+    const int column = ScreenAxis::columnOfModelXMm(x);
+    const double intensity = profile.intensity[column];
+    csv += QByteArray::number(x) + ',' + exactly(intensity) + ',' + QByteArray::number(profile.chartRow[column]) + ',' +
+           hexColour(stripColour(light, intensity)).toLatin1() + '\n';
+  }
+  return csv;
+}
+
+QString suggestedFileName(const optics::Experiment& e, const QString& suffix) {
+  const optics::ControlPositions& p = e.positions();
+  const auto part = [](const optics::Quantity& q, int position) { return QString::fromStdString(q.fileNameText(position)); };
+  const QString width = p.narrowSlits ? QStringLiteral("waskie") : part(optics::kSlitWidth, p.slitWidth);
+  return QStringLiteral("lumora-%1-%2-%3-%4.%5")
+      .arg(part(optics::kWavelength, p.wavelength), part(optics::kSpacing, p.spacing),
+           part(optics::kDistance, p.distance), width, suffix);
+}
+
+}  // namespace render

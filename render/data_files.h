@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include "optics/experiment.h"
+
+// What the program hands out for a worksheet: the picture of the window and
+// the intensity across the screen, the same bytes from the command line and
+// from the window.
+namespace render {
+
+// The picture as a PNG file's bytes.
+QByteArray pngOf(const QImage& picture);
+
+// The intensity across the screen, one row per strip column from −180 mm to
+// +180 mm: position, the relative intensity as the model gives it (every
+// digit a double holds), the chart row and the strip's colour; a header
+// row; '.' as the decimal separator; UTF-8.
+QByteArray csvOf(const optics::Experiment& experiment);
+
+// A file name that states the settings, e.g. lumora-500nm-0.030mm-1.75m-4000nm.png.
+QString suggestedFileName(const optics::Experiment& experiment, const QString& suffix);
+
+}  // namespace render

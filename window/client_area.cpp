@@ -1,0 +1,296 @@
+#include "window/client_area.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "a11y/accessibility.h"
+#include "window/controls.h"
+#include "window/error_box.h"
+#include "look/color.h"
+#include "look/fonts.h"
+#include "look/zoom.h"
+#include "render/enlarged.h"
+#include "render/layout.h"
+
+namespace window {
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setAutoFillBackground(true);
+  return label;
+}
+
+// The name its change handler is traced by: "onWavelengthChanged".
+std::string handlerName(const render::ControlPlace& control) {
+  std::string name = control.name;
+  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return "on" + name + "Changed";
+}
+
+}  // namespace
+
+ClientArea::ClientArea(const optics::ControlPositions& start, QWidget* parent)
+    : QWidget(parent), programme_(surface_.canvas()) {
+  setObjectName(QStringLiteral("clientArea"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // What the drawings write, to be written again larger when zoomed.
+  surface_.canvas().setTextRecorder(&texts_);
+  programme_.setObserver([this](std::string_view step) { trace(step); });
+
+  buildControls(start);
+  slitWidthBar()->setEnabled(!start.narrowSlits);
+  narrowSlits_ = start.narrowSlits;
+  refreshExperiment();
+  tools_ = new measuring::Tools(this, *this);
+  connect(this, &ClientArea::experimentChanged, tools_, &measuring::Tools::refresh);
+  connect(tools_, &measuring::Tools::readingChanged, this, [this] { a11y::announceMeasurement(this); });
+  setZoomLevel(1);
+}
+
+ClientArea::~ClientArea() = default;
+
+void ClientArea::buildControls(const optics::ControlPositions& start) {
+  const auto place = [this](QWidget* widget, const QRect& area, std::optional<look::FontSpec> font = {}) {
+    placed_.push_back({widget, area, font});
+  };
+
+  for (const render::ControlPlace& control : render::kControlPlaces) {
+    const QString name = QString::fromLatin1(control.name);
+    auto* bar = new ScrollBar(this, control.control);
+    bar->setObjectName(name + QStringLiteral("Bar"));
+    // The start position, set before any handler listens.
+    bar->setValue(optics::positionOf(start, control.control));
+    bars_[static_cast<std::size_t>(control.control)] = bar;
+    place(bar, control.bar);
+    place(makeLabel(this, name + QStringLiteral("Caption"), QString::fromUtf8(control.caption)), control.captionArea,
+          look::kCaptionFont);
+  }
+  place(makeLabel(this, QStringLiteral("wavelengthSymbol"), look::symbolText(QStringLiteral("l = "))),
+        render::kWavelengthSymbolArea, look::kSymbolFont);
+
+  slitWidthOption_ = new RadioGroup(QStringLiteral("Opcje"), {QStringLiteral("a  regulowane"), QStringLiteral("a <<")},
+                                    this);
+  slitWidthOption_->setObjectName(QStringLiteral("slitWidthOption"));
+  place(slitWidthOption_, render::kSlitWidthOptionArea, look::kCaptionFont);
+  // The items take the group's font.
+  for (int i = 0; i < 2; ++i) place(slitWidthOption_->item(i), render::kOptionItemAreas[i]);
+  slitWidthOption_->selectItem(start.narrowSlits ? 1 : 0);
+
+  // The λ that completes the second option, "a << λ"; only a symbol, it
+  // takes no focus.
+  QLabel* narrowSymbol = makeLabel(this, QStringLiteral("narrowSlitSymbol"), look::symbolText(QStringLiteral("l")));
+  place(narrowSymbol, render::kNarrowSlitSymbolArea, look::kOptionSymbolFont);
+  narrowSymbol->setFocusPolicy(Qt::NoFocus);
+  narrowSymbol->raise();
+  // A screen reader reads the option whole, symbol included.
+  slitWidthOption_->item(1)->setAccessibleName(QStringLiteral("a << λ"));
+
+  // The bars in the table's order, then the option's items before the slit
+  // width's bar, which they govern.
+  const auto& [wavelength, spacing, distance, slitWidth] = bars_;
+  QWidget* const order[] = {wavelength, spacing, distance, slitWidthOption_->item(0), slitWidthOption_->item(1),
+                            slitWidth};
+  for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
+  // A bar's new position takes effect through the refresh.
+  for (const render::ControlPlace& control : render::kControlPlaces) {
+    connect(bars_[static_cast<std::size_t>(control.control)], &QScrollBar::valueChanged, this,
+            [this, handler = handlerName(control)] {
+              handle([this, &handler] {
+                trace(handler);
+                refreshAndRedraw();
+              });
+            });
+  }
+  connect(slitWidthOption_, &RadioGroup::selectionChanged, this, [this] { handle([this] { onSlitWidthOptionChanged(); }); });
+}
+
+QScrollBar* ClientArea::bar(optics::Control control) const { return bars_[static_cast<std::size_t>(control)]; }
+
+void ClientArea::focusFirstControl() { bars_.front()->setFocus(Qt::OtherFocusReason); }
+
+bool ClientArea::paintFirstTime() {
+  if (painted_) return false;
+  painted_ = true;
+  handle([this] {
+    refreshExperiment();
+    programme_.paintAll(render::sceneOf(experiment_, QLocale()));
+  });
+  return true;
+}
+
+QImage ClientArea::picture() {
+  paintFirstTime();
+  QImage picture(size(), QImage::Format_RGB32);
+  picture.setDevicePixelRatio(1);
+  render(&picture);
+  return picture;
+}
+
+QSize ClientArea::contentSize(int level) { return render::kClientSize * level; }
+
+void ClientArea::setZoomLevel(int level) {
+  level = std::clamp(level, look::kSmallestZoom, look::kLargestZoom);
+  // The same level again (filling the screen or no longer) keeps the
+  // enlarged pictures as they are.
+  const bool sameLevel = level == level_ && enlarged_.factor() == deviceFactor();
+  level_ = level;
+  if (filling_) {
+    setMinimumSize(contentSize(level_));
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else {
+    setFixedSize(contentSize(level_));
+  }
+  origin_ = centredOrigin();
+  placeControls();
+  if (!sameLevel) enlargeAll();
+  update();
+}
+
+void ClientArea::setFilling(bool filling) {
+  filling_ = filling;
+  setZoomLevel(level_);
+}
+
+QPoint ClientArea::centredOrigin() const {
+  if (!filling_) return {};
+  const QSize content = contentSize(level_);
+  return {std::max(0, (width() - content.width()) / 2), std::max(0, (height() - content.height()) / 2)};
+}
+
+void ClientArea::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (centredOrigin() != origin_) {
+    origin_ = centredOrigin();
+    placeControls();
+    update();
+  }
+}
+
+void ClientArea::placeControls() {
+  for (const Placed& p : placed_) {
+    // The group's items stand in the group, which moves them with it.
+    const QPoint origin = p.widget->parentWidget() == this ? origin_ : QPoint();
+    p.widget->setGeometry(look::zoomed(p.area, level_).translated(origin));
+    if (p.font) p.widget->setFont(look::zoomedFont(p.font->faceName(), p.font->height, level_));
+  }
+}
+
+QRect ClientArea::toWidget(const QRect& clientArea) const { return look::zoomed(clientArea, level_).translated(origin_); }
+
+int ClientArea::deviceFactor() const {
+  // At 1:1 a scaled screen shows the surface as Qt scales any picture.
+  if (level_ == 1) return 1;
+  const double factor = level_ * devicePixelRatioF();
+  const int whole = static_cast<int>(std::lround(factor));
+  return std::abs(factor - whole) < 1e-9 ? whole : level_;
+}
+
+void ClientArea::enlargeAll() {
+  if (level_ == 1) {
+    enlarged_.clear();
+    return;
+  }
+  enlarged_.rebuild(surface_.image(), texts_, deviceFactor());
+}
+
+QRegion ClientArea::shownChange(const QRegion& changed) {
+  if (level_ == 1) return changed;
+  if (enlarged_.factor() != deviceFactor()) {
+    // Taken to a screen of another scale.
+    enlargeAll();
+    return QRegion(QRect(QPoint(), render::kClientSize));
+  }
+  return enlarged_.showChange(surface_.image(), texts_, changed);
+}
+
+void ClientArea::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect content(origin_, contentSize(level_));
+  // Around the content, when the area is larger (full screen).
+  for (const QRect& r : event->region().subtracted(content)) painter.fillRect(r, look::kBtnFace.toQColor());
+  const QRegion shown = event->region().intersected(content);
+  if (level_ > 1 && enlarged_.factor() != deviceFactor()) enlargeAll();
+  if (level_ == 1) {
+    for (const QRect& r : shown) painter.drawImage(r.topLeft(), surface_.image(), r.translated(-origin_));
+  } else {
+    // Device pixels one for one, copied: the enlarged surface has the
+    // device's scale, and its opaque pixels are the window's premultiplied
+    // ones as they stand.
+    const QImage& image = enlarged_.image();
+    const QImage opaque(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                        QImage::Format_ARGB32_Premultiplied);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const double scale = double(enlarged_.factor()) / level_;
+    for (const QRect& r : shown) {
+      painter.drawImage(QRectF(r), opaque, QRectF(QPointF(r.topLeft() - origin_) * scale, QSizeF(r.size()) * scale));
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
+  painter.setClipRegion(shown);
+  painter.setTransform(presentation());
+  tools_->paint(painter);
+}
+
+void ClientArea::updateClient(const QRegion& clientRegion) { update(presentation().map(clientRegion)); }
+
+template <class Handler>
+void ClientArea::handle(Handler&& handler) {
+  const optics::Experiment before = experiment_;
+  guarded(std::forward<Handler>(handler));
+  // Changes in quick succession reach the screen together, at the next
+  // repaint.
+  for (const QRect& r : shownChange(programme_.changed())) update(toWidget(r));
+  a11y::announceChange(this, before, experiment_);
+  if (experiment_ != before) emit experimentChanged();
+}
+
+void ClientArea::trace(std::string_view name) {
+  if (observer_) observer_(name);
+}
+
+void ClientArea::refreshExperiment() {
+  optics::ControlPositions positions;
+  for (const optics::ControlEntry& control : optics::kControlTable) {
+    positions.*control.position = bar(control.control)->value();
+  }
+  positions.narrowSlits = narrowSlits_;
+  experiment_ = optics::Experiment(positions);
+}
+
+void ClientArea::refreshAndRedraw() {
+  refreshExperiment();
+  programme_.redrawAfterChange(render::sceneOf(experiment_, QLocale()));
+}
+
+void ClientArea::onSlitWidthOptionChanged() {
+  trace("onSlitWidthOptionChanged");
+  if (slitWidthOption_->selectedItem() == 0) {
+    slitWidthBar()->setEnabled(true);
+    narrowSlits_ = false;
+  } else if (slitWidthOption_->selectedItem() == 1) {
+    // Greyed, it keeps its position for when the slits are adjustable again.
+    slitWidthBar()->setEnabled(false);
+    narrowSlits_ = true;
+  }
+  refreshAndRedraw();
+}
+
+QImage clientAreaPicture(const optics::ControlPositions& positions) {
+  ClientArea area(positions);
+  return area.picture();
+}
+
+}  // namespace window

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QRegion>
+#include <QTransform>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "a11y/experiment_view.h"
+#include "look/fonts.h"
+#include "measuring/tools.h"
+#include "optics/experiment.h"
+#include "render/canvas.h"
+#include "render/enlarged.h"
+#include "render/paint_programme.h"
+
+namespace window {
+
+class RadioGroup;
+class ScrollBar;
+
+// The main window's client area: the controls that set the experiment, and
+// the client surface the drawings paint into, in the paint programme's
+// orders. Painting the widget only copies the part of the surface asked
+// for, so hovering, pressing, focus changes and uncovering draw nothing.
+//
+// At zoom level N the area shows its surface enlarged (each pixel an N × N
+// block, its texts drawn again at N times their size) and its controls at N
+// times their places and fonts; the surface itself stays 1:1, as the
+// drawings, the tests and the exports know it.
+class ClientArea : public QWidget, public a11y::ExperimentView, public measuring::PictureView {
+  Q_OBJECT
+
+ public:
+  // Builds the controls at the given positions; draws nothing yet.
+  explicit ClientArea(const optics::ControlPositions& start, QWidget* parent = nullptr);
+  ~ClientArea() override;
+
+  // The experiment as the drawings last read it from the controls.
+  const optics::Experiment& experiment() const override { return experiment_; }
+  // What the drawings have painted, pixel for pixel.
+  const QImage& image() const { return surface_.image(); }
+  QScrollBar* bar(optics::Control control) const override;
+  // The measuring tools over the pictures.
+  measuring::Tools& tools() const { return *tools_; }
+  QString measuredReading() const override { return tools_->spokenReading(); }
+
+  // The full paint, the first time only: true if it ran now.
+  bool paintFirstTime();
+  // The area with its controls as it shows, painted first if it has not
+  // been.
+  QImage picture();
+
+  void focusFirstControl();
+
+  int zoomLevel() const { return level_; }
+  // Shows everything at level (1 to 4) from now on; the surface is not
+  // drawn again.
+  void setZoomLevel(int level);
+  // Filling: the area takes whatever size its window gives it and shows its
+  // content centred on the face grey (full screen). Otherwise its size is
+  // the content's.
+  void setFilling(bool filling);
+  // The size of the content at a level.
+  static QSize contentSize(int level);
+
+  // Called with the name of each handler and drawing step as it starts.
+  void setObserver(std::function<void(std::string_view)> observer) { observer_ = std::move(observer); }
+
+  // Where a part of the surface (client pixels, 1×) shows in the widget,
+  // and back.
+  QRect toWidget(const QRect& clientArea) const override;
+  QPointF toWidget(QPointF clientPoint) const { return presentation().map(clientPoint); }
+  QPointF toClient(QPointF widgetPos) const override { return presentation().inverted().map(widgetPos); }
+  // Repaints the part of the widget that presents this client region (1×).
+  void updateClient(const QRegion& clientRegion) override;
+
+ signals:
+  // A change of the controls altered the experiment; its drawings are done
+  // and the measuring tools follow it.
+  void experimentChanged();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void buildControls(const optics::ControlPositions& start);
+
+  // The option group's handler; the bars' are made in buildControls.
+  void onSlitWidthOptionChanged();
+
+  // The experiment the controls set now. Every redraw starts with it, as
+  // the drawings read it.
+  void refreshExperiment();
+  // What every change runs: the refresh, then the change redraw.
+  void refreshAndRedraw();
+  // Runs a handler under the application's error handler, then puts on the
+  // screen whatever it drew, also when it failed half-way, and tells
+  // assistive technology what changed.
+  template <class Handler>
+  void handle(Handler&& handler);
+  void trace(std::string_view name);
+  // How client coordinates (1×) map to the widget's: times the zoom level,
+  // from where the content stands.
+  QTransform presentation() const { return QTransform::fromTranslate(origin_.x(), origin_.y()).scale(level_, level_); }
+
+  // The part of a change (client pixels) to put on the screen, the enlarged
+  // surface brought up to date for it.
+  QRegion shownChange(const QRegion& changed);
+  // The enlarged surface's factor in device pixels: above 1:1, the level
+  // times the screen's own scale when that makes a whole number, otherwise
+  // the level.
+  int deviceFactor() const;
+  // The enlarged surface made anew, or let go at 1:1.
+  void enlargeAll();
+  // Where the content's top-left corner belongs: centred when filling.
+  QPoint centredOrigin() const;
+  // Places the controls and picks their fonts for the level and the origin.
+  void placeControls();
+  // A control as the layout places it at 1:1, with its font.
+  struct Placed {
+    QWidget* widget;
+    QRect area;                         // in its parent's coordinates at 1:1
+    std::optional<look::FontSpec> font;  // none: its parent's
+  };
+  std::vector<Placed> placed_;
+
+  render::ClientSurface surface_;
+  render::TextRecorder texts_;
+  render::PaintProgramme programme_;
+  int level_ = 1;
+  bool filling_ = false;
+  QPoint origin_;  // the content's top-left corner in the widget
+  render::EnlargedSurface enlarged_;
+  // In the order of optics::kControlTable.
+  std::array<ScrollBar*, optics::kControlCount> bars_{};
+  ScrollBar* slitWidthBar() const { return bars_[static_cast<std::size_t>(optics::Control::kSlitWidth)]; }
+  RadioGroup* slitWidthOption_ = nullptr;
+  // A layer over the presented pictures that never writes into the image,
+  // painted at the end of every paint.
+  measuring::Tools* tools_ = nullptr;
+
+  bool narrowSlits_ = false;  // set only by the option's handler
+  optics::Experiment experiment_;
+  bool painted_ = false;
+  std::function<void(std::string_view)> observer_;
+};
+
+// The client area for these settings as the window shows it when it opens:
+// drawings, read-outs and controls, 632 × 434, built as a client area of its
+// own so that nothing of the user's window (focus, hover, the measuring
+// tools) shows in it.
+QImage clientAreaPicture(const optics::ControlPositions& positions);
+
+}  // namespace window

@@ -13,9 +13,6 @@ namespace info {
 
 namespace {
 
-constexpr look::Color kBtnShadow = look::rgb(160, 160, 160);
-constexpr look::Color kBtnHighlight = look::rgb(255, 255, 255);
-
 bool isEnter(const QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<const QKeyEvent*>(event)->key();
@@ -110,8 +107,8 @@ void Bevel::paintEvent(QPaintEvent*) {
   const int line = look::zoomLevel(this);
   const int w = width();
   const int h = height();
-  p.fillRect(0, h - 2 * line, w, line, kBtnShadow.toQColor());
-  p.fillRect(0, h - line, w, line, kBtnHighlight.toQColor());
+  p.fillRect(0, h - 2 * line, w, line, look::kBtnShadow.toQColor());
+  p.fillRect(0, h - line, w, line, look::kWhite.toQColor());
 }
 
 }  // namespace info

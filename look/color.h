@@ -40,5 +40,14 @@ inline constexpr Color kBtnFace = rgb(240, 240, 240);
 inline constexpr Color kBlue = rgb(0, 0, 255);
 inline constexpr Color kRed = rgb(255, 0, 0);
 inline constexpr Color kWindowText = rgb(0, 0, 0);
+// The shadow line of an etched frame or a bevel; its light line is white.
+inline constexpr Color kBtnShadow = rgb(160, 160, 160);
+
+// The measuring tools over the pictures: a label's ground and frame, the
+// marks of the orders, and the dark bands' shade, black at this opacity.
+inline constexpr Color kLabelGround = rgb(255, 255, 225);
+inline constexpr Color kLabelFrame = rgb(80, 80, 80);
+inline constexpr Color kMarkColour = rgb(40, 40, 40);
+inline constexpr int kDarkBandOpacity = 64;
 
 }  // namespace look

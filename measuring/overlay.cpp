@@ -32,10 +32,10 @@ constexpr int kLabelPadding = 3;
 constexpr int kRulerTick = 4;  // the ends' ticks reach this far above and below the line
 constexpr int kOrderTextHeight = 11;
 
-const QColor kLabelGround(255, 255, 225);
-const QColor kLabelFrame(80, 80, 80);
-const QColor kMarkColour(40, 40, 40);
-const QColor kDarkBandShade(0, 0, 0, 64);
+const QColor kLabelGround = look::kLabelGround.toQColor();
+const QColor kLabelFrame = look::kLabelFrame.toQColor();
+const QColor kMarkColour = look::kMarkColour.toQColor();
+const QColor kDarkBandShade(0, 0, 0, look::kDarkBandOpacity);
 
 QFont labelFont() { return look::kLabelFont.resolved(); }
 QFont orderFont() { return look::kOrderFont.resolved(); }

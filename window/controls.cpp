@@ -78,7 +78,6 @@ void RadioGroup::paintEvent(QPaintEvent*) {
   // The classic desktop group: an etched frame whose top line runs through
   // the middle of the caption, the caption on the face grey over it. Zoomed,
   // its lines and gaps grow with the level.
-  constexpr look::Color kShadow = look::rgb(160, 160, 160);
   const int level = look::zoomLevel(this);
   const int captionLeft = 8 * level;
   const int gap = 2 * level;
@@ -93,7 +92,7 @@ void RadioGroup::paintEvent(QPaintEvent*) {
     p.fillRect(r.left(), r.top(), level, r.height(), c.toQColor());
     p.fillRect(r.right() - level + 1, r.top(), level, r.height(), c.toQColor());
   };
-  outline(frame.adjusted(0, 0, -level, -level), kShadow);
+  outline(frame.adjusted(0, 0, -level, -level), look::kBtnShadow);
   outline(frame.adjusted(level, level, 0, 0), look::kWhite);
   const QRect caption(captionLeft - gap, 0, metrics.horizontalAdvance(title()) + 2 * gap, metrics.height());
   p.fillRect(caption, palette().window());

@@ -3,10 +3,10 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
-#include <QScrollBar>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPointer>
+#include <QScrollBar>
 #include <array>
 
 #include "a11y/experiment_view.h"
@@ -17,7 +17,6 @@
 namespace a11y {
 
 namespace {
-
 
 // A scroll bar as a slider: it sets a quantity and scrolls nothing, and a
 // slider's value is what screen readers speak (for a scroll bar, a

@@ -16,8 +16,8 @@ namespace a11y {
 //   with its unit;
 // - a widget that is an ExperimentView (the client area) has, besides its
 //   widgets, the picture (a graphic named "Obraz doświadczenia" described in
-//   prose, or by what the measuring tools read while they are on it) and the four read-outs (static texts carrying what is drawn
-//   beside each caption).
+//   prose, or by what the measuring tools read while they are on it) and the four read-outs (static texts carrying what
+//   is drawn beside each caption).
 void installAccessibleInterfaces();
 
 // Tells assistive technology what a change altered, after it was drawn: the

@@ -18,8 +18,8 @@ struct Band {
   const char16_t* colour;
 };
 constexpr Band kBands[] = {
-    {449, u"fioletowe"}, {484, u"niebieskie"},   {499, u"błękitne"}, {564, u"zielone"},
-    {589, u"żółte"},     {624, u"pomarańczowe"},
+    {449, u"fioletowe"}, {484, u"niebieskie"}, {499, u"błękitne"},
+    {564, u"zielone"},   {589, u"żółte"},      {624, u"pomarańczowe"},
 };
 constexpr const char16_t* kLastBand = u"czerwone";
 
@@ -38,8 +38,9 @@ QString colourName(int wavelengthNm) {
 
 QString pictureDescription(const optics::Experiment& e, const QLocale& locale) {
   const double fringesMm = optics::fringeSpacingMm(e);
-  QString text = QStringLiteral("Światło jest %1. Jasne prążki, przedzielone ciemnymi, powtarzają się na ekranie "
-                                "co %2 cm; jeden z nich leży na środku ekranu.")
+  QString text = QStringLiteral(
+                     "Światło jest %1. Jasne prążki, przedzielone ciemnymi, powtarzają się na ekranie "
+                     "co %2 cm; jeden z nich leży na środku ekranu.")
                      .arg(colourName(e.wavelengthNm()), render::centimetresText(fringesMm, locale));
   if (e.positions().narrowSlits) {
     text += QStringLiteral(" Szczeliny są bardzo wąskie, więc wszystkie jasne prążki są jednakowo jasne.");
@@ -47,12 +48,14 @@ QString pictureDescription(const optics::Experiment& e, const QLocale& locale) {
   }
   const double envelopeMm = optics::envelopeZeroMm(e, 1);
   if (envelopeMm <= optics::kScreenHalfWidthMm) {
-    text += QStringLiteral(" Obwiednia dyfrakcyjna przygasza prążki ku brzegom: jej pierwsze ciemne pasmo leży "
-                           "%1 cm od środka po obu stronach, a prążki dalej są znacznie słabsze.")
+    text += QStringLiteral(
+                " Obwiednia dyfrakcyjna przygasza prążki ku brzegom: jej pierwsze ciemne pasmo leży "
+                "%1 cm od środka po obu stronach, a prążki dalej są znacznie słabsze.")
                 .arg(render::centimetresText(envelopeMm, locale));
   } else {
-    text += QStringLiteral(" Obwiednia dyfrakcyjna przygasza prążki ku brzegom ekranu; jej pierwsze ciemne pasmo "
-                           "wypadłoby %1 cm od środka, poza brzegiem ekranu, który sięga %2 cm w każdą stronę.")
+    text += QStringLiteral(
+                " Obwiednia dyfrakcyjna przygasza prążki ku brzegom ekranu; jej pierwsze ciemne pasmo "
+                "wypadłoby %1 cm od środka, poza brzegiem ekranu, który sięga %2 cm w każdą stronę.")
                 .arg(render::centimetresText(envelopeMm, locale), QString::number(optics::kScreenHalfWidthMm / 10));
   }
   return text;

@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     for (const char* name : {"BM_FullPaint", "BM_ChangeRedraw"}) {
       const auto t = reporter.times.find(name);
       if (t != reporter.times.end()) {
-        std::printf("%-16s %8.1f us = %6.1f x a plain fill of its memory (%.1f us)\n", name, t->second, t->second / fill->second,
-                    fill->second);
+        std::printf("%-16s %8.1f us = %6.1f x a plain fill of its memory (%.1f us)\n", name, t->second,
+                    t->second / fill->second, fill->second);
       }
     }
   }

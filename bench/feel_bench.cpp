@@ -55,8 +55,7 @@ QRgb centreColour(int row) {
 
 // Polls one pixel of the window until it shows the colour, pausing pollMs
 // between reads (none: each read is a round trip to the server anyway).
-bool waitForPixel(XConnection& x, unsigned long window, QPoint at, QRgb colour, double timeoutMs,
-                  double pollMs = 0) {
+bool waitForPixel(XConnection& x, unsigned long window, QPoint at, QRgb colour, double timeoutMs, double pollMs = 0) {
   return waitFor(
       timeoutMs,
       [&] {
@@ -151,7 +150,9 @@ void zoomChanges(XConnection& x, LumoraWindow& lumora, int changes) {
   // The strip's centre, a little below its top, at a level whose menu bar is
   // menu pixels high: at either level the other level's picture shows
   // something else there.
-  const auto probe = [](int level, int menu) { return QPoint(0, menu) + (kStripCentre.topLeft() + QPoint(0, 25)) * level; };
+  const auto probe = [](int level, int menu) {
+    return QPoint(0, menu) + (kStripCentre.topLeft() + QPoint(0, 25)) * level;
+  };
   std::vector<double> times;
   int level = lumora.zoomLevel();
   for (int i = 0; i < changes; ++i) {
@@ -187,8 +188,8 @@ struct StartFigures {
 
 // From fork to the first frame on screen, then the peak resident set once
 // it has settled; then the window is closed.
-StartFigures startOnce(XConnection& x, const std::string& display, const std::string& executable,
-                       const QString& title, QPoint probe, QRgb colour) {
+StartFigures startOnce(XConnection& x, const std::string& display, const std::string& executable, const QString& title,
+                       QPoint probe, QRgb colour) {
   const auto t0 = Clock::now();
   Process process(executable, display);
   // Polled every millisecond: often enough for figures of a few hundred
@@ -217,8 +218,8 @@ StartFigures startOnce(XConnection& x, const std::string& display, const std::st
   return f;
 }
 
-void startUp(XConnection& x, const std::string& display, const std::string& lumora,
-             const std::string& minimal, int pairs) {
+void startUp(XConnection& x, const std::string& display, const std::string& lumora, const std::string& minimal,
+             int pairs) {
   std::vector<double> lumoraMs, minimalMs, lumoraKiB, minimalKiB, frameRatios, peakRatios;
   const QPoint stripProbe = kStripCentre.topLeft() + QPoint(0, 15);
   const QRgb startColour = centreColour(1);
@@ -242,13 +243,11 @@ void startUp(XConnection& x, const std::string& display, const std::string& lumo
   std::printf(
       "start-up to the first painted frame, %d alternating pairs: Lumora median %.1f ms, minimal "
       "window %.1f ms; ratio of medians %.2fx (median of pair ratios %.2fx)\n",
-      pairs, median(lumoraMs), median(minimalMs), median(lumoraMs) / median(minimalMs),
-      median(frameRatios));
+      pairs, median(lumoraMs), median(minimalMs), median(lumoraMs) / median(minimalMs), median(frameRatios));
   std::printf(
       "peak resident set (VmHWM) after start-up: Lumora median %.0f KiB, minimal window %.0f KiB; "
       "ratio of medians %.2fx (median of pair ratios %.2fx)\n",
-      median(lumoraKiB), median(minimalKiB), median(lumoraKiB) / median(minimalKiB),
-      median(peakRatios));
+      median(lumoraKiB), median(minimalKiB), median(lumoraKiB) / median(minimalKiB), median(peakRatios));
 }
 
 }  // namespace

@@ -2,12 +2,11 @@
 // the screen, at 1 and at 3, and the enlarged surface made anew, as a
 // change of zoom level makes it.
 #include <benchmark/benchmark.h>
+#include <sys/mman.h>
 
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
-#include <sys/mman.h>
-
 #include <cstddef>
 
 #include "look/zoom.h"

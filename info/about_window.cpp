@@ -42,8 +42,8 @@ AboutWindow::AboutWindow(QWidget* owner)
   ok->setFont(fontOf(QStringLiteral("MS Sans Serif"), -11));
 
   makePicture(QSize(57, 329));
-  makeLabel("programName", QStringLiteral("Lumora II"), QPoint(104, 96),
-            bold(fontOf(QStringLiteral("Arial"), -20)), look::kBlue);
+  makeLabel("programName", QStringLiteral("Lumora II"), QPoint(104, 96), bold(fontOf(QStringLiteral("Arial"), -20)),
+            look::kBlue);
 
   auto* terms = new QPlainTextEdit(this);
   terms->setObjectName(QStringLiteral("terms"));
@@ -66,12 +66,11 @@ AboutWindow::AboutWindow(QWidget* owner)
   makeLabel("freeware", QStringLiteral("Freeware"), QPoint(344, 104), arial11, look::kRed);
   makeLabel("credits", QStringLiteral("Copyright © 2026 Lumora"), QPoint(72, 288), arial11);
   new Bevel(this, QRect(72, 73, 321, 7));
-  makeLabel("series", QStringLiteral("Orlune"), QPoint(72, 8),
-            fontOf(QStringLiteral("Arial Black"), -26));
+  makeLabel("series", QStringLiteral("Orlune"), QPoint(72, 8), fontOf(QStringLiteral("Arial Black"), -26));
   makeLabel("seriesSubtitle", QStringLiteral("Tarvex"), QPoint(72, 48), font());
   // Only a hint: the address is shown, not opened.
-  QLabel* address = makeLabel("address", QStringLiteral("http://www.lumora.example"), QPoint(73, 305),
-                              underlined(arial11));
+  QLabel* address =
+      makeLabel("address", QStringLiteral("http://www.lumora.example"), QPoint(73, 305), underlined(arial11));
   address->setToolTip(QStringLiteral("Połącz się ze stroną internetową"));
 
   ok->setFocus();

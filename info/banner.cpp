@@ -1,11 +1,11 @@
 #include "info/banner.h"
 
+#include <jpeglib.h>
+
 #include <QFile>
 #include <QString>
 #include <csetjmp>
 #include <cstdio>
-
-#include <jpeglib.h>
 
 namespace info {
 
@@ -18,9 +18,7 @@ struct ErrorManager {
   std::jmp_buf jump;
 };
 
-[[noreturn]] void jumpBack(j_common_ptr cinfo) {
-  std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
-}
+[[noreturn]] void jumpBack(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1); }
 
 // Warnings (corrupt data, premature end) are counted, not printed.
 void countWarning(j_common_ptr cinfo, int level) {
@@ -46,8 +44,7 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage* out) {
   jpeg_read_header(&cinfo, TRUE);
   cinfo.out_color_space = JCS_RGB;
   jpeg_start_decompress(&cinfo);
-  *out = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
-                QImage::Format_RGB888);
+  *out = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height), QImage::Format_RGB888);
   if (out->isNull()) {
     jpeg_destroy_decompress(&cinfo);
     return false;
@@ -80,8 +77,7 @@ QImage bannerPicture() {
     return {};
   }
   const QByteArray bytes = file.readAll();
-  return decodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                    static_cast<std::size_t>(bytes.size()));
+  return decodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
 }
 
 }  // namespace info

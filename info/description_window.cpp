@@ -39,13 +39,11 @@ DescriptionWindow::DescriptionWindow(QWidget* owner)
   keepEnterInside(text_);
 
   makePicture(QSize(57, 329));
-  makeLabel("freeware", QStringLiteral("Freeware"), QPoint(328, 80),
-            fontOf(QStringLiteral("Arial"), -11), look::kRed);
-  makeLabel("programName", QStringLiteral("Lumora II"), QPoint(88, 72),
-            boldFont(fontOf(QStringLiteral("Arial"), -20)), look::kBlue);
+  makeLabel("freeware", QStringLiteral("Freeware"), QPoint(328, 80), fontOf(QStringLiteral("Arial"), -11), look::kRed);
+  makeLabel("programName", QStringLiteral("Lumora II"), QPoint(88, 72), boldFont(fontOf(QStringLiteral("Arial"), -20)),
+            look::kBlue);
   new Bevel(this, QRect(72, 57, 321, 7));
-  makeLabel("series", QStringLiteral("Orlune"), QPoint(72, 0),
-            fontOf(QStringLiteral("Arial Black"), -26));
+  makeLabel("series", QStringLiteral("Orlune"), QPoint(72, 0), fontOf(QStringLiteral("Arial Black"), -26));
   makeLabel("seriesSubtitle", QStringLiteral("Tarvex"), QPoint(72, 40), font());
   makeLabel("credits", QStringLiteral("Copyright © 2026 Lumora"), QPoint(64, 304),
             fontOf(QStringLiteral("Arial"), -11));

@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "info/banner.h"
-#include "platform/centring.h"
 #include "look/look.h"
 #include "look/zoom.h"
+#include "platform/centring.h"
 
 namespace info {
 
@@ -21,10 +21,9 @@ bool isEnter(const QEvent* event) {
 
 }  // namespace
 
-InfoWindow::InfoWindow(QWidget* owner, const QString& caption, QSize clientSize, const QString& face,
-                       int fontHeight)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+InfoWindow::InfoWindow(QWidget* owner, const QString& caption, QSize clientSize, const QString& face, int fontHeight)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
       level_(look::zoomLevel(owner)) {
   look::setZoomLevel(this, level_);
   setWindowTitle(caption);
@@ -90,9 +89,8 @@ QLabel* InfoWindow::makePicture(QSize size) {
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   const QImage banner = bannerPicture();
   if (!banner.isNull()) {
-    picture->setPixmap(QPixmap::fromImage(level_ == 1 ? banner
-                                                       : banner.scaled(banner.size() * level_, Qt::IgnoreAspectRatio,
-                                                                       Qt::FastTransformation)));
+    picture->setPixmap(QPixmap::fromImage(
+        level_ == 1 ? banner : banner.scaled(banner.size() * level_, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
   }
   return picture;
 }

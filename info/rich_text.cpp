@@ -92,8 +92,7 @@ void RichText::setZoomLevel(int level) {
 }
 
 void RichText::setBaseFormat(const QString& face, int heightPx, look::Color color) {
-  base_ = CharFormat{kAllFields, 0, static_cast<int>(heightPx * kTwipsPerPixel), 0, color,
-                     face.left(kFaceNameMax)};
+  base_ = CharFormat{kAllFields, 0, static_cast<int>(heightPx * kTwipsPerPixel), 0, color, face.left(kFaceNameMax)};
   document()->setDefaultFont(look::resolveFont(face, -heightPx * level_));
   QPalette pal = palette();
   pal.setColor(QPalette::Text, color.toQColor());
@@ -165,16 +164,15 @@ CharFormat RichText::selectionFormat() const {
   }
   CharFormat result;
   bool first = true;
-  forEachRunIn(document(), c.selectionStart(), c.selectionEnd(),
-               [&](int, int, const QTextCharFormat& stored) {
-                 const CharFormat f = formatOf(stored);
-                 if (first) {
-                   result = f;
-                   first = false;
-                 } else {
-                   result.fields &= ~differences(result, f);
-                 }
-               });
+  forEachRunIn(document(), c.selectionStart(), c.selectionEnd(), [&](int, int, const QTextCharFormat& stored) {
+    const CharFormat f = formatOf(stored);
+    if (first) {
+      result = f;
+      first = false;
+    } else {
+      result.fields &= ~differences(result, f);
+    }
+  });
   return first ? formatOf(c.charFormat()) : result;
 }
 
@@ -195,10 +193,9 @@ void RichText::setSelectionFormat(const CharFormat& change) {
     QTextCharFormat format;
   };
   std::vector<Piece> pieces;
-  forEachRunIn(document(), c.selectionStart(), c.selectionEnd(),
-               [&](int from, int to, const QTextCharFormat& stored) {
-                 pieces.push_back({from, to, stored});
-               });
+  forEachRunIn(document(), c.selectionStart(), c.selectionEnd(), [&](int from, int to, const QTextCharFormat& stored) {
+    pieces.push_back({from, to, stored});
+  });
   QTextCursor w(document());
   w.beginEditBlock();
   for (Piece& p : pieces) {

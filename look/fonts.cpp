@@ -19,15 +19,12 @@ struct Face {
 Face faceFor(const QString& name) {
   const QString n = name.trimmed();
   if (n.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0 || isSymbolFace(n)) {
-    return {{QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
-             QStringLiteral("DejaVu Serif")},
+    return {{QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif")},
             QFont::Serif,
             QFont::Normal};
   }
   if (n.compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0) {
-    return {{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")},
-            QFont::SansSerif,
-            QFont::Black};
+    return {{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}, QFont::SansSerif, QFont::Black};
   }
   // "Arial", "MS Sans Serif" and anything unknown.
   return {{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")},
@@ -87,12 +84,10 @@ QFont resolveFont(const QString& name, int height) {
 
 QString symbolText(const QString& text) {
   // The face's layout of Greek letters on the Latin keys.
-  static const char16_t kUpper[26] = {
-      u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι', u'ϑ', u'Κ', u'Λ', u'Μ',
-      u'Ν', u'Ο', u'Π', u'Θ', u'Ρ', u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
-  static const char16_t kLower[26] = {
-      u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι', u'ϕ', u'κ', u'λ', u'μ',
-      u'ν', u'ο', u'π', u'θ', u'ρ', u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
+  static const char16_t kUpper[26] = {u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι', u'ϑ', u'Κ', u'Λ', u'Μ',
+                                      u'Ν', u'Ο', u'Π', u'Θ', u'Ρ', u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
+  static const char16_t kLower[26] = {u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι', u'ϕ', u'κ', u'λ', u'μ',
+                                      u'ν', u'ο', u'π', u'θ', u'ρ', u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
   QString out = text;
   for (QChar& c : out) {
     const char16_t u = c.unicode();

@@ -78,21 +78,18 @@ class Style : public QProxyStyle {
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
     withSharedPalette(option, [&](const QStyleOption* o) {
-      atOneToOne(o, painter, widget, [&](const QStyleOption* one, QPainter* p) {
-        QProxyStyle::drawPrimitive(element, one, p, widget);
-      });
+      atOneToOne(o, painter, widget,
+                 [&](const QStyleOption* one, QPainter* p) { QProxyStyle::drawPrimitive(element, one, p, widget); });
     });
   }
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
-    withSharedPalette(option, [&](const QStyleOption* o) {
-      QProxyStyle::drawControl(element, o, painter, widget);
-    });
+    withSharedPalette(option, [&](const QStyleOption* o) { QProxyStyle::drawControl(element, o, painter, widget); });
   }
 
-  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                          QPainter* painter, const QWidget* widget) const override {
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
     withSharedPalette(option, [&](const QStyleOption* o) {
       atOneToOne(o, painter, widget, [&](const QStyleOption* one, QPainter* p) {
         QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(one), p, widget);

@@ -23,7 +23,8 @@ using render::ScreenAxis;
 constexpr QRect kStripShown = render::kStripShownArea;
 // Left of the controls and their captions: the labels stand here, where no
 // widget is painted over them.
-constexpr QRect kLabelRoom{0, 0, render::placeOf(optics::Control::kSpacing).captionArea.left(), render::kClientSize.height()};
+constexpr QRect kLabelRoom{0, 0, render::placeOf(optics::Control::kSpacing).captionArea.left(),
+                           render::kClientSize.height()};
 // The chart's inside, within its frame.
 constexpr QRect kChartInside = kChartArea.adjusted(1, 1, -1, -1);
 
@@ -39,7 +40,6 @@ const QColor kDarkBandShade(0, 0, 0, look::kDarkBandOpacity);
 
 QFont labelFont() { return look::kLabelFont.resolved(); }
 QFont orderFont() { return look::kOrderFont.resolved(); }
-
 
 int clientColumnOf(double xMm) { return kChartArea.left() + ScreenAxis::columnOf(xMm); }
 
@@ -64,8 +64,8 @@ Overlay::Label besidePoint(QPoint at, QStringList lines) {
 // room for labels.
 Overlay::Label aboveRuler(int left, int right, int row, QString text) {
   const QSize size = labelSize({text});
-  const int x = std::clamp((left + right + 1 - size.width()) / 2, kLabelRoom.left(),
-                           kLabelRoom.right() + 1 - size.width());
+  const int x =
+      std::clamp((left + right + 1 - size.width()) / 2, kLabelRoom.left(), kLabelRoom.right() + 1 - size.width());
   int top = row - kRulerTick - 2 - size.height();
   if (top < kLabelRoom.top()) top = row + kRulerTick + 2;
   return {QRect(QPoint(x, top), size), {std::move(text)}};

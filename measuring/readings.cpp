@@ -56,7 +56,8 @@ QString rulerLabel(const RulerReading& r, const QLocale& locale) {
 
 QString spokenRuler(const RulerReading& r, const QLocale& locale) {
   // A count with a decimal part takes the genitive singular.
-  return QStringLiteral("linijka: %1, %2 odstępu prążków").arg(length(r, locale), render::decimalText(r.spacings, 1, locale));
+  return QStringLiteral("linijka: %1, %2 odstępu prążków")
+      .arg(length(r, locale), render::decimalText(r.spacings, 1, locale));
 }
 
 }  // namespace measuring

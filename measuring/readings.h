@@ -14,9 +14,9 @@ namespace measuring {
 
 // What the pictures show at a point of the screen.
 struct PointReading {
-  long mm = 0;                // x rounded as render::ScreenAxis::columnOf rounds it
-  double intensity = 0;       // I/I₀ at x itself
-  std::optional<int> order;   // of the bright fringe whose maximum stands at that column
+  long mm = 0;               // x rounded as render::ScreenAxis::columnOf rounds it
+  double intensity = 0;      // I/I₀ at x itself
+  std::optional<int> order;  // of the bright fringe whose maximum stands at that column
 };
 PointReading readPoint(const optics::Experiment& experiment, double xMm);
 

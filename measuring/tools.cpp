@@ -176,8 +176,7 @@ bool Tools::keyPress(int key, Qt::KeyboardModifiers modifiers, bool onlyAsking) 
       } else if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) {
         const int step = mods == Qt::ShiftModifier ? optics::kScreenPosition.control.largeChange
                                                    : optics::kScreenPosition.control.smallChange;
-        to = std::clamp(column + direction * step, -1.0 * optics::kScreenHalfWidthMm,
-                        1.0 * optics::kScreenHalfWidthMm);
+        to = std::clamp(column + direction * step, -1.0 * optics::kScreenHalfWidthMm, 1.0 * optics::kScreenHalfWidthMm);
       } else {
         return false;
       }

@@ -58,14 +58,14 @@ double envelopeZeroMm(const Experiment& e, int order) {
 // sin θ = m·λ/d = m·(λ nm · 10⁻⁶ mm) / (d µm · 10⁻³ mm) = m·λ / (1000·d);
 // x = L·tan θ = L·sin θ / √(1 − sin²θ).
 std::optional<double> maximumMm(const Experiment& e, int order) {
-  return onScreenAt(e, static_cast<double>(static_cast<long>(order) * wavelengthNm(e)) /
-                           static_cast<double>(1000 * spacingUm(e)));
+  return onScreenAt(
+      e, static_cast<double>(static_cast<long>(order) * wavelengthNm(e)) / static_cast<double>(1000 * spacingUm(e)));
 }
 
 // sin θ = k·λ/a, both in nm.
 std::optional<double> darkBandMm(const Experiment& e, int order) {
-  return onScreenAt(e, static_cast<double>(static_cast<long>(order) * wavelengthNm(e)) /
-                           static_cast<double>(e.slitWidthNm()));
+  return onScreenAt(
+      e, static_cast<double>(static_cast<long>(order) * wavelengthNm(e)) / static_cast<double>(e.slitWidthNm()));
 }
 
 std::vector<Fringe> maximaOnScreen(const Experiment& e) { return onScreen(e, 0, maximumMm); }

@@ -62,9 +62,7 @@ int rowOf(double cos2, double s, bool diffracted) {
 
 }  // namespace
 
-int chartRow(double x, const Params& p) {
-  return rowOf(interference(x, p), x != 0 ? diffraction(x, p) : 1, x != 0);
-}
+int chartRow(double x, const Params& p) { return rowOf(interference(x, p), x != 0 ? diffraction(x, p) : 1, x != 0); }
 
 Evaluation evaluate(double x, const Params& p) {
   const double cos2 = interference(x, p);

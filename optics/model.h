@@ -21,9 +21,9 @@ namespace optics {
 
 // The experiment's parameters as the model reads them.
 struct Params {
-  double wavelengthNm = 0;      // λ
-  double spacingMm = 0;         // d, between the slits
-  double distanceM = 0;         // L, slits to screen
+  double wavelengthNm = 0;       // λ
+  double spacingMm = 0;          // d, between the slits
+  double distanceM = 0;          // L, slits to screen
   std::int32_t slitWidthNm = 0;  // a; 1 for negligibly narrow slits
 };
 
@@ -66,7 +66,7 @@ class ArithmeticError : public std::runtime_error {
 
 namespace detail {
 void clearFaults();
-void throwOnFaults();  // ArithmeticError if a fault flag is set
+void throwOnFaults();                       // ArithmeticError if a fault flag is set
 [[noreturn]] void throwFaults(int raised);  // ArithmeticError naming the FE_ flags given
 }  // namespace detail
 

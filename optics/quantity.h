@@ -70,8 +70,8 @@ struct Quantity {
 };
 
 // Wavelength: the position is the row of the spectrum table (380..760 nm).
-inline constexpr Quantity kWavelength{
-    "długość fali λ", "λ", "nm", {1, kSpectrumRows, 1, 1, 1}, rowOfWavelength(0), 1, 0};
+inline constexpr Quantity kWavelength{"długość fali λ",   "λ", "nm", {1, kSpectrumRows, 1, 1, 1},
+                                      rowOfWavelength(0), 1,   0};
 // Slit spacing: micrometres (0.020..0.040 mm).
 inline constexpr Quantity kSpacing{"odległość szczelin d", "d", "mm", {20, 40, 20, 1, 1}, 0, 1, 3};
 // Slits-to-screen distance: centimetres plus 20 (1.50..2.00 m).

@@ -37,6 +37,7 @@ constexpr SpectrumRow spectrumColour(int l) {
   // Both bounds of every piece belong to it. The red piece from 561 nm
   // deliberately starts lower (143) than the 521..560 nm line would continue,
   // so that red reaches exactly 255 at 589 nm.
+  // clang-format off
   if (l <= 420) return {l, 122 - 3 * (l - 380), 0, 255};             // violet
   if (l <= 450) return {l, 0, 5 * (l - 420), 255};                   // blue
   if (l <= 475) return {l, 0, 150 + 4 * (l - 450), 255 - 4 * (l - 450)};
@@ -48,6 +49,7 @@ constexpr SpectrumRow spectrumColour(int l) {
   if (l <= 640) return {l, 255, 195 - 4 * (l - 620), 0};
   if (l <= 697) return {l, 255, 115 - 2 * (l - 640), 0};             // red
   return {l, 255 - 2 * (l - 697), 0, 0};                             // darkening red
+  // clang-format on
 }
 
 // The colour table of the visible spectrum, every row filled in increasing

@@ -44,22 +44,32 @@ const std::vector<Option>& options() {
   static const std::vector<Option> all = [] {
     std::vector<Option> list;
     for (const SetOption& o : kSetOptions) {
-      list.push_back({{QLatin1String(o.name)}, QLatin1String(o.valueName),
-                      QString::fromUtf8(optics::quantityOf(o.control).name) + QStringLiteral(": ") + rangeOf(optics::quantityOf(o.control))});
+      list.push_back({{QLatin1String(o.name)},
+                      QLatin1String(o.valueName),
+                      QString::fromUtf8(optics::quantityOf(o.control).name) + QStringLiteral(": ") +
+                          rangeOf(optics::quantityOf(o.control))});
     }
-    list.insert(list.end(), {
-        {{QStringLiteral("narrow-slits")}, {}, QStringLiteral("szczeliny wąskie wobec długości fali (a << λ)")},
-        {{QStringLiteral("zoom")}, QStringLiteral("N"),
-         QStringLiteral("okno N razy większe: 1, 2, 3 albo 4 (bez opcji: jak ostatnio)")},
-        {{QStringLiteral("full-screen")}, {}, QStringLiteral("pełny ekran, np. dla rzutnika; F11 albo Esc wraca do okna")},
-        {{QStringLiteral("export-png")}, QStringLiteral("PLIK"),
-         QStringLiteral("zapisuje obraz okna w PNG, nie otwierając go")},
-        {{QStringLiteral("export-csv")}, QStringLiteral("PLIK"),
-         QStringLiteral("zapisuje natężenie na ekranie w CSV, nie otwierając okna")},
-        {{QStringLiteral("h"), QStringLiteral("help")}, {}, QStringLiteral("wypisuje ten opis i kończy działanie")},
-        {{QStringLiteral("v"), QStringLiteral("version")}, {},
-         QStringLiteral("wypisuje wersję programu i kończy działanie")},
-    });
+    list.insert(
+        list.end(),
+        {
+            {{QStringLiteral("narrow-slits")}, {}, QStringLiteral("szczeliny wąskie wobec długości fali (a << λ)")},
+            {{QStringLiteral("zoom")},
+             QStringLiteral("N"),
+             QStringLiteral("okno N razy większe: 1, 2, 3 albo 4 (bez opcji: jak ostatnio)")},
+            {{QStringLiteral("full-screen")},
+             {},
+             QStringLiteral("pełny ekran, np. dla rzutnika; F11 albo Esc wraca do okna")},
+            {{QStringLiteral("export-png")},
+             QStringLiteral("PLIK"),
+             QStringLiteral("zapisuje obraz okna w PNG, nie otwierając go")},
+            {{QStringLiteral("export-csv")},
+             QStringLiteral("PLIK"),
+             QStringLiteral("zapisuje natężenie na ekranie w CSV, nie otwierając okna")},
+            {{QStringLiteral("h"), QStringLiteral("help")}, {}, QStringLiteral("wypisuje ten opis i kończy działanie")},
+            {{QStringLiteral("v"), QStringLiteral("version")},
+             {},
+             QStringLiteral("wypisuje wersję programu i kończy działanie")},
+        });
     return list;
   }();
   return all;

@@ -12,8 +12,7 @@ namespace program {
 int exportFiles(const CommandLine& commandLine) {
   std::optional<QString> error;
   if (!commandLine.exportPng.isEmpty()) {
-    error = platform::writeFile(commandLine.exportPng,
-                                render::pngOf(window::clientAreaPicture(commandLine.positions)));
+    error = platform::writeFile(commandLine.exportPng, render::pngOf(window::clientAreaPicture(commandLine.positions)));
   }
   if (!error && !commandLine.exportCsv.isEmpty()) {
     error = platform::writeFile(commandLine.exportCsv, render::csvOf(optics::Experiment(commandLine.positions)));

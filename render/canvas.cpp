@@ -406,8 +406,8 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
       plot(static_cast<int>((u + sx) / 2), static_cast<int>((v + sy) / 2), pen.color);
     }
   };
-  ellipseQuadrant(std::llabs(static_cast<long long>(q.x) - p.x),
-                  std::llabs(static_cast<long long>(q.y) - p.y), [&](long long u, long long v) {
+  ellipseQuadrant(std::llabs(static_cast<long long>(q.x) - p.x), std::llabs(static_cast<long long>(q.y) - p.y),
+                  [&](long long u, long long v) {
                     paint(u, v);
                     paint(-u, v);
                     paint(u, -v);
@@ -465,8 +465,7 @@ void Canvas::draw(int x, int y, const Bitmap& bitmap) {
     }
   }
   const int x0 = std::max(at.x, 0);
-  const int x1 =
-      static_cast<int>(std::min<long long>(static_cast<long long>(at.x) + source.width(), width()));
+  const int x1 = static_cast<int>(std::min<long long>(static_cast<long long>(at.x) + source.width(), width()));
   if (x0 >= x1) {
     return;
   }
@@ -476,8 +475,7 @@ void Canvas::draw(int x, int y, const Bitmap& bitmap) {
       continue;
     }
     const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy)) + (x0 - at.x);
-    std::memcpy(row(static_cast<int>(ty)) + x0, from,
-                sizeof(QRgb) * static_cast<std::size_t>(x1 - x0));
+    std::memcpy(row(static_cast<int>(ty)) + x0, from, sizeof(QRgb) * static_cast<std::size_t>(x1 - x0));
   }
 }
 

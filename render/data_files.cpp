@@ -50,7 +50,9 @@ QByteArray csvOf(const optics::Experiment& experiment) {
 
 QString suggestedFileName(const optics::Experiment& e, const QString& suffix) {
   const optics::ControlPositions& p = e.positions();
-  const auto part = [](const optics::Quantity& q, int position) { return QString::fromStdString(q.fileNameText(position)); };
+  const auto part = [](const optics::Quantity& q, int position) {
+    return QString::fromStdString(q.fileNameText(position));
+  };
   const QString width = p.narrowSlits ? QStringLiteral("waskie") : part(optics::kSlitWidth, p.slitWidth);
   return QStringLiteral("lumora-%1-%2-%3-%4.%5")
       .arg(part(optics::kWavelength, p.wavelength), part(optics::kSpacing, p.spacing),

@@ -90,15 +90,14 @@ struct ControlPlace {
 };
 // The doubled r of the slit width's caption is the program's own, kept as
 // it stands.
+// clang-format off
 inline constexpr std::array<ControlPlace, optics::kControlCount> kControlPlaces{{
-    {optics::Control::kWavelength, "wavelength", {440, 181, 168, 17}, "długość fali ", {450, 202, 66, 15}, {536, 202}},
-    {optics::Control::kSpacing, "spacing", {440, 226, 168, 17}, "odległość szczelin d =", {426, 246, 120, 15},
-     {548, 246}},
-    {optics::Control::kDistance, "distance", {440, 271, 168, 17}, "odległość od ekranu L =", {426, 291, 132, 15},
-     {560, 291}},
-    {optics::Control::kSlitWidth, "slitWidth", {440, 316, 168, 17}, "szerrokość szczelin a =", {426, 336, 126, 15},
-     {554, 336}},
+    {optics::Control::kWavelength, "wavelength", {440, 181, 168, 17}, "długość fali ",           {450, 202, 66, 15},  {536, 202}},
+    {optics::Control::kSpacing,    "spacing",    {440, 226, 168, 17}, "odległość szczelin d =",  {426, 246, 120, 15}, {548, 246}},
+    {optics::Control::kDistance,   "distance",   {440, 271, 168, 17}, "odległość od ekranu L =", {426, 291, 132, 15}, {560, 291}},
+    {optics::Control::kSlitWidth,  "slitWidth",  {440, 316, 168, 17}, "szerrokość szczelin a =", {426, 336, 126, 15}, {554, 336}},
 }};
+// clang-format on
 constexpr const ControlPlace& placeOf(optics::Control control) {
   return kControlPlaces[static_cast<std::size_t>(control)];
 }

@@ -1,3 +1,5 @@
+#include "info/about_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +12,6 @@
 #include <QToolTip>
 #include <QUrl>
 
-#include "info/about_window.h"
 #include "tests/support/modal.h"
 
 namespace {

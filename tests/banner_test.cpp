@@ -1,3 +1,5 @@
+#include "info/banner.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -5,8 +7,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "info/banner.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 
 namespace {
 
+using look::Color;
 using render::Bitmap;
 using render::Canvas;
-using look::Color;
 using render::MapMode;
 using render::Point;
 
@@ -116,8 +116,7 @@ TEST(CanvasState, ToolsPersistBetweenCalls) {
   c.lineTo(6, 2);
   c.lineTo(6, 8);  // still the red 2-pixel pen, from where the last line ended
   c.rectangle(8, 8, 10, 10);
-  EXPECT_EQ(pixelsOf(c, look::kRed),
-            united(united(block(1, 1, 6, 3), block(5, 2, 7, 8)), block(8, 8, 10, 10)));
+  EXPECT_EQ(pixelsOf(c, look::kRed), united(united(block(1, 1, 6, 3), block(5, 2, 7, 8)), block(8, 8, 10, 10)));
   EXPECT_TRUE(pixelsOf(c, kGrey).empty());  // the 2-pixel outline leaves no inside
   EXPECT_EQ(c.penPos(), (Point{6, 8}));
 }
@@ -278,9 +277,9 @@ TEST(CanvasLine, LineToAndEndAlsoPaintsTheEndPoint) {
       {1, {8, 5}, {2, 5}, {{2, 5}}},
       {1, {5, 8}, {5, 2}, {{5, 2}}},
       {1, {2, 2}, {6, 4}, {{6, 4}}},
-      {2, {2, 5}, {8, 5}, {{8, 4}, {8, 5}}},            // flat: its row and the one above
-      {2, {3, 1}, {4, 5}, {{3, 5}, {4, 5}}},            // steep: its column and the one left
-      {3, {5, 5}, {5, 5}, {{5, 4}, {5, 5}, {5, 6}}},    // a point
+      {2, {2, 5}, {8, 5}, {{8, 4}, {8, 5}}},          // flat: its row and the one above
+      {2, {3, 1}, {4, 5}, {{3, 5}, {4, 5}}},          // steep: its column and the one left
+      {3, {5, 5}, {5, 5}, {{5, 4}, {5, 5}, {5, 6}}},  // a point
   };
   for (const auto& [width, from, to, added] : cases) {
     Bitmap bmp(10, 10);
@@ -304,8 +303,7 @@ TEST(CanvasRectangle, FillsWithBrushOutlinesWithPenRightAndBottomExcluded) {
     c.pen.color = look::kRed;
     c.brush.color = look::kBlue;
     c.rectangle(k[0], k[1], k[2], k[3]);
-    EXPECT_EQ(pixelsOf(c, look::kBlue), block(2, 2, 5, 4))
-        << k[0] << "," << k[1] << "," << k[2] << "," << k[3];
+    EXPECT_EQ(pixelsOf(c, look::kBlue), block(2, 2, 5, 4)) << k[0] << "," << k[1] << "," << k[2] << "," << k[3];
     EXPECT_EQ(pixelsOf(c, look::kRed), without(block(1, 1, 6, 5), block(2, 2, 5, 4)));
   }
 }
@@ -392,9 +390,9 @@ TEST(CanvasPolygon, SelfCrossingStarLeavesItsCentreEmpty) {
   c.brush.color = kGrey;
   c.polygon({{20, 1}, {31, 37}, {2, 14}, {38, 14}, {9, 37}});
   EXPECT_EQ(c.pixel(20, 22), look::kWhite);  // inner pentagon: crossed twice
-  EXPECT_EQ(c.pixel(20, 8), kGrey);            // top point
-  EXPECT_EQ(c.pixel(9, 15), kGrey);            // left point
-  EXPECT_EQ(c.pixel(11, 33), kGrey);           // lower left point
+  EXPECT_EQ(c.pixel(20, 8), kGrey);          // top point
+  EXPECT_EQ(c.pixel(9, 15), kGrey);          // left point
+  EXPECT_EQ(c.pixel(11, 33), kGrey);         // lower left point
 }
 
 TEST(CanvasPolygon, DegeneratePolygonsStillPaintTheirVertices) {
@@ -426,8 +424,8 @@ TEST(CanvasPolygon, WidePenOutlineFollowsTheLines) {
   c.polygon({{2, 2}, {9, 2}, {9, 9}, {2, 9}});
   // Widened rows along the top and bottom, widened columns down the sides;
   // each side stops short of its end vertex, which the next side paints.
-  EXPECT_EQ(pixelsOf(c, look::kBlack), united(united(block(2, 1, 9, 4), block(8, 2, 11, 9)),
-                                                united(block(3, 8, 10, 11), block(1, 3, 4, 10))));
+  EXPECT_EQ(pixelsOf(c, look::kBlack),
+            united(united(block(2, 1, 9, 4), block(8, 2, 11, 9)), united(block(3, 8, 10, 11), block(1, 3, 4, 10))));
   EXPECT_EQ(pixelsOf(c, kGrey), block(4, 4, 8, 8));
 }
 
@@ -479,8 +477,8 @@ TEST(CanvasArc, WholeEllipseIsAThinClosedCurveOnTheIdealOne) {
   };
   for (const Box& b : boxes) {
     const Pixels px = fullEllipse(500, 500, b);
-    const std::string where = std::to_string(b.x1) + "," + std::to_string(b.y1) + "," + std::to_string(b.x2) +
-                              "," + std::to_string(b.y2);
+    const std::string where =
+        std::to_string(b.x1) + "," + std::to_string(b.y1) + "," + std::to_string(b.x2) + "," + std::to_string(b.y2);
     ASSERT_FALSE(px.empty()) << where;
     EXPECT_TRUE(eightConnected(px)) << where;
     const double cx = (b.x1 + b.x2) / 2.0;
@@ -495,8 +493,7 @@ TEST(CanvasArc, WholeEllipseIsAThinClosedCurveOnTheIdealOne) {
       // on both sides of it (g is convex, so its maximum is at a corner and
       // its minimum at the point nearest the centre).
       const double lo = g(std::clamp(cx, x - 0.5, x + 0.5), std::clamp(cy, y - 0.5, y + 0.5));
-      const double hi =
-          std::max({g(x - 0.5, y - 0.5), g(x + 0.5, y - 0.5), g(x - 0.5, y + 0.5), g(x + 0.5, y + 0.5)});
+      const double hi = std::max({g(x - 0.5, y - 0.5), g(x + 0.5, y - 0.5), g(x - 0.5, y + 0.5), g(x + 0.5, y + 0.5)});
       EXPECT_TRUE(lo <= 1.0 && hi >= 1.0) << where << " stray pixel " << x << "," << y;
       // Mirror images about the centre are painted too.
       EXPECT_TRUE(px.count({b.x1 + b.x2 - x, y})) << where << " " << x << "," << y;
@@ -664,10 +661,8 @@ void paintPattern(Bitmap& bmp, const std::vector<Color>& colours) {
 
 TEST(CanvasDraw, CopiesEveryPixelAtTheCornerClipped) {
   Bitmap source(3, 2);
-  const Color colours[2][3] = {{look::kRed, look::kBlue, look::kWhite},
-                               {kGrey, kGreen, look::kBlack}};
-  paintPattern(source,
-               {colours[0][0], colours[0][1], colours[0][2], colours[1][0], colours[1][1], colours[1][2]});
+  const Color colours[2][3] = {{look::kRed, look::kBlue, look::kWhite}, {kGrey, kGreen, look::kBlack}};
+  paintPattern(source, {colours[0][0], colours[0][1], colours[0][2], colours[1][0], colours[1][1], colours[1][2]});
   const Point corners[] = {{0, 0}, {1, 2}, {-1, 5}, {2, -1}, {-3, 0}, {4, 6}};
   for (Point at : corners) {
     Bitmap target(4, 6);
@@ -988,8 +983,8 @@ TEST(CanvasClipping, DrawingsPartlyOutsideMatchTheUnclippedOnes) {
        [](Canvas& c, int ox, int oy) {
          c.arc(ox - 68, oy - 8, ox + 388, oy + 448, ox + 388, oy + 220, ox + 388, oy + 220);
        }},
-      {"half arc", [](Canvas& c, int ox,
-                      int oy) { c.arc(ox - 68, oy - 8, ox + 388, oy + 448, ox + 300, oy, ox, oy + 300); }},
+      {"half arc",
+       [](Canvas& c, int ox, int oy) { c.arc(ox - 68, oy - 8, ox + 388, oy + 448, ox + 300, oy, ox, oy + 300); }},
       {"wide lines across",
        [](Canvas& c, int ox, int oy) {
          c.pen.width = 3;

@@ -51,19 +51,25 @@ TEST(CommandLine, ParsesEveryForm) {
       {{"--version="}, Action::Error, "opcja „--version” nie przyjmuje wartości, a podano „”"},
       // Control characters, DEL, C1 controls and bytes that are not UTF-8
       // shown escaped; Polish letters as they are.
-      {{"--wavelength", "5\n00"}, Action::Error,
+      {{"--wavelength", "5\n00"},
+       Action::Error,
        "opcja „--wavelength”: niedozwolona wartość „5\\n00”; dozwolone od 380 do 760 nm, co 1 nm"},
       {{"--bo\tgus"}, Action::Error, "nieznana opcja „--bo\\tgus”"},
       {{"a\x01\x1b[2J\x7f"}, Action::Error, "zbędny argument „a\\x01\\x1b[2J\\x7f”"},
       {{"plik\xff\xc3.csv"}, Action::Error, "zbędny argument „plik\\xff\\xc3.csv”"},
-      {{"a\xc2\x85" "b"}, Action::Error, "zbędny argument „a\\xc2\\x85b”"},
+      {{"a\xc2\x85"
+        "b"},
+       Action::Error,
+       "zbędny argument „a\\xc2\\x85b”"},
       {{"\xc0\xaf\xed\xa0\x80"}, Action::Error, "zbędny argument „\\xc0\\xaf\\xed\\xa0\\x80”"},
       {{"żółw.txt"}, Action::Error, "zbędny argument „żółw.txt”"},
       // Long ones cut in the middle, never inside an escape.
-      {{QByteArray(300, 'a')}, Action::Error,
+      {{QByteArray(300, 'a')},
+       Action::Error,
        "zbędny argument „aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…"
        "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa”"},
-      {{QByteArray(49, 'a') + "\n\n" + QByteArray(200, 'b') + "\xff"}, Action::Error,
+      {{QByteArray(49, 'a') + "\n\n" + QByteArray(200, 'b') + "\xff"},
+       Action::Error,
        "zbędny argument „aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\\n…"
        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\\xff”"},
   };
@@ -105,7 +111,8 @@ TEST(CommandLine, ValuesAreTakenAsGiven) {
   // A value that looks like an option is checked as a value.
   const program::CommandLine help = parse({"--wavelength", "--help"});
   EXPECT_EQ(help.action, Action::Error);
-  EXPECT_EQ(help.error, QStringLiteral("opcja „--wavelength”: niedozwolona wartość „--help”; dozwolone od 380 do 760 nm, co 1 nm"));
+  EXPECT_EQ(help.error,
+            QStringLiteral("opcja „--wavelength”: niedozwolona wartość „--help”; dozwolone od 380 do 760 nm, co 1 nm"));
 }
 
 // The settings options: each one's bounds, off-step values, garbage, both
@@ -172,8 +179,12 @@ TEST(CommandLine, SettingsTakeValuesOnTheirRangeAndStepOnly) {
        QStringLiteral("opcja „--slit-width”: wartość „4000” nie ma znaczenia przy „--narrow-slits”, gdzie "
                       "szczeliny są wąskie wobec długości fali")},
       // Repeated and missing values.
-      {args({"--wavelength", "500", "--wavelength", "600"}), {}, QStringLiteral("opcja „--wavelength” podana więcej niż raz")},
-      {args({"--spacing", "0.030", "--spacing", "0.030"}), {}, QStringLiteral("opcja „--spacing” podana więcej niż raz")},
+      {args({"--wavelength", "500", "--wavelength", "600"}),
+       {},
+       QStringLiteral("opcja „--wavelength” podana więcej niż raz")},
+      {args({"--spacing", "0.030", "--spacing", "0.030"}),
+       {},
+       QStringLiteral("opcja „--spacing” podana więcej niż raz")},
       {args({"--distance"}), {}, QStringLiteral("opcja „--distance” wymaga wartości")},
   };
   for (const Row& r : rows) {
@@ -222,7 +233,9 @@ TEST(CommandLine, ZoomAndFullScreen) {
       {{"--zoom"}, std::nullopt, false, QStringLiteral("opcja „--zoom” wymaga wartości")},
       {{"--zoom="}, std::nullopt, false, QStringLiteral("opcja „--zoom” wymaga niepustej wartości")},
       {{"--zoom", "2", "--zoom", "3"}, std::nullopt, false, QStringLiteral("opcja „--zoom” podana więcej niż raz")},
-      {{"--full-screen=tak"}, std::nullopt, false,
+      {{"--full-screen=tak"},
+       std::nullopt,
+       false,
        QStringLiteral("opcja „--full-screen” nie przyjmuje wartości, a podano „tak”")},
       {{"--fullscreen"}, std::nullopt, false, QStringLiteral("nieznana opcja „--fullscreen”")},
   };
@@ -253,9 +266,9 @@ TEST(CommandLine, ExportsAreFilesNotWindows) {
 TEST(CommandLine, HelpListsEveryOptionInPolish) {
   const QString help = program::helpText();
   EXPECT_TRUE(help.startsWith(QStringLiteral("Użycie: lumora [opcje]\n")));
-  for (const char* option : {"-h, --help", "-v, --version", "--wavelength NM", "--spacing MM", "--distance M",
-                             "--slit-width NM", "--narrow-slits", "--zoom N", "--full-screen", "--export-png PLIK",
-                             "--export-csv PLIK"}) {
+  for (const char* option :
+       {"-h, --help", "-v, --version", "--wavelength NM", "--spacing MM", "--distance M", "--slit-width NM",
+        "--narrow-slits", "--zoom N", "--full-screen", "--export-png PLIK", "--export-csv PLIK"}) {
     EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
   }
   EXPECT_FALSE(help.contains(QLatin1String("Usage"))) << "Qt's English headings";

@@ -1,3 +1,5 @@
+#include "info/description_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
@@ -9,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-#include "info/description_window.h"
 #include "info/rich_text.h"
 
 namespace {
@@ -106,8 +107,8 @@ const std::vector<std::vector<ExpectedRun>>& expectedDocument() {
        fixed(S::Symbol, u"λ "), prose(S::Normal), fixed(S::Symbol, u"θ "), prose(S::Normal, {}, ". ")},
       {prose(S::Normal, {}, ": I"), fixed(S::Index, u"dyfr."), fixed(S::Normal, u" = I"), fixed(S::Index, u"0"),
        fixed(S::Normal, u"(sin"), fixed(S::Symbol, u"α/α"), fixed(S::Normal, u")"), fixed(S::Exponent, u"2"),
-       fixed(S::Normal, u", gdzie "), fixed(S::Symbol, u"α = π"), fixed(S::Normal, u"asin"),
-       fixed(S::Symbol, u"θ/λ"), prose(S::Normal, ", ", ". ")},
+       fixed(S::Normal, u", gdzie "), fixed(S::Symbol, u"α = π"), fixed(S::Normal, u"asin"), fixed(S::Symbol, u"θ/λ"),
+       prose(S::Normal, ", ", ". ")},
       {prose(S::Normal, {}, "I = I"), fixed(S::Index, u"0"), fixed(S::Normal, u"cos"), fixed(S::Exponent, u"2"),
        fixed(S::Symbol, u"β"), fixed(S::Normal, u"(sin"), fixed(S::Symbol, u"α/α"), fixed(S::Normal, u")"),
        fixed(S::Exponent, u"2")},
@@ -128,12 +129,18 @@ struct Expected {
 
 Expected expectedFormat(Style s) {
   switch (s) {
-    case Style::Normal: return {kTimes, look::kBlack, 0, 200, 0};
-    case Style::Blue: return {kTimes, look::kBlue, 0, 200, 0};
-    case Style::Symbol: return {kSymbol, look::kBlack, 0, 200, 0};
-    case Style::Index: return {kTimes, look::kBlack, 0, 140, -42};
-    case Style::Exponent: return {kTimes, look::kBlack, 0, 140, 42};
-    case Style::Address: return {kTimes, look::kBlue, info::kUnderline, 200, 0};
+    case Style::Normal:
+      return {kTimes, look::kBlack, 0, 200, 0};
+    case Style::Blue:
+      return {kTimes, look::kBlue, 0, 200, 0};
+    case Style::Symbol:
+      return {kSymbol, look::kBlack, 0, 200, 0};
+    case Style::Index:
+      return {kTimes, look::kBlack, 0, 140, -42};
+    case Style::Exponent:
+      return {kTimes, look::kBlack, 0, 140, 42};
+    case Style::Address:
+      return {kTimes, look::kBlue, info::kUnderline, 200, 0};
   }
   return {};
 }

@@ -1,3 +1,5 @@
+#include "render/displays.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -6,18 +8,17 @@
 #include <cmath>
 #include <vector>
 
+#include "look/color.h"
 #include "optics/experiment.h"
 #include "optics/model.h"
 #include "optics/spectrum.h"
 #include "render/canvas.h"
-#include "look/color.h"
-#include "render/displays.h"
 
 namespace {
 
-using optics::Params;
 using look::Color;
 using look::rgb;
+using optics::Params;
 
 constexpr Params kStart{380, 0.020, 1.5, 1000};
 constexpr Params kExample500{500, 0.020, 1.5, 1000};
@@ -164,7 +165,8 @@ TEST(ScreenProfile, EveryColumnIsTheModelsOwnValue) {
           const Params p = optics::Experiment(positions).params();
           const render::ScreenProfile profile = render::screenProfile(p);
           for (int i = 0; i <= 360; ++i) {
-            if (profile.intensity[i] != optics::intensity(180 - i, p) || profile.chartRow[i] != optics::chartRow(180 - i, p)) {
+            if (profile.intensity[i] != optics::intensity(180 - i, p) ||
+                profile.chartRow[i] != optics::chartRow(180 - i, p)) {
               FAIL() << "row " << row << ", spacing " << spacing << ", distance " << distance << ", width " << width
                      << ": column " << i << " differs";
             }
@@ -254,8 +256,8 @@ TEST_F(Chart, WorkedRowsPeakAndFlatEnds) {
 
 // Where the curve runs flat to the right end, the last column carries it too.
 TEST_F(Chart, FlatRightEndReachesTheLastColumn) {
-  const Params flatEnds[] = {kLargestPhases, {380, 0.040, 2.0, 10000}, {760, 0.040, 1.5, 10000},
-                             {500, 0.020, 1.5, 10000}};
+  const Params flatEnds[] = {
+      kLargestPhases, {380, 0.040, 2.0, 10000}, {760, 0.040, 1.5, 10000}, {500, 0.020, 1.5, 10000}};
   for (const Params& p : flatEnds) {
     ASSERT_EQ(optics::chartRow(-179, p), optics::chartRow(-178, p)) << "not flat at the end";
     const optics::SpectrumRow light = row(int(p.wavelengthNm));
@@ -315,9 +317,8 @@ TEST_F(Surface, AxisLabelsAtTheirLeftEdgesAndTheCaptionWithItsPolishLetter) {
     const char* text;
     int left, top;
   };
-  const Label labels[] = {{"-18", -1, 90}, {"-12", 59, 90}, {"-6", 122, 90}, {"0", 185, 90},
-                          {"6", 245, 90},  {"12", 302, 90}, {"18", 362, 90}, {"[cm]", 380, 90},
-                          {"Natężenie", 194, 1}};
+  const Label labels[] = {{"-18", -1, 90}, {"-12", 59, 90}, {"-6", 122, 90},   {"0", 185, 90},       {"6", 245, 90},
+                          {"12", 302, 90}, {"18", 362, 90}, {"[cm]", 380, 90}, {"Natężenie", 194, 1}};
   for (const auto& l : labels) {
     const QString text = QString::fromUtf8(l.text);
     const QImage alone = textAlone(canvas, text);

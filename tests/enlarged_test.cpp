@@ -14,8 +14,8 @@ namespace {
 
 using testing_support::firstDifference;
 using testing_support::inBlocks;
-using testing_support::shownTexts;
 using testing_support::inkIn;
+using testing_support::shownTexts;
 
 const optics::Experiment kStart{optics::ControlPositions{}};
 const optics::Experiment kOther{optics::ControlPositions{250, 33, 204, 57}};
@@ -67,7 +67,8 @@ TEST(DifferingBands, BoxesOfTheColumnsThatDifferPerBand) {
             QRegion(3, 1, 1, 1) + QRect(9, 2, 1, 1) + QRect(5, 6, 1, 1) + QRect(15, 10, 1, 1) + QRect(18, 11, 1, 1));
   // Outside the area nothing counts, and no box reaches out of it.
   const QRegion part = QRegion(0, 0, 6, 12) + QRect(16, 0, 4, 12);
-  EXPECT_EQ(render::differingBands(before, after, part, 4), QRegion(3, 0, 1, 4) + QRect(5, 4, 1, 4) + QRect(18, 8, 1, 4));
+  EXPECT_EQ(render::differingBands(before, after, part, 4),
+            QRegion(3, 0, 1, 4) + QRect(5, 4, 1, 4) + QRect(18, 8, 1, 4));
   EXPECT_TRUE(render::differingBands(before, before, all, 4).isEmpty());
 }
 

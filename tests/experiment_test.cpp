@@ -25,7 +25,7 @@ struct Case {
 
 TEST(Experiment, PositionsBecomeTheParameters) {
   const Case cases[] = {
-      {{}, 1, 380, 0.02, 1.5, 1000, 1000},                    // the start
+      {{}, 1, 380, 0.02, 1.5, 1000, 1000},  // the start
       {{121, 20, 170, 10}, 121, 500, 0.02, 1.5, 1000, 1000},
       {{381, 40, 220, 100}, 381, 760, 0.04, 2.0, 10000, 10000},
       {{1, 35, 171, 37}, 1, 380, 0.035, 1.51, 3700, 3700},
@@ -125,14 +125,22 @@ TEST(Controls, NearestPositionRoundsHalvesToEvenAndClamps) {
   };
   const double inf = std::numeric_limits<double>::infinity();
   const Case cases[] = {
-      {Control::kWavelength, 500.4, 121},   {Control::kWavelength, 500.6, 122},
-      {Control::kWavelength, 500.5, 121},   {Control::kWavelength, 501.5, 123},  // halves: 500 and 502 nm
-      {Control::kSpacing, 0.0304, 30},      {Control::kSpacing, 0.0306, 31},
-      {Control::kDistance, 1.756, 196},     {Control::kDistance, 1.7549, 195},
-      {Control::kSlitWidth, 1050, 10},      {Control::kSlitWidth, 1150, 12},      // halves: 1000 and 1200 nm
-      {Control::kSlitWidth, 1149.9, 11},    {Control::kWavelength, 379, 1},
-      {Control::kWavelength, -inf, 1},      {Control::kWavelength, 1e300, 381},
-      {Control::kDistance, inf, 220},       {Control::kSpacing, 0, 20},
+      {Control::kWavelength, 500.4, 121},
+      {Control::kWavelength, 500.6, 122},
+      {Control::kWavelength, 500.5, 121},
+      {Control::kWavelength, 501.5, 123},  // halves: 500 and 502 nm
+      {Control::kSpacing, 0.0304, 30},
+      {Control::kSpacing, 0.0306, 31},
+      {Control::kDistance, 1.756, 196},
+      {Control::kDistance, 1.7549, 195},
+      {Control::kSlitWidth, 1050, 10},
+      {Control::kSlitWidth, 1150, 12},  // halves: 1000 and 1200 nm
+      {Control::kSlitWidth, 1149.9, 11},
+      {Control::kWavelength, 379, 1},
+      {Control::kWavelength, -inf, 1},
+      {Control::kWavelength, 1e300, 381},
+      {Control::kDistance, inf, 220},
+      {Control::kSpacing, 0, 20},
       {Control::kSpacing, std::nan(""), std::nullopt},
   };
   for (const Case& c : cases) {

@@ -1,8 +1,5 @@
 // The picture and the data a teacher takes away: from the command line and
 // from the pictures' menu, the same bytes, exact to the model.
-#include "render/data_files.h"
-#include "window/client_area.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -24,22 +21,24 @@
 #include <csignal>
 #include <functional>
 
-#include "platform/file_output.h"
-#include "window/main_window.h"
 #include "optics/model.h"
+#include "platform/file_output.h"
+#include "render/data_files.h"
 #include "render/displays.h"
 #include "render/figure.h"
 #include "tests/support/main_window_fixture.h"
+#include "window/client_area.h"
+#include "window/main_window.h"
 
 namespace {
 
 using optics::ControlPositions;
 
 const ControlPositions kSettings[] = {
-    {},                       // the start corner
-    {381, 40, 220, 100},      // the far corner
-    {121, 30, 195, 40},       // 500 nm, 0.030 mm, 1.75 m, 4000 nm
-    {221, 33, 181, 37, true}, // 600 nm, narrow slits
+    {},                        // the start corner
+    {381, 40, 220, 100},       // the far corner
+    {121, 30, 195, 40},        // 500 nm, 0.030 mm, 1.75 m, 4000 nm
+    {221, 33, 181, 37, true},  // 600 nm, narrow slits
 };
 
 QByteArray readAll(const QString& path) {
@@ -113,7 +112,8 @@ TEST_F(Export, DataAreTheModelsOwnNumbers) {
     QList<QByteArray> lines = csv.split('\n');
     ASSERT_EQ(lines.takeLast(), QByteArray()) << "ends with a line break";
     ASSERT_EQ(lines.size(), 362);
-    EXPECT_EQ(QString::fromUtf8(lines.takeFirst()), QStringLiteral("x [mm],natężenie względne,wiersz wykresu,kolor paska"));
+    EXPECT_EQ(QString::fromUtf8(lines.takeFirst()),
+              QStringLiteral("x [mm],natężenie względne,wiersz wykresu,kolor paska"));
     const optics::SpectrumRow light = spectrum.row(e.wavelengthRow());
     for (int i = 0; i < lines.size(); ++i) {
       const Row r = parse(lines[i]);
@@ -157,10 +157,11 @@ TEST_F(Export, CommandLineWritesTheSameBytes) {
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   lumora.setProcessEnvironment(env);
-  lumora.start(QStringLiteral(LUMORA_EXECUTABLE),
-               {QStringLiteral("--wavelength"), QStringLiteral("500"), QStringLiteral("--spacing"), QStringLiteral("0,030"),
-                QStringLiteral("--distance"), QStringLiteral("1.75"), QStringLiteral("--slit-width"), QStringLiteral("4000"),
-                QStringLiteral("--export-png"), png, QStringLiteral("--export-csv"), csv});
+  lumora.start(
+      QStringLiteral(LUMORA_EXECUTABLE),
+      {QStringLiteral("--wavelength"), QStringLiteral("500"), QStringLiteral("--spacing"), QStringLiteral("0,030"),
+       QStringLiteral("--distance"), QStringLiteral("1.75"), QStringLiteral("--slit-width"), QStringLiteral("4000"),
+       QStringLiteral("--export-png"), png, QStringLiteral("--export-csv"), csv});
   ASSERT_TRUE(lumora.waitForFinished(60000));
   EXPECT_EQ(lumora.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(lumora.exitCode(), 0) << lumora.readAllStandardError().constData();
@@ -336,7 +337,8 @@ TEST_F(PictureMenu, SavedFilesAreTheHeadlessExports) {
 TEST_F(PictureMenu, AFailedSaveSaysWhyInPolish) {
   QTemporaryDir dir;
   testing_support::MessageBoxCatcher boxes;
-  saveThrough(render::kFigureArea.center(), QStringLiteral("Zapisz obraz…"), dir.filePath(QStringLiteral("nie/ma/x.png")));
+  saveThrough(render::kFigureArea.center(), QStringLiteral("Zapisz obraz…"),
+              dir.filePath(QStringLiteral("nie/ma/x.png")));
   const QString text = boxes.waitForText();
   EXPECT_TRUE(text.startsWith(QStringLiteral("nie można zapisać pliku"))) << text.toStdString();
   EXPECT_TRUE(QDir(dir.path()).isEmpty());

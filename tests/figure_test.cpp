@@ -13,17 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "look/color.h"
 #include "optics/spectrum.h"
 #include "render/canvas.h"
-#include "look/color.h"
 
 namespace {
 
-using render::Bitmap;
-using render::Canvas;
 using look::Color;
 using look::kBlack;
 using look::kBtnFace;
+using render::Bitmap;
+using render::Canvas;
 using render::Point;
 
 constexpr int kW = render::kFigureWidth;
@@ -376,8 +376,7 @@ TEST(WaveFronts, FrontsHaveTheirBoxesAndRays) {
   // The largest front really reaches the top edge.
   const auto waves_ = wavesOn(380, 160, 200, 220);
   const Bitmap& waves = *waves_;
-  EXPECT_FALSE(rowsIn(waves, 100, 0, 1, colourOf(380)).empty() &&
-               rowsIn(waves, 101, 0, 1, colourOf(380)).empty());
+  EXPECT_FALSE(rowsIn(waves, 100, 0, 1, colourOf(380)).empty() && rowsIn(waves, 101, 0, 1, colourOf(380)).empty());
 }
 
 // --- The whole figure ----------------------------------------------------------
@@ -418,8 +417,7 @@ TEST(Figure, StartUp) {
 
   // Tick marks from y = 175 to 184 at both slits.
   for (const int x : {160, 200}) {
-    EXPECT_EQ(rowsIn(fig, x, 172, 190, kBtnFace),
-              (std::vector<int>{175, 176, 177, 178, 179, 180, 181, 182, 183, 184}))
+    EXPECT_EQ(rowsIn(fig, x, 172, 190, kBtnFace), (std::vector<int>{175, 176, 177, 178, 179, 180, 181, 182, 183, 184}))
         << x;
   }
 

@@ -81,9 +81,8 @@ TEST_F(FigureWindow, FollowsTheWavelengthSpacingAndDistance) {
     int lambdaRow, pd, pl;
   };
   const Step steps[] = {
-      {"wavelengthBar", 381, 381, 20, 170}, {"spacingBar", 40, 381, 40, 170},
-      {"distanceBar", 220, 381, 40, 220},   {"wavelengthBar", 121, 121, 40, 220},
-      {"spacingBar", 23, 121, 23, 220},     {"distanceBar", 171, 121, 23, 171},
+      {"wavelengthBar", 381, 381, 20, 170}, {"spacingBar", 40, 381, 40, 170}, {"distanceBar", 220, 381, 40, 220},
+      {"wavelengthBar", 121, 121, 40, 220}, {"spacingBar", 23, 121, 23, 220}, {"distanceBar", 171, 121, 23, 171},
   };
   for (const Step& s : steps) {
     bar(s.bar)->setValue(s.position);

@@ -214,7 +214,8 @@ const Case kCases[] = {
        ::mkdir((dir + "/folder").c_str(), 0755);
        return std::string("folder");
      },
-     "to jest folder", [](const std::string& dir, const QByteArray&) { EXPECT_TRUE(entries(dir + "/folder").empty()); }},
+     "to jest folder",
+     [](const std::string& dir, const QByteArray&) { EXPECT_TRUE(entries(dir + "/folder").empty()); }},
     {"missing folder", [](const std::string&) { return std::string("missing/x.png"); }, "nie ma takiego folderu",
      [](const std::string&, const QByteArray&) {}},
     {"path through a file",
@@ -256,7 +257,8 @@ const Case kCases[] = {
      "urządzenie albo gniazdo nie przyjmuje zapisu",
      [](const std::string& dir, const QByteArray&) { EXPECT_EQ(typeOf(dir + "/socket"), S_IFSOCK); }},
     {"full disk, an old file",
-     [](const std::string& dir) { return oldFile(dir, "old.csv", 0644, ::geteuid(), ::getegid()); }, "plik byłby za duży",
+     [](const std::string& dir) { return oldFile(dir, "old.csv", 0644, ::geteuid(), ::getegid()); },
+     "plik byłby za duży",
      [](const std::string& dir, const QByteArray&) {
        expectFile(dir + "/old.csv", kOld, 0644, ::geteuid(), ::getegid());
      },

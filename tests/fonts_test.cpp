@@ -1,9 +1,9 @@
+#include "look/fonts.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
 #include <QFontMetrics>
-
-#include "look/fonts.h"
 
 namespace {
 
@@ -15,9 +15,9 @@ struct FaceCase {
 
 TEST(Fonts, NamedFacesResolveToInstalledSubstitutes) {
   const FaceCase cases[] = {
-      {"MS Sans Serif", "Liberation Sans", false}, {"Arial", "Liberation Sans", false},
+      {"MS Sans Serif", "Liberation Sans", false},    {"Arial", "Liberation Sans", false},
       {"Times New Roman", "Liberation Serif", false}, {"Symbol", "Liberation Serif", false},
-      {"Arial Black", "DejaVu Sans", true},          {"No Such Face", "Liberation Sans", false},
+      {"Arial Black", "DejaVu Sans", true},           {"No Such Face", "Liberation Sans", false},
   };
   for (const auto& c : cases) {
     const QFont f = look::resolveFont(QString::fromUtf8(c.name), -12);

@@ -234,13 +234,15 @@ TEST(Fringes, EverySettingRoundsToTheMillimetreOfTheExactRatio) {
       for (int spacing = optics::kSpacing.control.min; spacing <= optics::kSpacing.control.max; ++spacing) {
         const long um = optics::kSpacing.units(spacing);
         const double mm = optics::fringeSpacingMm(Experiment({row, spacing, distance, 10}));
-        ASSERT_EQ(std::nearbyint(mm), nearestHalvesToEven(lambda * cm, 100 * um)) << row << " " << spacing << " " << distance;
+        ASSERT_EQ(std::nearbyint(mm), nearestHalvesToEven(lambda * cm, 100 * um))
+            << row << " " << spacing << " " << distance;
         halves += (2 * lambda * cm) % (100 * um) == 0 && (lambda * cm) % (100 * um) != 0;
       }
       for (int width = optics::kSlitWidth.control.min; width <= optics::kSlitWidth.control.max; ++width) {
         const long nm = optics::kSlitWidth.units(width);
         const double mm = optics::envelopeZeroMm(Experiment({row, 20, distance, width}), 1);
-        ASSERT_EQ(std::nearbyint(mm), nearestHalvesToEven(10 * lambda * cm, nm)) << row << " " << width << " " << distance;
+        ASSERT_EQ(std::nearbyint(mm), nearestHalvesToEven(10 * lambda * cm, nm))
+            << row << " " << width << " " << distance;
         halves += (20 * lambda * cm) % nm == 0 && (10 * lambda * cm) % nm != 0;
       }
     }

@@ -48,8 +48,7 @@ struct HelpCommand {
 
 void PrintTo(const HelpCommand& c, std::ostream* os) { *os << c.name; }
 
-class HelpWindowMemory : public testing_support::MainWindowFixture,
-                         public ::testing::WithParamInterface<HelpCommand> {
+class HelpWindowMemory : public testing_support::MainWindowFixture, public ::testing::WithParamInterface<HelpCommand> {
  protected:
   // Runs the menu command and closes its window once it has been shown and
   // painted. Returns the caption of the window that came up, empty if none.
@@ -98,13 +97,14 @@ TEST_P(HelpWindowMemory, ResidentSetStaysFlatOverHundredsOfOpenings) {
   // growth the fault gave.
   constexpr long kBoundKiB = 512;
   EXPECT_LT(grownKiB, kBoundKiB) << kOpenings << " openings of \"" << GetParam().caption
-                                 << "\" grew the resident set by " << grownKiB << " KiB (from "
-                                 << before << " KiB)";
+                                 << "\" grew the resident set by " << grownKiB << " KiB (from " << before << " KiB)";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HelpMenu, HelpWindowMemory,
-    ::testing::Values(HelpCommand{"Description", "Opis programu"}, HelpCommand{"About", "O programie"}),
-    [](const ::testing::TestParamInfo<HelpCommand>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(HelpMenu, HelpWindowMemory,
+                         ::testing::Values(HelpCommand{"Description", "Opis programu"},
+                                           HelpCommand{"About", "O programie"}),
+                         [](const ::testing::TestParamInfo<HelpCommand>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -150,11 +150,10 @@ TEST_P(InfoWindowTest, TypingIntoTheTextChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, InfoWindowTest,
-    ::testing::Values(
-        Window{"Description", [](QWidget* o) { return std::make_unique<info::DescriptionWindow>(o); },
-               QStringLiteral("Opis programu"), QSize(432, 329), QPoint(420, 10)},
-        Window{"About", [](QWidget* o) { return std::make_unique<info::AboutWindow>(o); }, QStringLiteral("O programie"),
-               QSize(403, 327), QPoint(395, 20)}),
+    ::testing::Values(Window{"Description", [](QWidget* o) { return std::make_unique<info::DescriptionWindow>(o); },
+                             QStringLiteral("Opis programu"), QSize(432, 329), QPoint(420, 10)},
+                      Window{"About", [](QWidget* o) { return std::make_unique<info::AboutWindow>(o); },
+                             QStringLiteral("O programie"), QSize(403, 327), QPoint(395, 20)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

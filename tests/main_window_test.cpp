@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "window/error_box.h"
 #include "info/about_window.h"
 #include "info/description_window.h"
 #include "look/color.h"
@@ -33,6 +32,7 @@
 #include "render/readouts.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/paint_recorder.h"
+#include "window/error_box.h"
 
 namespace {
 
@@ -172,7 +172,8 @@ TEST_F(MainWindowTest, OptionCaptionSitsOnTheFramesTopLine) {
   EXPECT_GT(darkInCaption, 20) << "the caption is drawn";
   // Between the letters the caption's background hides the line.
   int lineUnderCaption = 0;
-  for (int x = 8; x < captionRight; ++x) lineUnderCaption += shot.pixel(x, lineRow) == shot.pixel(shot.width() - 20, lineRow);
+  for (int x = 8; x < captionRight; ++x)
+    lineUnderCaption += shot.pixel(x, lineRow) == shot.pixel(shot.width() - 20, lineRow);
   EXPECT_LT(lineUnderCaption, captionRight - 8 - 4);
 }
 
@@ -358,8 +359,8 @@ TEST_F(MainWindowTest, NarrowSlitOptionRoundTrip) {
 }
 
 TEST_F(MainWindowTest, ReadoutsDrawnWithTheLocaleSeparatorAndLatinDigits) {
-  for (const QLocale& locale : {QLocale(QLocale::C), QLocale(QLocale::Polish, QLocale::Poland),
-                                QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+  for (const QLocale& locale :
+       {QLocale(QLocale::C), QLocale(QLocale::Polish, QLocale::Poland), QLocale(QLocale::Arabic, QLocale::Egypt)}) {
     QLocale::setDefault(locale);
     spacingBar()->setValue(35);  // a change redraws the read-outs
     const auto expected = render::readouts(window->experiment(), locale);
@@ -391,9 +392,8 @@ TEST_F(MainWindowTest, ScrollBarKeysAndTroughClicks) {
     Qt::Key key;
     int expected;
   };
-  const KeyCase keys[] = {{Qt::Key_Right, 2}, {Qt::Key_Right, 3}, {Qt::Key_Left, 2},
-                          {Qt::Key_End, 381}, {Qt::Key_Left, 380}, {Qt::Key_Home, 1},
-                          {Qt::Key_Left, 1},  {Qt::Key_PageDown, 2}};
+  const KeyCase keys[] = {{Qt::Key_Right, 2},  {Qt::Key_Right, 3}, {Qt::Key_Left, 2}, {Qt::Key_End, 381},
+                          {Qt::Key_Left, 380}, {Qt::Key_Home, 1},  {Qt::Key_Left, 1}, {Qt::Key_PageDown, 2}};
   for (const auto& k : keys) {
     QTest::keyClick(b, k.key);
     EXPECT_EQ(b->value(), k.expected) << "key " << k.key;
@@ -426,9 +426,11 @@ TEST_F(MainWindowTest, ErrorInAHandlerIsShownAndTheProgramGoesOn) {
     QString shown;
   };
   const Case cases[] = {
-      {"model", [] { throw optics::ArithmeticError("Błąd arytmetyczny w obliczeniu natężenia: dzielenie przez zero."); },
+      {"model",
+       [] { throw optics::ArithmeticError("Błąd arytmetyczny w obliczeniu natężenia: dzielenie przez zero."); },
        QStringLiteral("Błąd arytmetyczny w obliczeniu natężenia: dzielenie przez zero.")},
-      {"library", [] { throw std::out_of_range("spectrum row 0 outside 1..381"); }, window::internalErrorMessage(nullptr)},
+      {"library", [] { throw std::out_of_range("spectrum row 0 outside 1..381"); },
+       window::internalErrorMessage(nullptr)},
       {"anything", [] { throw 42; }, window::internalErrorMessage(nullptr)},
   };
   int position = 50;

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "measuring/tools.h"
-#include "measuring/readings.h"
 #include "a11y/spoken_texts.h"
+#include "measuring/readings.h"
+#include "measuring/tools.h"
 #include "optics/fringes.h"
 #include "render/layout.h"
 #include "tests/support/main_window_fixture.h"
@@ -70,11 +70,20 @@ TEST(Readings, PointTextsShownAndSpoken) {
       {kGreen, -10, &kC, {"x = -1.0 cm (-10 mm)", "I/I₀ = 0.45"}, "x = -1.0 cm, natężenie 0.45"},
       {kGreen, 37, &kPolish, {"x = 3,7 cm (37 mm)", "I/I₀ = 0,99"}, "x = 3,7 cm, natężenie 0,99"},
       // The first maximum's column, and the maximum itself.
-      {kGreen, 38, &kPolish, {"x = 3,8 cm (38 mm)", "I/I₀ = 0,99", "m = 1"},
+      {kGreen,
+       38,
+       &kPolish,
+       {"x = 3,8 cm (38 mm)", "I/I₀ = 0,99", "m = 1"},
        "x = 3,8 cm, natężenie 0,99, jasny prążek rzędu 1"},
-      {kGreen, -37.51, &kC, {"x = -3.8 cm (-38 mm)", "I/I₀ = 0.99", "m = -1"},
+      {kGreen,
+       -37.51,
+       &kC,
+       {"x = -3.8 cm (-38 mm)", "I/I₀ = 0.99", "m = -1"},
        "x = -3.8 cm, natężenie 0.99, jasny prążek rzędu -1"},
-      {kGreen, 0, &kPolish, {"x = 0,0 cm (0 mm)", "I/I₀ = 1,00", "m = 0"},
+      {kGreen,
+       0,
+       &kPolish,
+       {"x = 0,0 cm (0 mm)", "I/I₀ = 1,00", "m = 0"},
        "x = 0,0 cm, natężenie 1,00, jasny prążek rzędu 0"},
       // Between two fringes, dark; at the screen's edge.
       {kGreen, 19, &kPolish, {"x = 1,9 cm (19 mm)", "I/I₀ = 0,00"}, "x = 1,9 cm, natężenie 0,00"},
@@ -307,9 +316,9 @@ TEST_F(MeasuringTest, OrdersMarkTheMaximaAndTheDarkBandsAtTheirColumns) {
   tools()->ordersAction()->setChecked(true);
   const ControlPositions experiments[] = {
       kGreen,
-      {1, 40, 170, 100},        // 380 nm, 10000 nm: the envelope's bands at ±57, ±114, ±172 mm
-      {381, 40, 220, 100},      // the far corner
-      {221, 33, 181, 37, true}, // narrow slits: no envelope
+      {1, 40, 170, 100},         // 380 nm, 10000 nm: the envelope's bands at ±57, ±114, ±172 mm
+      {381, 40, 220, 100},       // the far corner
+      {221, 33, 181, 37, true},  // narrow slits: no envelope
   };
   const QColor markColour(40, 40, 40);
   for (const ControlPositions& p : experiments) {
@@ -416,7 +425,8 @@ TEST_F(MeasuringTest, KeyboardCursorAndRuler) {
     // Right goes right on the screen, towards the axis's +18 cm.
     EXPECT_EQ(overlay().cursor, at(s.x).x());
   }
-  EXPECT_EQ(utf8(overlay().labels.at(0).lines), (std::vector<std::string>{"x = -15.1 cm (-151 mm)", "I/I₀ = 0.87", "m = -4"}));
+  EXPECT_EQ(utf8(overlay().labels.at(0).lines),
+            (std::vector<std::string>{"x = -15.1 cm (-151 mm)", "I/I₀ = 0.87", "m = -4"}));
 
   // Space sets one end, the cursor carries the other, Space again leaves it.
   key(Qt::Key_Space);
@@ -452,8 +462,7 @@ TEST_F(MeasuringTest, PomiarInThePicturesMenuAndTabTakesTheCursorAway) {
     ASSERT_NE(menu, nullptr);
     for (QAction* a : menu->actions()) {
       if (a->isSeparator()) continue;
-      items << a->text() + (a->isCheckable() ? (a->isChecked() ? "[x]" : "[ ]") : "") + " " +
-                   a->shortcut().toString();
+      items << a->text() + (a->isCheckable() ? (a->isChecked() ? "[x]" : "[ ]") : "") + " " + a->shortcut().toString();
     }
     for (QAction* a : menu->actions()) {
       if (a->text() == QStringLiteral("Pomiar")) menu->setActiveAction(a);
@@ -464,9 +473,9 @@ TEST_F(MeasuringTest, PomiarInThePicturesMenuAndTabTakesTheCursorAway) {
   QContextMenuEvent event(QContextMenuEvent::Mouse, where, clientArea()->mapToGlobal(where));
   QApplication::sendEvent(clientArea(), &event);
   QCoreApplication::processEvents();
-  EXPECT_EQ(items, (QStringList{"Kopiuj obraz ", "Zapisz obraz… ", "Zapisz dane… ", "Pomiar Ctrl+M",
-                                "Pokaż rzędy prążków[ ] ", "Powiększ Ctrl++", "Pomniejsz Ctrl+-",
-                                "Rzeczywista wielkość Ctrl+0", "Pełny ekran[ ] F11"}));
+  EXPECT_EQ(items,
+            (QStringList{"Kopiuj obraz ", "Zapisz obraz… ", "Zapisz dane… ", "Pomiar Ctrl+M", "Pokaż rzędy prążków[ ] ",
+                         "Powiększ Ctrl++", "Pomniejsz Ctrl+-", "Rzeczywista wielkość Ctrl+0", "Pełny ekran[ ] F11"}));
   EXPECT_EQ(tools()->state().cursorMm, 0.0);
   // The offscreen platform leaves no window active after a popup; a window
   // system gives the keyboard back to the window, and so to the pictures.
@@ -495,7 +504,8 @@ TEST_F(MeasuringTest, ThePicturesDescriptionSaysWhatTheCursorReads) {
   EXPECT_EQ(utf8(picture()->text(QAccessible::Description)),
             "x = 3,8 cm, natężenie 0,99, jasny prążek rzędu 1; linijka: Δx = 2,8 cm, 0,7 odstępu prążków");
   // The label on the screen shows the same numbers.
-  EXPECT_EQ(utf8(overlay().labels.at(0).lines), (std::vector<std::string>{"x = 3,8 cm (38 mm)", "I/I₀ = 0,99", "m = 1"}));
+  EXPECT_EQ(utf8(overlay().labels.at(0).lines),
+            (std::vector<std::string>{"x = 3,8 cm (38 mm)", "I/I₀ = 0,99", "m = 1"}));
   EXPECT_EQ(utf8(overlay().ruler->label.lines.join(QString())), "Δx = 2,8 cm ≈ 0,7·λL/d");
   key(Qt::Key_Escape);
   key(Qt::Key_Escape);

@@ -51,8 +51,8 @@ inline long sweep(const Grid& grid) {
           const optics::Params p = optics::Experiment(positions).params();
           ++settings;
           const auto where = [&](int screenMm) {
-            return ::testing::Message() << p.wavelengthNm << " nm, " << p.spacingMm << " mm, " << p.distanceM
-                                        << " m, " << p.slitWidthNm << " nm, x " << screenMm << " mm: ";
+            return ::testing::Message() << p.wavelengthNm << " nm, " << p.spacingMm << " mm, " << p.distanceM << " m, "
+                                        << p.slitWidthNm << " nm, x " << screenMm << " mm: ";
           };
           int failures = 0;
           optics::checked([&] {

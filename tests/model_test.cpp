@@ -1,3 +1,5 @@
+#include "optics/model.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <limits>
 #include <optional>
 
-#include "optics/model.h"
 #include "tests/model_grid.h"
 
 namespace {
@@ -24,10 +25,8 @@ TEST(Model, WorkedExamples) {
     int chartRow;
   };
   const Case cases[] = {
-      {kExample, 10, 0.837733, 0.041887, 0.447499, 42},
-      {kExample, -10, -0.837733, -0.041887, 0.447499, 42},
-      {kExample, 37, 3.0995, 0.15498, 0.990272, 3},
-      {kLargestPhases, 180, 39.682, 9.9205, 0.000369, 74},
+      {kExample, 10, 0.837733, 0.041887, 0.447499, 42},       {kExample, -10, -0.837733, -0.041887, 0.447499, 42},
+      {kExample, 37, 3.0995, 0.15498, 0.990272, 3},           {kLargestPhases, 180, 39.682, 9.9205, 0.000369, 74},
       {kLargestPhases, -180, -39.682, -9.9205, 0.000369, 74},
   };
   for (const auto& c : cases) {

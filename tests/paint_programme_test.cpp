@@ -116,8 +116,8 @@ TEST(PaintProgramme, ARecorderLearnsEveryTextThatShows) {
   const std::vector<render::TextRun>& runs = recorder.runs();
   QStringList texts;
   for (const render::TextRun& run : runs) texts << run.text;
-  EXPECT_EQ(texts, (QStringList{"Natężenie", "-18", "-12", "-6", "0", "6", "12", "18", "[cm]", "629 [nm]",
-                                "0.033 [mm]", "1.84 [m]", "5700 [nm]  ", "d", "L"}));
+  EXPECT_EQ(texts, (QStringList{"Natężenie", "-18", "-12", "-6", "0", "6", "12", "18", "[cm]", "629 [nm]", "0.033 [mm]",
+                                "1.84 [m]", "5700 [nm]  ", "d", "L"}));
   for (const render::TextRun& run : runs) {
     SCOPED_TRACE(run.text.toStdString());
     EXPECT_TRUE(QRect(QPoint(0, 0), render::kClientSize).contains(run.shown.boundingRect()));
@@ -138,8 +138,7 @@ TEST(PaintProgramme, ARecorderLearnsEveryTextThatShows) {
   // The figure's "d" beside the right slit, in client pixels.
   const render::FigureLayout figure = render::figureLayout(kOther.positions());
   const render::TextRun& d = runs[13];
-  EXPECT_EQ(d.cell.topLeft(),
-            render::kFigureArea.topLeft() + QPoint(figure.rightSlitX + 25, figure.barrierY + 2));
+  EXPECT_EQ(d.cell.topLeft(), render::kFigureArea.topLeft() + QPoint(figure.rightSlitX + 25, figure.barrierY + 2));
   EXPECT_EQ(d.font.color, look::kBtnFace);
   EXPECT_EQ(d.background, look::kBlack);
 }

@@ -1,3 +1,5 @@
+#include "render/readouts.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -5,7 +7,6 @@
 
 #include "look/color.h"
 #include "optics/experiment.h"
-#include "render/readouts.h"
 
 namespace {
 
@@ -63,8 +64,7 @@ TEST(Readouts, EveryPositionFormatsExactly) {
   }
   for (int p = 170; p <= 220; ++p) {
     const int cm = p - 20;
-    const QString expected =
-        QStringLiteral("%1.%2 [m]").arg(cm / 100).arg(cm % 100, 2, 10, QLatin1Char('0'));
+    const QString expected = QStringLiteral("%1.%2 [m]").arg(cm / 100).arg(cm % 100, 2, 10, QLatin1Char('0'));
     EXPECT_EQ(render::readouts(Experiment({1, 20, p, 10}), c)[2].text, expected);
   }
 }
@@ -78,12 +78,9 @@ TEST(Readouts, DigitsAreAlwaysLatinOnlyTheSeparatorFollowsTheLocale) {
     const char* distance;
   };
   const Case cases[] = {
-      {"ar_EG", "0\u066B020 [mm]", "1\u066B50 [m]"},
-      {"fa_IR", "0\u066B020 [mm]", "1\u066B50 [m]"},
-      {"hi_IN", "0.020 [mm]", "1.50 [m]"},
-      {"th_TH", "0.020 [mm]", "1.50 [m]"},
-      {"de_CH", "0.020 [mm]", "1.50 [m]"},
-      {"pl_PL", "0,020 [mm]", "1,50 [m]"},
+      {"ar_EG", "0\u066B020 [mm]", "1\u066B50 [m]"}, {"fa_IR", "0\u066B020 [mm]", "1\u066B50 [m]"},
+      {"hi_IN", "0.020 [mm]", "1.50 [m]"},           {"th_TH", "0.020 [mm]", "1.50 [m]"},
+      {"de_CH", "0.020 [mm]", "1.50 [m]"},           {"pl_PL", "0,020 [mm]", "1,50 [m]"},
   };
   for (const Case& c : cases) {
     const QLocale locale(QString::fromLatin1(c.locale));

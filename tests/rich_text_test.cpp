@@ -1,3 +1,5 @@
+#include "info/rich_text.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,8 +10,6 @@
 #include <QTextFragment>
 #include <algorithm>
 #include <vector>
-
-#include "info/rich_text.h"
 
 namespace {
 

@@ -46,10 +46,9 @@ TEST(SpokenTexts, QuantityNamesAndValuesWithUnits) {
 
 TEST(SpokenTexts, ColourBandsAndTheirEdges) {
   const std::pair<int, const char*> cases[] = {
-      {380, "fioletowe"}, {449, "fioletowe"},    {450, "niebieskie"},   {484, "niebieskie"},
-      {485, "błękitne"},  {499, "błękitne"},     {500, "zielone"},      {564, "zielone"},
-      {565, "żółte"},     {589, "żółte"},        {590, "pomarańczowe"}, {624, "pomarańczowe"},
-      {625, "czerwone"},  {760, "czerwone"},
+      {380, "fioletowe"},    {449, "fioletowe"},    {450, "niebieskie"}, {484, "niebieskie"}, {485, "błękitne"},
+      {499, "błękitne"},     {500, "zielone"},      {564, "zielone"},    {565, "żółte"},      {589, "żółte"},
+      {590, "pomarańczowe"}, {624, "pomarańczowe"}, {625, "czerwone"},   {760, "czerwone"},
   };
   for (const auto& [nm, colour] : cases) EXPECT_EQ(utf8(a11y::colourName(nm)), colour) << nm;
 }
@@ -89,8 +88,9 @@ TEST(SpokenTexts, PictureDescriptionFollowsTheSettings) {
   };
   for (const Case& c : cases) {
     const QString expected =
-        QStringLiteral("Światło jest %1. Jasne prążki, przedzielone ciemnymi, powtarzają się na ekranie co %2 cm; "
-                       "jeden z nich leży na środku ekranu.")
+        QStringLiteral(
+            "Światło jest %1. Jasne prążki, przedzielone ciemnymi, powtarzają się na ekranie co %2 cm; "
+            "jeden z nich leży na środku ekranu.")
             .arg(QString::fromUtf8(c.colour), QString::fromUtf8(c.fringesCm)) +
         QString::fromUtf8(c.envelope).replace(QStringLiteral("%1"), QString::fromUtf8(c.envelopeCm));
     EXPECT_EQ(utf8(a11y::pictureDescription(Experiment(c.positions), *c.locale)), utf8(expected))

@@ -2,16 +2,19 @@
 // offscreen screen (the test runs once on 2560 × 1440 and once on
 // 1920 × 1080; what fits follows the screen), and the level kept between
 // runs.
+#include "look/zoom.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAccessible>
 #include <QAction>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -21,22 +24,20 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
-#include "platform/places.h"
-#include "render/data_files.h"
-#include "window/client_area.h"
-#include "window/main_window.h"
-#include "program/settings.h"
 #include "info/about_window.h"
 #include "info/description_window.h"
-#include "look/zoom.h"
+#include "platform/places.h"
+#include "program/settings.h"
+#include "render/data_files.h"
 #include "render/paint_programme.h"
 #include "render/readouts.h"
 #include "tests/support/enlarged_check.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal.h"
+#include "window/client_area.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -229,7 +230,8 @@ TEST_F(ZoomTest, FullScreenTakesTheLargestLevelAndF11OrEscapeGoesBack) {
     const QSize content = window::ClientArea::contentSize(fit.fullScreen);
     const QPoint origin((client()->width() - content.width()) / 2, (client()->height() - content.height()) / 2);
     EXPECT_EQ(client()->toWidget(QRect(0, 0, 1, 1)).topLeft(), origin);
-    EXPECT_EQ(child("wavelengthBar")->pos(), origin + render::placeOf(optics::Control::kWavelength).bar.topLeft() * fit.fullScreen);
+    EXPECT_EQ(child("wavelengthBar")->pos(),
+              origin + render::placeOf(optics::Control::kWavelength).bar.topLeft() * fit.fullScreen);
     EXPECT_EQ(client()->toClient(QPointF(origin) + QPointF(30, 60)), QPointF(30, 60) / fit.fullScreen);
     const QImage shown = grabbed(client());
     expectEnlarged(shown.copy(QRect(origin, content)), window->clientImage(), fit.fullScreen, window->experiment());
@@ -243,7 +245,8 @@ TEST_F(ZoomTest, FullScreenTakesTheLargestLevelAndF11OrEscapeGoesBack) {
     const QSize smaller = window::ClientArea::contentSize(fit.fullScreen - 1);
     const QPoint centred((client()->width() - smaller.width()) / 2, (client()->height() - smaller.height()) / 2);
     EXPECT_EQ(client()->toWidget(QRect(0, 0, 1, 1)).topLeft(), centred);
-    EXPECT_EQ(child("wavelengthBar")->pos(), centred + render::placeOf(optics::Control::kWavelength).bar.topLeft() * (fit.fullScreen - 1));
+    EXPECT_EQ(child("wavelengthBar")->pos(),
+              centred + render::placeOf(optics::Control::kWavelength).bar.topLeft() * (fit.fullScreen - 1));
     press(leave, Qt::NoModifier);
     EXPECT_FALSE(window->isShownFullScreen());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !(window->windowState() & Qt::WindowFullScreen); }));
@@ -309,8 +312,9 @@ TEST_F(ZoomTest, AccessibleExtentsFollowTheLevel) {
   EXPECT_EQ(drawn[2].topLeft(), client()->mapToGlobal(QPoint(548, 246) * 2)) << "the spacing's read-out";
   EXPECT_GE(drawn[2].width(), 100);
   QWidget* bar = child("wavelengthBar");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(bar)->rect(),
-            QRect(client()->mapToGlobal(render::placeOf(optics::Control::kWavelength).bar.topLeft() * 2), QSize(336, 34)));
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(bar)->rect(),
+      QRect(client()->mapToGlobal(render::placeOf(optics::Control::kWavelength).bar.topLeft() * 2), QSize(336, 34)));
 }
 
 TEST_F(ZoomTest, ExportsStayOneToOne) {
@@ -330,9 +334,8 @@ class KeptZoom : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(home.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
-    previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
-      messages() << message;
-    });
+    previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { messages() << message; });
     messages().clear();
   }
   void TearDown() override {

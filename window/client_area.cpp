@@ -12,13 +12,13 @@
 #include <string>
 
 #include "a11y/accessibility.h"
-#include "window/controls.h"
-#include "window/error_box.h"
 #include "look/color.h"
 #include "look/fonts.h"
 #include "look/zoom.h"
 #include "render/enlarged.h"
 #include "render/layout.h"
+#include "window/controls.h"
+#include "window/error_box.h"
 
 namespace window {
 
@@ -80,8 +80,8 @@ void ClientArea::buildControls(const optics::ControlPositions& start) {
   place(makeLabel(this, QStringLiteral("wavelengthSymbol"), look::symbolText(QStringLiteral("l = "))),
         render::kWavelengthSymbolArea, look::kSymbolFont);
 
-  slitWidthOption_ = new RadioGroup(QStringLiteral("Opcje"), {QStringLiteral("a  regulowane"), QStringLiteral("a <<")},
-                                    this);
+  slitWidthOption_ =
+      new RadioGroup(QStringLiteral("Opcje"), {QStringLiteral("a  regulowane"), QStringLiteral("a <<")}, this);
   slitWidthOption_->setObjectName(QStringLiteral("slitWidthOption"));
   place(slitWidthOption_, render::kSlitWidthOptionArea, look::kCaptionFont);
   // The items take the group's font.
@@ -114,7 +114,8 @@ void ClientArea::buildControls(const optics::ControlPositions& start) {
               });
             });
   }
-  connect(slitWidthOption_, &RadioGroup::selectionChanged, this, [this] { handle([this] { onSlitWidthOptionChanged(); }); });
+  connect(slitWidthOption_, &RadioGroup::selectionChanged, this,
+          [this] { handle([this] { onSlitWidthOptionChanged(); }); });
 }
 
 QScrollBar* ClientArea::bar(optics::Control control) const { return bars_[static_cast<std::size_t>(control)]; }
@@ -188,7 +189,9 @@ void ClientArea::placeControls() {
   }
 }
 
-QRect ClientArea::toWidget(const QRect& clientArea) const { return look::zoomed(clientArea, level_).translated(origin_); }
+QRect ClientArea::toWidget(const QRect& clientArea) const {
+  return look::zoomed(clientArea, level_).translated(origin_);
+}
 
 int ClientArea::deviceFactor() const {
   // At 1:1 a scaled screen shows the surface as Qt scales any picture.

@@ -5,9 +5,9 @@
 #include <QRegion>
 #include <QTransform>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
-#include <array>
 #include <string_view>
 #include <vector>
 
@@ -126,7 +126,7 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   // A control as the layout places it at 1:1, with its font.
   struct Placed {
     QWidget* widget;
-    QRect area;                         // in its parent's coordinates at 1:1
+    QRect area;                          // in its parent's coordinates at 1:1
     std::optional<look::FontSpec> font;  // none: its parent's
   };
   std::vector<Placed> placed_;

@@ -9,8 +9,7 @@
 
 namespace window {
 
-ScrollBar::ScrollBar(QWidget* parent, optics::Control control)
-    : QScrollBar(Qt::Horizontal, parent), control_(control) {
+ScrollBar::ScrollBar(QWidget* parent, optics::Control control) : QScrollBar(Qt::Horizontal, parent), control_(control) {
   const optics::ControlRange& range = optics::rangeOf(control);
   setRange(range.min, range.max);
   setValue(range.start);
@@ -52,8 +51,7 @@ void ScrollBar::keyPressEvent(QKeyEvent* event) {
   event->accept();
 }
 
-RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
-    : QGroupBox(caption, parent) {
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent) : QGroupBox(caption, parent) {
   buttons_.setExclusive(true);
   for (int i = 0; i < items.size(); ++i) {
     auto* b = new QRadioButton(items[i], this);
@@ -70,9 +68,7 @@ void RadioGroup::selectItem(int index) {
   if (QAbstractButton* b = buttons_.button(index)) b->setChecked(true);
 }
 
-QRadioButton* RadioGroup::item(int index) const {
-  return static_cast<QRadioButton*>(buttons_.button(index));
-}
+QRadioButton* RadioGroup::item(int index) const { return static_cast<QRadioButton*>(buttons_.button(index)); }
 
 void RadioGroup::paintEvent(QPaintEvent*) {
   // The classic desktop group: an etched frame whose top line runs through

@@ -18,7 +18,8 @@ QSet<QString>& openMessages() {
 }  // namespace
 
 QString internalErrorMessage(const char* detail) {
-  if (detail != nullptr) platform::reportOnStandardError(QStringLiteral("błąd wewnętrzny: %1").arg(QString::fromUtf8(detail)));
+  if (detail != nullptr)
+    platform::reportOnStandardError(QStringLiteral("błąd wewnętrzny: %1").arg(QString::fromUtf8(detail)));
   return QStringLiteral("Wystąpił nieoczekiwany błąd wewnętrzny programu. Program działa dalej.");
 }
 
@@ -30,8 +31,8 @@ void reportError(const QString& message) {
       qApp,
       [message] {
         useQtsPolishTexts();
-        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message,
-                        QMessageBox::Ok, QApplication::activeWindow());
+        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok,
+                        QApplication::activeWindow());
         box.exec();
         openMessages().remove(message);
       },

@@ -22,17 +22,17 @@
 #include <cmath>
 
 #include "a11y/accessibility.h"
-#include "window/qt_texts.h"
-#include "window/client_area.h"
-#include "window/error_box.h"
-#include "render/data_files.h"
-#include "platform/file_output.h"
-#include "measuring/tools.h"
 #include "info/about_window.h"
 #include "info/description_window.h"
-#include "platform/centring.h"
 #include "look/zoom.h"
+#include "measuring/tools.h"
+#include "platform/centring.h"
+#include "platform/file_output.h"
+#include "render/data_files.h"
 #include "render/layout.h"
+#include "window/client_area.h"
+#include "window/error_box.h"
+#include "window/qt_texts.h"
 
 Q_LOGGING_CATEGORY(lcDrawing, "lumora.drawing", QtInfoMsg)
 
@@ -146,7 +146,8 @@ void MainWindow::showPictureMenu(QPoint globalPosition) {
 void MainWindow::saveWithDialog(const QString& title, const QString& filter, const QString& suffix,
                                 const QByteArray& bytes) {
   const auto folder = [&] {
-    const auto where = suffix == QLatin1String("png") ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation;
+    const auto where =
+        suffix == QLatin1String("png") ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation;
     const QString path = QStandardPaths::writableLocation(where);
     return !path.isEmpty() && QDir(path).exists() ? path : QDir::homePath();
   };
@@ -157,7 +158,8 @@ void MainWindow::saveWithDialog(const QString& title, const QString& filter, con
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(suffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  if (const std::optional<QString> error = platform::writeFile(QFile::encodeName(dialog.selectedFiles().first()), bytes)) {
+  if (const std::optional<QString> error =
+          platform::writeFile(QFile::encodeName(dialog.selectedFiles().first()), bytes)) {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), *error, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("saveError"));
     box.exec();
@@ -191,9 +193,7 @@ void MainWindow::trace(std::string_view routine) {
   if (observer_) observer_(routine);
 }
 
-void MainWindow::setRoutineObserver(std::function<void(std::string_view)> observer) {
-  observer_ = std::move(observer);
-}
+void MainWindow::setRoutineObserver(std::function<void(std::string_view)> observer) { observer_ = std::move(observer); }
 
 void MainWindow::quit() {
   trace("quit");
@@ -234,8 +234,8 @@ void MainWindow::buildZoomActions() {
                            {QKeySequence(Qt::CTRL | Qt::Key_0),
                             QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0))},
                            [this] { zoomTo(1); });
-  fullScreenAction_ = make(QStringLiteral("Pełny ekran"), {QKeySequence(Qt::Key_F11)},
-                           [this] { setFullScreen(!fullScreen_); });
+  fullScreenAction_ =
+      make(QStringLiteral("Pełny ekran"), {QKeySequence(Qt::Key_F11)}, [this] { setFullScreen(!fullScreen_); });
   fullScreenAction_->setCheckable(true);
   auto* escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escapeKey, &QShortcut::activated, this, &MainWindow::escape);

@@ -85,7 +85,7 @@ QStringList availablePlatforms() {
     }
     if (unknown.size() == requested.size()) {
       reportOnStandardError(QStringLiteral("nie ma platformy „%1” z QT_QPA_PLATFORM; dostępne: %2.")
-              .arg(unknown.join(QStringLiteral("”, „")), available.join(QStringLiteral(", "))));
+                                .arg(unknown.join(QStringLiteral("”, „")), available.join(QStringLiteral(", "))));
       std::_Exit(failureExitCode);
     }
   }
@@ -94,7 +94,7 @@ QStringList availablePlatforms() {
     reportOnStandardError(QStringLiteral("nie można połączyć się z ekranem „%1”.").arg(printable(display.toUtf8())));
   } else {
     reportOnStandardError(QStringLiteral("platforma „%1” nie może się uruchomić.")
-            .arg(printable(requested.isEmpty() ? QByteArray("xcb") : requested.first().toUtf8())));
+                              .arg(printable(requested.isEmpty() ? QByteArray("xcb") : requested.first().toUtf8())));
   }
   std::_Exit(failureExitCode);
 }
@@ -109,8 +109,8 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 std::optional<QString> missingDisplay() {
   const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-  const bool needsDisplay = platform.isEmpty() || platform.startsWith(QLatin1String("xcb")) ||
-                            platform.startsWith(QLatin1String("wayland"));
+  const bool needsDisplay =
+      platform.isEmpty() || platform.startsWith(QLatin1String("xcb")) || platform.startsWith(QLatin1String("wayland"));
   if (needsDisplay && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
     return QStringLiteral("brak ekranu: zmienne DISPLAY i WAYLAND_DISPLAY są puste; okno nie ma gdzie się otworzyć.");
   }
@@ -160,8 +160,9 @@ std::optional<QString> unusableDisplay() {
   store.endPaint();
   if (paints) return std::nullopt;
   const QString name = displayName().isEmpty() ? screen->name() : displayName();
-  return QStringLiteral("na ekranie „%1” o głębi kolorów %2 bit/piksel program nie może rysować; "
-                        "potrzeba co najmniej 15 bit/piksel.")
+  return QStringLiteral(
+             "na ekranie „%1” o głębi kolorów %2 bit/piksel program nie może rysować; "
+             "potrzeba co najmniej 15 bit/piksel.")
       .arg(printable(name.toUtf8()))
       .arg(screen->depth());
 }

@@ -1,10 +1,10 @@
 #include "platform/frame_extents.h"
 
+#include <xcb/xcb.h>
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <cstdlib>
-
-#include <xcb/xcb.h>
 
 namespace platform {
 

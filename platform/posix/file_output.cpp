@@ -62,7 +62,8 @@ QString reason(int error) {
       return QStringLiteral("plik jest w użyciu");
     default: {
       const char* name = strerrorname_np(error);
-      return QStringLiteral("błąd systemu %1").arg(name != nullptr ? QString::fromLatin1(name) : QString::number(error));
+      return QStringLiteral("błąd systemu %1")
+          .arg(name != nullptr ? QString::fromLatin1(name) : QString::number(error));
     }
   }
 }

@@ -5,13 +5,12 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLocale>
 #include <QRect>
 #include <QRegion>
 #include <QString>
 #include <string>
 #include <vector>
-
-#include <QLocale>
 
 #include "render/canvas.h"
 #include "render/layout.h"

@@ -87,8 +87,8 @@ static void send_expose(Display* display, Window window, int x, int y) {
 
 /* Paints over the pixel at index i of the row with its opposite; returns
    the colour painted. */
-static unsigned long paint_over(Display* display, Window window, GC gc, int x, int y,
-                                const unsigned long pixels[kRow], int i, unsigned long all) {
+static unsigned long paint_over(Display* display, Window window, GC gc, int x, int y, const unsigned long pixels[kRow],
+                                int i, unsigned long all) {
   const unsigned long over = ~pixels[i] & all;
   XSetForeground(display, gc, over);
   XDrawPoint(display, window, gc, x + i, y);
@@ -97,8 +97,8 @@ static unsigned long paint_over(Display* display, Window window, GC gc, int x, i
 
 /* Waits until the pixel at index i of the row no longer shows `over`;
    0 when the time is up or the window cannot be read. */
-static int await_repaint(Display* display, Window window, int x, int y, int i, unsigned long over,
-                         double deadline, unsigned long pixels[kRow]) {
+static int await_repaint(Display* display, Window window, int x, int y, int i, unsigned long over, double deadline,
+                         unsigned long pixels[kRow]) {
   while (now_ms() < deadline) {
     if (!read_row(display, window, x, y, pixels)) return 0;
     if (pixels[i] != over) return 1;

@@ -9,10 +9,10 @@ extern "C" {
 #endif
 
 enum WindowHandled {
-  WINDOW_HANDLED = 0,  /* caught up, and its pending painting is on screen */
+  WINDOW_HANDLED = 0, /* caught up, and its pending painting is on screen */
   WINDOW_TIMED_OUT = 1,
-  WINDOW_GONE = 2,     /* unmapped or destroyed, now or on the way */
-  WINDOW_COVERED = 3,  /* no corner of it that this window itself shows */
+  WINDOW_GONE = 2,    /* unmapped or destroyed, now or on the way */
+  WINDOW_COVERED = 3, /* no corner of it that this window itself shows */
 };
 
 /* Waits until the program owning WINDOW has handled every event the server

@@ -33,10 +33,11 @@ int main(int argc, char** argv) {
   }
   XSetErrorHandler(ignore_error);
   const enum WindowHandled result = manager ? wait_window_manager_handled(display, seconds * 1000)
-                                             : wait_window_handled(display, window, seconds * 1000);
+                                            : wait_window_handled(display, window, seconds * 1000);
   XCloseDisplay(display);
   switch (result) {
-    case WINDOW_HANDLED: break;
+    case WINDOW_HANDLED:
+      break;
     case WINDOW_TIMED_OUT:
       if (manager) {
         fprintf(stderr, "xhandled: no window manager answered within %g s\n", seconds);
@@ -44,7 +45,9 @@ int main(int argc, char** argv) {
         fprintf(stderr, "xhandled: window 0x%lx did not catch up within %g s\n", window, seconds);
       }
       break;
-    case WINDOW_GONE: fprintf(stderr, "xhandled: window 0x%lx is gone\n", window); break;
+    case WINDOW_GONE:
+      fprintf(stderr, "xhandled: window 0x%lx is gone\n", window);
+      break;
     case WINDOW_COVERED:
       fprintf(stderr, "xhandled: every corner of window 0x%lx is covered\n", window);
       break;

@@ -81,9 +81,7 @@ inline Evaluation evaluate(double x, const optics::Params& p) {
 }
 
 // A strip colour component: the exact extended product, rounded half to even.
-inline int scaled(int component, double intensity) {
-  return rounded(static_cast<ext>(component) * intensity);
-}
+inline int scaled(int component, double intensity) { return rounded(static_cast<ext>(component) * intensity); }
 
 // The parameters as the experiment formed them: a long-double quotient of
 // whole units, rounded once.

@@ -7,10 +7,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QDialog>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -65,10 +65,10 @@ int main(int argc, char** argv) {
     if (std::strcmp(which, "description") != 0) openAndClose(about);
     if (i % 50 == 0) {
       const struct mallinfo2 mi = mallinfo2();
-      std::printf("openings %4d  VmRSS %6ld kB  arena %zu kB  inuse %zu kB  free %zu kB"
-                  "  mmap %zu kB\n",
-                  i, rssKb(), mi.arena / 1024, mi.uordblks / 1024, mi.fordblks / 1024,
-                  mi.hblkhd / 1024);
+      std::printf(
+          "openings %4d  VmRSS %6ld kB  arena %zu kB  inuse %zu kB  free %zu kB"
+          "  mmap %zu kB\n",
+          i, rssKb(), mi.arena / 1024, mi.uordblks / 1024, mi.fordblks / 1024, mi.hblkhd / 1024);
       std::fflush(stdout);
     }
   }

@@ -24,8 +24,8 @@ namespace {
 QString g_dir;
 
 void save(const QPixmap& pixmap, const QString& name, int scale = 1) {
-  const QPixmap shown = scale == 1 ? pixmap : pixmap.scaled(pixmap.size() * scale, Qt::IgnoreAspectRatio,
-                                                             Qt::FastTransformation);
+  const QPixmap shown =
+      scale == 1 ? pixmap : pixmap.scaled(pixmap.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   const QString path = QDir(g_dir).filePath(name + QStringLiteral(".png"));
   std::printf("%s %s\n", shown.save(path) ? "saved" : "FAILED", qPrintable(path));
 }
@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
       QTest::qWait(100);
       save(text->grab(), QStringLiteral("description-text-page%1-x3").arg(step), 3);
     }
-    std::printf("description at %d,%d frame %dx%d\n", description.x(), description.y(), description.frameGeometry().width(),
-                description.frameGeometry().height());
+    std::printf("description at %d,%d frame %dx%d\n", description.x(), description.y(),
+                description.frameGeometry().width(), description.frameGeometry().height());
   }
   {
     info::AboutWindow about(&owner);
@@ -79,8 +79,8 @@ int main(int argc, char** argv) {
     about.activateWindow();
     QTest::qWait(200);
     const QPoint spot = address->mapToGlobal(QPoint(20, 5));
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(spot.x()),
-                                                  QString::number(spot.y())});
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(spot.x()), QString::number(spot.y())});
     QTest::mouseMove(address, QPoint(20, 5));
     QTest::qWait(1500);
     save(about.screen()->grabWindow(0), QStringLiteral("about-hint-screen"));

@@ -102,8 +102,7 @@ std::optional<QImage> clientArea(const char* path, double scale) {
   const QSize size(static_cast<int>(std::lround(kClient.width() * scale)),
                    static_cast<int>(std::lround(kClient.height() * scale)));
   if (picture.isNull() || picture.width() < size.width() || picture.height() < size.height()) {
-    std::fprintf(stderr, "picture_check: %s is no picture of a %dx%d client area\n", path, size.width(),
-                 size.height());
+    std::fprintf(stderr, "picture_check: %s is no picture of a %dx%d client area\n", path, size.width(), size.height());
     return std::nullopt;
   }
   return picture.copy(0, picture.height() - size.height(), size.width(), size.height())

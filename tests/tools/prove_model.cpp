@@ -193,7 +193,8 @@ void prove(const optics::ControlPositions& positions, const optics::Spectrum& sp
     tally.chartTie.offer(was.chartScaled, positions, column);
     tally.chartTie.offer(static_cast<ext>(optics::kChartSpan) * intensity, positions, column);
     if (intensity != was.intensity) {
-      tally.largestIntensityDifference = std::max(tally.largestIntensityDifference, std::fabs(intensity - was.intensity));
+      tally.largestIntensityDifference =
+          std::max(tally.largestIntensityDifference, std::fabs(intensity - was.intensity));
     }
     return Outcome{stripDiffers, profile.chartRow[column] != was.chartRow, intensity != was.intensity};
   };
@@ -225,8 +226,7 @@ void printTie(const char* name, const Tie& t) {
 }
 
 bool parseRows(const char* text, int& first, int& last) {
-  return std::sscanf(text, "%d-%d", &first, &last) == 2 && first >= 1 && last <= optics::kSpectrumRows &&
-         first <= last;
+  return std::sscanf(text, "%d-%d", &first, &last) == 2 && first >= 1 && last <= optics::kSpectrumRows && first <= last;
 }
 
 }  // namespace
@@ -248,10 +248,11 @@ int main(int argc, char** argv) {
 
   const int rows = lastRow - firstRow + 1;
   const int chunks = rows * kDistances;  // one wavelength and distance: every spacing and width
-  std::printf("prove-model: the double model against the 80-bit one, %d wavelength rows (%d to %d nm), %d spacings, "
-              "%d distances, %d slit widths and narrow slits, %d columns each, on %d threads\n",
-              rows, optics::wavelengthOfRow(firstRow), optics::wavelengthOfRow(lastRow), kSpacings, kDistances,
-              kWidthChoices - 1, kColumns, threads);
+  std::printf(
+      "prove-model: the double model against the 80-bit one, %d wavelength rows (%d to %d nm), %d spacings, "
+      "%d distances, %d slit widths and narrow slits, %d columns each, on %d threads\n",
+      rows, optics::wavelengthOfRow(firstRow), optics::wavelengthOfRow(lastRow), kSpacings, kDistances,
+      kWidthChoices - 1, kColumns, threads);
   std::fflush(stdout);
 
   const auto start = std::chrono::steady_clock::now();

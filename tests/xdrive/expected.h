@@ -13,10 +13,10 @@ namespace xdrive {
 
 // Control positions as the user sets them.
 struct Setting {
-  int wavelengthRow = 1;  // 1..381, 380..760 nm
-  int spacing = 20;       // 20..40, slit spacing in micrometres
-  int distance = 170;     // 170..220, distance + 20 in centimetres
-  int width = 10;         // 10..100, slit width in hundreds of nanometres
+  int wavelengthRow = 1;     // 1..381, 380..760 nm
+  int spacing = 20;          // 20..40, slit spacing in micrometres
+  int distance = 170;        // 170..220, distance + 20 in centimetres
+  int width = 10;            // 10..100, slit width in hundreds of nanometres
   bool narrowSlits = false;  // the option "a <<"
 };
 

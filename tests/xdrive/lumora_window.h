@@ -53,9 +53,8 @@ class LumoraWindow {
   // Starts the program on the connection's server, with these arguments,
   // and waits for its window: a 632 × 434 client area under a menu bar,
   // every size times its zoom level.
-  LumoraWindow(XConnection& x, const std::string& display, const std::string& executable,
-               double startTimeoutMs, const std::vector<std::string>& arguments = {},
-               const std::vector<std::string>& environment = {});
+  LumoraWindow(XConnection& x, const std::string& display, const std::string& executable, double startTimeoutMs,
+               const std::vector<std::string>& arguments = {}, const std::vector<std::string>& environment = {});
 
   Process& process() { return *process_; }
   pid_t pid() const { return process_->pid(); }

@@ -19,8 +19,8 @@
 #include <functional>
 #include <string>
 
-#include "measuring/tools.h"
 #include "measuring/readings.h"
+#include "measuring/tools.h"
 #include "optics/fringes.h"
 #include "tests/xdrive/expected.h"
 #include "tests/xdrive/lumora_window.h"
@@ -37,7 +37,9 @@ struct Finding : std::runtime_error {
 // The program starts at 380 nm, 0.020 mm, 1.50 m, 1000 nm: λL/d = 28.5 mm.
 const optics::Experiment kStart;
 
-QPoint onChart(double xMm, int y = kChartArea.top() + 40) { return {kChartArea.left() + render::ScreenAxis::columnOf(xMm), y}; }
+QPoint onChart(double xMm, int y = kChartArea.top() + 40) {
+  return {kChartArea.left() + render::ScreenAxis::columnOf(xMm), y};
+}
 QPoint onStrip(double xMm) { return onChart(xMm, kStripArea.top() + 12); }
 
 class MeasuringUse {
@@ -86,8 +88,8 @@ class MeasuringUse {
     pace();
     measuring::State keyboard;
     keyboard.cursorMm = *optics::maximumMm(kStart, 4);
-    keyboard.ruler =
-        measuring::State::Ruler{*optics::maximumMm(kStart, 1), *optics::maximumMm(kStart, 4), measuring::kKeyboardRulerRow};
+    keyboard.ruler = measuring::State::Ruler{*optics::maximumMm(kStart, 1), *optics::maximumMm(kStart, 4),
+                                             measuring::kKeyboardRulerRow};
     expect(keyboard, "keyboard-ruler");
     x_.key(XK_Escape);
     pace();
@@ -164,11 +166,14 @@ class MeasuringUse {
     }
     std::string report = name + ": the pictures differ;";
     const std::pair<const char*, std::pair<const QImage*, const QImage*>> parts[] = {
-        {"chart", {&want.chart, &got.chart}}, {"strip", {&want.strip, &got.strip}}, {"figure", {&want.figure, &got.figure}}};
+        {"chart", {&want.chart, &got.chart}},
+        {"strip", {&want.strip, &got.strip}},
+        {"figure", {&want.figure, &got.figure}}};
     for (const auto& [part, images] : parts) {
       if (*images.first == *images.second) continue;
-      report += std::string(" ") + part + " (" + savePng(*images.first, "xdrive-" + name + "-" + part + "-expected.png") +
-                ", " + savePng(*images.second, "xdrive-" + name + "-" + part + "-actual.png") + ")";
+      report += std::string(" ") + part + " (" +
+                savePng(*images.first, "xdrive-" + name + "-" + part + "-expected.png") + ", " +
+                savePng(*images.second, "xdrive-" + name + "-" + part + "-actual.png") + ")";
     }
     throw Finding(report);
   }

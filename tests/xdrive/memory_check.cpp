@@ -33,12 +33,10 @@ std::string ResidentSetWatch::finish(long helpWindowsOpened) {
   std::printf(
       "resident set: %ld KiB after %ld warm-up events, %ld KiB after %ld events; growth %ld KiB "
       "over %ld events with %ld Help windows opened (bound %ld KiB)\n",
-      atWarmupKiB_, warmup_, after, events_, growth, events_ - warmup_, helpWindowsOpened - helpAtWarmup_,
-      boundKiB_);
+      atWarmupKiB_, warmup_, after, events_, growth, events_ - warmup_, helpWindowsOpened - helpAtWarmup_, boundKiB_);
   std::fflush(stdout);
   if (growth <= boundKiB_) return {};
-  return "the resident set grew by " + std::to_string(growth) + " KiB, more than " + std::to_string(boundKiB_) +
-         " KiB";
+  return "the resident set grew by " + std::to_string(growth) + " KiB, more than " + std::to_string(boundKiB_) + " KiB";
 }
 
 void measureHelpWindows(Session& s, int times) {

@@ -9,34 +9,45 @@ namespace xdrive {
 
 namespace {
 
-const std::array<unsigned long, 13> kKeys{XK_Left,  XK_Right, XK_Up,    XK_Down,   XK_Page_Up,
-                                          XK_Page_Down, XK_Home, XK_End, XK_Tab,   XK_ISO_Left_Tab,
-                                          XK_space, XK_Return, XK_Escape};
+const std::array<unsigned long, 13> kKeys{XK_Left,      XK_Right,  XK_Up,    XK_Down, XK_Page_Up,
+                                          XK_Page_Down, XK_Home,   XK_End,   XK_Tab,  XK_ISO_Left_Tab,
+                                          XK_space,     XK_Return, XK_Escape};
 const char* keyName(unsigned long k) {
   switch (k) {
-    case XK_Left: return "Left";
-    case XK_Right: return "Right";
-    case XK_Up: return "Up";
-    case XK_Down: return "Down";
-    case XK_Page_Up: return "PageUp";
-    case XK_Page_Down: return "PageDown";
-    case XK_Home: return "Home";
-    case XK_End: return "End";
-    case XK_Tab: return "Tab";
-    case XK_ISO_Left_Tab: return "Shift+Tab";
-    case XK_space: return "space";
-    case XK_Return: return "Enter";
-    case XK_Escape: return "Escape";
+    case XK_Left:
+      return "Left";
+    case XK_Right:
+      return "Right";
+    case XK_Up:
+      return "Up";
+    case XK_Down:
+      return "Down";
+    case XK_Page_Up:
+      return "PageUp";
+    case XK_Page_Down:
+      return "PageDown";
+    case XK_Home:
+      return "Home";
+    case XK_End:
+      return "End";
+    case XK_Tab:
+      return "Tab";
+    case XK_ISO_Left_Tab:
+      return "Shift+Tab";
+    case XK_space:
+      return "space";
+    case XK_Return:
+      return "Enter";
+    case XK_Escape:
+      return "Escape";
   }
   return "?";
 }
 
 const char* kBarNames[] = {"wavelength", "spacing", "distance", "width"};
 
-
 // How long a click was held, for the event log.
 std::string held(int holdMs) { return holdMs > 0 ? " held " + std::to_string(holdMs) + " ms" : ""; }
-
 
 }  // namespace
 
@@ -46,9 +57,9 @@ void RandomEvents::next() {
     void (RandomEvents::*act)();
   };
   static constexpr Kind kinds[] = {
-      {28, &RandomEvents::keys},        {14, &RandomEvents::arrowClick},   {10, &RandomEvents::troughClick},
-      {8, &RandomEvents::thumbDrag},    {8, &RandomEvents::wheelTurn},     {5, &RandomEvents::optionClick},
-      {5, &RandomEvents::pictureClick}, {3, &RandomEvents::wander},        {2, &RandomEvents::menuDismissed},
+      {28, &RandomEvents::keys},        {14, &RandomEvents::arrowClick}, {10, &RandomEvents::troughClick},
+      {8, &RandomEvents::thumbDrag},    {8, &RandomEvents::wheelTurn},   {5, &RandomEvents::optionClick},
+      {5, &RandomEvents::pictureClick}, {3, &RandomEvents::wander},      {2, &RandomEvents::menuDismissed},
       {1, &RandomEvents::helpEpisode},
   };
   auto weight = [this](const Kind& k) {
@@ -112,7 +123,7 @@ void RandomEvents::thumbDrag() {
     return;
   }
   s_.log(std::string("drag thumb of ") + kBarNames[bar] + " from " + std::to_string(*thumb) + " to " +
-      std::to_string(toX) + "," + std::to_string(toY) + " in " + std::to_string(steps) + " steps");
+         std::to_string(toX) + "," + std::to_string(toY) + " in " + std::to_string(steps) + " steps");
   s_.x.drag(s_.lumora.atClient({*thumb, barMiddle(bar)}), s_.lumora.atClient({toX, toY}), steps, 4);
   s_.pace();
 }
@@ -137,8 +148,8 @@ void RandomEvents::pictureClick() {
   const QRect& area = kPictureAreas[static_cast<size_t>(pick(0, 2))];
   const QPoint at(pick(area.left(), area.right()), pick(area.top(), area.bottom()));
   const int button = chance(0.8) ? 1 : 3;
-  s_.log("click button " + std::to_string(button) + " on the pictures at " + std::to_string(at.x()) +
-      "," + std::to_string(at.y()));
+  s_.log("click button " + std::to_string(button) + " on the pictures at " + std::to_string(at.x()) + "," +
+         std::to_string(at.y()));
   s_.x.click(s_.lumora.atClient(at), button);
   s_.pace();
   // A left click gives the picture the keyboard; the Menu key then asks for
@@ -283,6 +294,5 @@ void RandomEvents::helpEpisode() {
   }
   if (!s_.lumora.process().alive()) throw Finding("the program ended while " + name + " closed");
 }
-
 
 }  // namespace xdrive

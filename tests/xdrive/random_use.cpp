@@ -35,9 +35,9 @@ struct Options {
   long events = 300;
   bool reportRss = false;
   long rssBoundKiB = 2048;
-  long warmup = -1;  // events before the first memory reading; -1: a tenth, at most 2000
-  int helpRss = 0;   // extra openings of each Help window, measured apart
-  bool trace = false;  // print every event as it is sent
+  long warmup = -1;                 // events before the first memory reading; -1: a tenth, at most 2000
+  int helpRss = 0;                  // extra openings of each Help window, measured apart
+  bool trace = false;               // print every event as it is sent
   bool withoutHelpWindows = false;  // to tell their memory from the rest's
 };
 
@@ -152,12 +152,10 @@ int main(int argc, char** argv) {
     if (x) {
       std::printf("keyboard focus on 0x%lx; windows now:\n", x->inputFocus());
       for (const TopLevel& t : x->topLevels()) {
-        std::printf("  0x%lx %s \"%s\" pid %d at %d,%d %dx%d\n", t.id, kindName(t.kind),
-                    t.title.toStdString().c_str(), static_cast<int>(t.pid), t.geometry.x(),
-                    t.geometry.y(), t.geometry.width(), t.geometry.height());
+        std::printf("  0x%lx %s \"%s\" pid %d at %d,%d %dx%d\n", t.id, kindName(t.kind), t.title.toStdString().c_str(),
+                    static_cast<int>(t.pid), t.geometry.x(), t.geometry.y(), t.geometry.width(), t.geometry.height());
       }
-      std::printf("screen saved as %s\n",
-                  savePng(x->grabRoot(x->screen()), "xdrive-failure-screen.png").c_str());
+      std::printf("screen saved as %s\n", savePng(x->grabRoot(x->screen()), "xdrive-failure-screen.png").c_str());
     }
     std::printf("%s\n", replay.c_str());
     return 1;
@@ -172,8 +170,7 @@ int main(int argc, char** argv) {
   x->requestClose(lumora->id());
   const auto code = lumora->process().waitExit(60000);
   if (!code) {
-    std::printf("FAIL: the program did not end after its main window was asked to close\n%s\n",
-                replay.c_str());
+    std::printf("FAIL: the program did not end after its main window was asked to close\n%s\n", replay.c_str());
     return 1;
   }
   if (*code != 0) {
@@ -181,7 +178,6 @@ int main(int argc, char** argv) {
                 lumora->process().describeEnd().c_str(), replay.c_str());
     return 1;
   }
-  std::printf("%ld random events and the final comparisons passed; the program ended with 0\n",
-              options.events);
+  std::printf("%ld random events and the final comparisons passed; the program ended with 0\n", options.events);
   return 0;
 }

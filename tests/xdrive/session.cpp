@@ -17,10 +17,14 @@ void Session::printRecent() const {
 
 bool Session::goneAfterInput(unsigned long window) {
   switch (x.waitHandled(window)) {
-    case Handled::Yes: return false;
-    case Handled::Gone: return true;
-    case Handled::TimedOut: throw Finding("the program did not catch up with its input within 20 s");
-    case Handled::Covered: throw DriverError("every corner of the window is covered");
+    case Handled::Yes:
+      return false;
+    case Handled::Gone:
+      return true;
+    case Handled::TimedOut:
+      throw Finding("the program did not catch up with its input within 20 s");
+    case Handled::Covered:
+      throw DriverError("every corner of the window is covered");
   }
   return false;
 }
@@ -37,15 +41,11 @@ std::optional<TopLevel> Session::findOwn(const std::function<bool(const TopLevel
 
 bool Session::waitGone(unsigned long id, double timeoutMs) {
   return waitFor(
-      timeoutMs,
-      [&] {
-        return !findOwn([id](const TopLevel& t) { return t.id == id; }) || !lumora.process().alive();
-      },
+      timeoutMs, [&] { return !findOwn([id](const TopLevel& t) { return t.id == id; }) || !lumora.process().alive(); },
       5);
 }
 
-std::optional<TopLevel> Session::waitForOwn(const std::function<bool(const TopLevel&)>& match,
-                                            double timeoutMs) {
+std::optional<TopLevel> Session::waitForOwn(const std::function<bool(const TopLevel&)>& match, double timeoutMs) {
   std::optional<TopLevel> found;
   waitFor(
       timeoutMs,
@@ -75,8 +75,7 @@ TopLevel Session::openHelpWindow(bool description) {
   const auto dialog = waitForOwn([](const TopLevel& t) { return t.kind == WindowKind::Dialog; }, 20000);
   if (!dialog) throw Finding(name + " did not open from the Help menu");
   if (dialog->title != title) {
-    throw Finding("the Help menu opened a window titled \"" + dialog->title.toStdString() +
-                  "\" instead of " + name);
+    throw Finding("the Help menu opened a window titled \"" + dialog->title.toStdString() + "\" instead of " + name);
   }
   // Keys typed before the window has the keyboard would go elsewhere.
   if (!x.waitForFocus(dialog->id, 10000)) throw Finding(name + " opened without the keyboard focus");

@@ -89,8 +89,8 @@ XServer::XServer(int width, int height) {
     close(fds[0]);
     redirect(STDOUT_FILENO, "/dev/null", O_WRONLY);
     redirect(STDERR_FILENO, "/dev/null", O_WRONLY);
-    execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-           "tcp", "-noreset", static_cast<char*>(nullptr));
+    execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+          "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fds[1]);
@@ -193,7 +193,9 @@ bool Process::alive() {
 }
 
 std::optional<int> Process::waitExit(double timeoutMs) {
-  if (!waitFor(timeoutMs, [this] { return !alive(); }, 5)) return std::nullopt;
+  if (!waitFor(
+          timeoutMs, [this] { return !alive(); }, 5))
+    return std::nullopt;
   return exitCode_;
 }
 
@@ -251,11 +253,16 @@ Memory readMemory(pid_t pid) {
 
 const char* kindName(WindowKind kind) {
   switch (kind) {
-    case WindowKind::Normal: return "normal";
-    case WindowKind::Dialog: return "dialog";
-    case WindowKind::PopupMenu: return "popup menu";
-    case WindowKind::Tooltip: return "tooltip";
-    case WindowKind::Other: return "other";
+    case WindowKind::Normal:
+      return "normal";
+    case WindowKind::Dialog:
+      return "dialog";
+    case WindowKind::PopupMenu:
+      return "popup menu";
+    case WindowKind::Tooltip:
+      return "tooltip";
+    case WindowKind::Other:
+      return "other";
   }
   return "?";
 }
@@ -285,8 +292,8 @@ std::vector<unsigned long> property(Display* d, Window w, Atom name, Atom type, 
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   std::vector<unsigned long> values;
-  if (XGetWindowProperty(d, w, name, 0, 1024, False, type, &actualType, &actualFormat, &count, &after,
-                         &data) != Success ||
+  if (XGetWindowProperty(d, w, name, 0, 1024, False, type, &actualType, &actualFormat, &count, &after, &data) !=
+          Success ||
       !data) {
     return values;
   }
@@ -479,20 +486,28 @@ bool XConnection::waitForFocus(unsigned long window, double timeoutMs) {
 
 const char* handledName(Handled handled) {
   switch (handled) {
-    case Handled::Yes: return "handled";
-    case Handled::TimedOut: return "did not catch up in time";
-    case Handled::Gone: return "gone";
-    case Handled::Covered: return "covered at every corner";
+    case Handled::Yes:
+      return "handled";
+    case Handled::TimedOut:
+      return "did not catch up in time";
+    case Handled::Gone:
+      return "gone";
+    case Handled::Covered:
+      return "covered at every corner";
   }
   return "?";
 }
 
 Handled XConnection::waitHandled(unsigned long window, double timeoutMs) {
   switch (wait_window_handled(display_, window, timeoutMs)) {
-    case WINDOW_HANDLED: return Handled::Yes;
-    case WINDOW_TIMED_OUT: return Handled::TimedOut;
-    case WINDOW_GONE: return Handled::Gone;
-    case WINDOW_COVERED: return Handled::Covered;
+    case WINDOW_HANDLED:
+      return Handled::Yes;
+    case WINDOW_TIMED_OUT:
+      return Handled::TimedOut;
+    case WINDOW_GONE:
+      return Handled::Gone;
+    case WINDOW_COVERED:
+      return Handled::Covered;
   }
   return Handled::TimedOut;
 }
@@ -504,9 +519,8 @@ QImage XConnection::grab(unsigned long window, const QRect& area) {
                             static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
   if (!image) return {};
   QImage result(area.width(), area.height(), QImage::Format_RGB32);
-  const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
-                      image->red_mask == 0xff0000 && image->green_mask == 0xff00 &&
-                      image->blue_mask == 0xff;
+  const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xff0000 &&
+                      image->green_mask == 0xff00 && image->blue_mask == 0xff;
   for (int y = 0; y < area.height(); ++y) {
     auto* out = reinterpret_cast<quint32*>(result.scanLine(y));
     if (direct) {
@@ -538,8 +552,7 @@ std::string savePng(const QImage& image, const std::string& name) {
   // it was started from.
   std::error_code error;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  const std::string path =
-      (error ? std::filesystem::absolute(name) : exe.parent_path() / name).string();
+  const std::string path = (error ? std::filesystem::absolute(name) : exe.parent_path() / name).string();
   image.save(QString::fromStdString(path), "PNG");
   return path;
 }

@@ -68,7 +68,8 @@ void checkPictures(const std::string& what, XConnection& x, unsigned long window
     return;
   }
   long compared = 0;
-  const std::vector<std::string> faults = testing_support::enlargedFaults(shown, expected.image(), factor, expected.texts, &compared);
+  const std::vector<std::string> faults =
+      testing_support::enlargedFaults(shown, expected.image(), factor, expected.texts, &compared);
   for (const std::string& fault : faults) fail(what + ": " + fault);
   if (!faults.empty()) {
     std::printf("%s: shown as %s\n", what.c_str(), savePng(shown, "zoom-window-shown.png").c_str());
@@ -81,7 +82,9 @@ void checkPictures(const std::string& what, XConnection& x, unsigned long window
 QRgb stripCentre(int wavelengthRow) {
   optics::ControlPositions p;
   p.wavelength = wavelengthRow;
-  return Surface(optics::Experiment(p)).image().pixel(render::kStripArea.x() + render::kCentreColumn, render::kStripArea.y() + 15);
+  return Surface(optics::Experiment(p))
+      .image()
+      .pixel(render::kStripArea.x() + render::kCentreColumn, render::kStripArea.y() + 15);
 }
 
 // The levels set here are kept in a folder of the case's own.

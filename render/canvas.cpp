@@ -174,7 +174,7 @@ QRect Canvas::textOut(int x, int y, const QString& text) {
 void Canvas::draw(int x, int y, const Bitmap& bitmap) {
   // A shared copy: should the bitmap be this canvas's own image, the first
   // write detaches the target and the source keeps the original pixels.
-  const QImage source = bitmap.image();
+  const QImage source = bitmap.image();  // NOLINT(performance-unnecessary-copy-initialization)
   const Point at = toDevice(x, y);
   Raster raster = paint(QRect(QPoint(at.x, at.y), source.size()));
   if (recorder_ != nullptr && bitmap.texts() != nullptr) {

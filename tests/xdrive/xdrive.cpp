@@ -473,6 +473,13 @@ void XConnection::requestClose(unsigned long window) {
 
 void XConnection::sync() { XSync(display_, False); }
 
+void XConnection::unmapAndMap(unsigned long window) {
+  XUnmapWindow(display_, window);
+  XSync(display_, False);
+  XMapWindow(display_, window);
+  XSync(display_, False);
+}
+
 unsigned long XConnection::inputFocus() {
   Window focus = 0;
   int revert = 0;

@@ -149,6 +149,8 @@ class XConnection {
   void wheel(QPoint root, int notches);
   // Asks a window to close as a window manager's close box does.
   void requestClose(unsigned long window);
+  // Hides the window and shows it again: it must paint what it uncovers.
+  void unmapAndMap(unsigned long window);
 
   // The window that has the keyboard focus (0 for none or the pointer root).
   unsigned long inputFocus();

@@ -59,7 +59,7 @@ private slots:
     QTest::keyClicks(&edit, "d = 0,040 mm");
     QTest::keyClick(&edit, Qt::Key_Backspace);
     QCOMPARE(edit.text(), "d = 0,040 m");
-    // keyClicks takes Latin-1 only; other letters come as text.
+    // keyClicks knows ASCII and few other keys; other letters come as text.
     QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString("ż"), Qt::NoModifier);
     QCOMPARE(edit.text(), "d = 0,040 mż");
   }

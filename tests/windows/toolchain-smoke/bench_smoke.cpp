@@ -1,13 +1,13 @@
 // Google Benchmark built for the target: a JPEG round trip of a screen-sized
 // strip, the size of the program's pictures.
-#include "jpeg_roundtrip.h"
-
 #include <benchmark/benchmark.h>
+
+#include "jpeg_roundtrip.h"
 
 namespace {
 
 class Discard : public smoke::RowSink {
-public:
+ public:
   void row(int, std::span<const std::uint8_t> rgb) override { benchmark::DoNotOptimize(rgb.data()); }
 };
 

@@ -1,11 +1,11 @@
 // libjpeg built for the target, and GoogleTest and GoogleMock with it.
-#include "jpeg_roundtrip.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "jpeg_roundtrip.h"
 
 namespace {
 
@@ -13,12 +13,12 @@ using smoke::RowSink;
 using testing::SizeIs;
 
 class MockRowSink : public RowSink {
-public:
+ public:
   MOCK_METHOD(void, row, (int y, std::span<const std::uint8_t> rgb), (override));
 };
 
 class Collector : public RowSink {
-public:
+ public:
   std::vector<std::uint8_t> rgb;
   void row(int, std::span<const std::uint8_t> pixels) override { rgb.insert(rgb.end(), pixels.begin(), pixels.end()); }
 };
@@ -31,8 +31,7 @@ struct Size {
 class RoundTrip : public testing::TestWithParam<Size> {};
 
 // One pixel, sizes that are no multiple of the 8x8 blocks, a wide one.
-INSTANTIATE_TEST_SUITE_P(Sizes, RoundTrip,
-                         testing::Values(Size{1, 1}, Size{7, 5}, Size{64, 48}, Size{333, 2}));
+INSTANTIATE_TEST_SUITE_P(Sizes, RoundTrip, testing::Values(Size{1, 1}, Size{7, 5}, Size{64, 48}, Size{333, 2}));
 
 TEST_P(RoundTrip, DecodesWhatWasEncodedAtItsSizeAndCloseInColour) {
   const auto [width, height] = GetParam();
@@ -66,8 +65,8 @@ TEST(Decode, HandsEveryRowToTheSinkOnceTopToBottom) {
 TEST(Decode, RefusesBadDataAndReturns) {
   const auto good = smoke::encode(smoke::gradient(32, 32), 32, 32, 90);
   const std::vector<std::vector<std::uint8_t>> cases = {
-      {},                                                    // nothing
-      {'n', 'o', 't', ' ', 'j', 'p', 'e', 'g'},              // no JPEG marker
+      {},                                                              // nothing
+      {'n', 'o', 't', ' ', 'j', 'p', 'e', 'g'},                        // no JPEG marker
       {good.begin(), good.begin() + std::ptrdiff_t(good.size() / 2)},  // cut in the middle
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {

@@ -1,11 +1,14 @@
 #include "jpeg_roundtrip.h"
 
 #include <csetjmp>
-#include <cstdio>  // jpeglib.h uses FILE without including stdio.h
 #include <cstdlib>
 #include <memory>
 
+// jpeglib.h uses FILE and size_t without including stdio.h.
+// clang-format off
+#include <cstdio>
 #include <jpeglib.h>
+// clang-format on
 
 namespace smoke {
 namespace {
@@ -15,9 +18,7 @@ struct ErrorManager {
   std::jmp_buf jump;
 };
 
-[[noreturn]] void leave(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
-}
+[[noreturn]] void leave(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1); }
 
 // Level -1 is a corrupt-data warning: a truncated picture decodes grey.
 void refuse_corrupt(j_common_ptr info, int level) {
@@ -95,8 +96,8 @@ bool decode(std::span<const std::uint8_t> jpeg, int& width, int& height, RowSink
   width = static_cast<int>(info.output_width);
   height = static_cast<int>(info.output_height);
   // libjpeg's pool, so that a jump out of a row frees it too.
-  JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                             info.output_width * 3, 1);
+  JSAMPARRAY row =
+      (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 3, 1);
   while (info.output_scanline < info.output_height) {
     const int y = static_cast<int>(info.output_scanline);
     jpeg_read_scanlines(&info, row, 1);

@@ -6,7 +6,7 @@
 namespace smoke {
 
 class RowSink {
-public:
+ public:
   virtual ~RowSink() = default;
   virtual void row(int y, std::span<const std::uint8_t> rgb) = 0;
 };

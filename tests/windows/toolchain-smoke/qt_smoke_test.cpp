@@ -28,7 +28,7 @@ class SmokeTest : public QObject {
   Q_OBJECT
   QFont font;
 
-private slots:
+ private slots:
   // The offscreen platform on Windows knows no system fonts at all.
   void initTestCase() {
     const QString path = QCoreApplication::applicationDirPath() + "/fonts/LiberationSans-Regular.ttf";

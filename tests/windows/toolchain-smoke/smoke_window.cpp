@@ -1,18 +1,16 @@
 // A window as the Windows edition would open one: Polish text in a bundled
 // font, the windowsvista style, a picture decoded by libjpeg.
 //   smoke_window [--painted FILE]   FILE is written after the first paint
-#include "jpeg_roundtrip.h"
-
 #include <QtWidgets>
+
+#include "jpeg_roundtrip.h"
 
 namespace {
 
 class Collector : public smoke::RowSink {
-public:
+ public:
   QImage image;
-  void row(int y, std::span<const std::uint8_t> rgb) override {
-    std::copy(rgb.begin(), rgb.end(), image.scanLine(y));
-  }
+  void row(int y, std::span<const std::uint8_t> rgb) override { std::copy(rgb.begin(), rgb.end(), image.scanLine(y)); }
 };
 
 QImage decodedGradient() {
@@ -28,10 +26,10 @@ QImage decodedGradient() {
 }
 
 class PaintWatcher : public QObject {
-public:
+ public:
   PaintWatcher(QString path, QObject* parent) : QObject(parent), path_(std::move(path)) {}
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !path_.isEmpty()) {
       // After this paint has reached the screen.
@@ -44,7 +42,7 @@ protected:
     return QObject::eventFilter(watched, event);
   }
 
-private:
+ private:
   QString path_;
 };
 

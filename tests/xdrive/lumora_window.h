@@ -80,6 +80,7 @@ class LumoraWindow {
   std::vector<TopLevel> ownWindows();
 
  private:
+  QPoint topLeft() const;
   XConnection& x_;
   std::unique_ptr<Process> process_;
   TopLevel window_;

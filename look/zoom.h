@@ -9,7 +9,7 @@ class QWidget;
 
 // Zoom: a window shown at level N has every size and every font N times the
 // design's. The whole levels 1 to 4 are exact; a fitted level, the largest
-// that the screen holds, comes in steps of kFitStep (1.25, 1.5, …). The
+// that the screen holds, comes in steps of kFitStep (1.125, 1.25, …). The
 // program places its widgets and picks their fonts at the level itself; the
 // look's style scales its own measures (frames, margins, arrow buttons,
 // indicators) for every widget of a zoomed window, and menus and tool tips
@@ -21,7 +21,7 @@ inline constexpr int kLargestZoom = 4;
 // "Fit to the screen" as a choice of level, where a level is asked for or
 // kept: the level itself follows the screen.
 inline constexpr int kFittedZoom = 0;
-inline constexpr double kFitStep = 0.25;
+inline constexpr double kFitStep = 0.125;
 // A fitted level stops here, on the largest screens too.
 inline constexpr double kLargestFit = 6.0;
 

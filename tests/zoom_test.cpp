@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,14 +46,15 @@ using testing_support::Log;
 
 QSize screenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
 
-// The largest level each screen of the test holds: in a window (with the
-// menu bar and a frame) and full screen (with the menu bar).
+// The largest whole level each screen of the test holds in a window (with
+// the menu bar and a frame), and the fitted level full screen takes (with
+// the menu bar).
 struct Fit {
   int windowed;
-  int fullScreen;
+  double fullScreen;
 };
 Fit largestOnThisScreen() {
-  static const std::map<int, Fit> byWidth{{2560, {3, 3}}, {1920, {2, 2}}};
+  static const std::map<int, Fit> byWidth{{2560, {3, 3.125}}, {1920, {2, 2.375}}};
   const auto found = byWidth.find(screenSize().width());
   return found != byWidth.end() ? found->second : Fit{0, 0};
 }
@@ -61,7 +63,7 @@ QImage grabbed(QWidget* widget) { return widget->grab().toImage().convertToForma
 
 // The shown client area against the 1:1 surface, with the texts an
 // experiment's surface shows.
-void expectEnlarged(const QImage& shown, const QImage& surface, int level, const optics::Experiment& experiment) {
+void expectEnlarged(const QImage& shown, const QImage& surface, double level, const optics::Experiment& experiment) {
   const testing_support::PaintedSurface painted(experiment, QLocale());
   EXPECT_EQ(testing_support::enlargedFaults(shown, surface, level, painted.texts), std::vector<std::string>{});
 }
@@ -231,22 +233,23 @@ TEST_F(ZoomTest, FullScreenTakesTheLargestLevelAndF11OrEscapeGoesBack) {
     const QPoint origin((client()->width() - content.width()) / 2, (client()->height() - content.height()) / 2);
     EXPECT_EQ(client()->toWidget(QRect(0, 0, 1, 1)).topLeft(), origin);
     EXPECT_EQ(child("wavelengthBar")->pos(),
-              origin + render::placeOf(optics::Control::kWavelength).bar.topLeft() * fit.fullScreen);
+              origin + look::zoomed(render::placeOf(optics::Control::kWavelength).bar, fit.fullScreen).topLeft());
     EXPECT_EQ(client()->toClient(QPointF(origin) + QPointF(30, 60)), QPointF(30, 60) / fit.fullScreen);
     const QImage shown = grabbed(client());
     expectEnlarged(shown.copy(QRect(origin, content)), window->clientImage(), fit.fullScreen, window->experiment());
     if (origin.x() > 0) {
       EXPECT_EQ(look::Color::fromQRgb(shown.pixel(0, shown.height() / 2)), look::kBtnFace);
     }
-    // Ctrl+minus makes the picture smaller within the full screen, centred
-    // again.
+    // Ctrl+minus makes the picture smaller within the full screen, the
+    // whole level below, centred again.
     press(Qt::Key_Minus);
-    EXPECT_EQ(window->zoomLevel(), fit.fullScreen - 1);
-    const QSize smaller = window::ClientArea::contentSize(fit.fullScreen - 1);
+    const int below = static_cast<int>(std::ceil(fit.fullScreen)) - 1;
+    EXPECT_EQ(window->zoomLevel(), below);
+    const QSize smaller = window::ClientArea::contentSize(below);
     const QPoint centred((client()->width() - smaller.width()) / 2, (client()->height() - smaller.height()) / 2);
     EXPECT_EQ(client()->toWidget(QRect(0, 0, 1, 1)).topLeft(), centred);
     EXPECT_EQ(child("wavelengthBar")->pos(),
-              centred + render::placeOf(optics::Control::kWavelength).bar.topLeft() * (fit.fullScreen - 1));
+              centred + render::placeOf(optics::Control::kWavelength).bar.topLeft() * below);
     press(leave, Qt::NoModifier);
     EXPECT_FALSE(window->isShownFullScreen());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !(window->windowState() & Qt::WindowFullScreen); }));

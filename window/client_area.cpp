@@ -25,9 +25,6 @@ namespace window {
 
 namespace {
 
-// Beside the pictures, below the controls: face grey at every level.
-constexpr QRect kNoteArea{384, 362, 240, 64};
-
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
@@ -192,7 +189,7 @@ void ClientArea::placeControls() {
     if (p.font) p.widget->setFont(look::zoomedFont(p.font->faceName(), p.font->height, level_));
   }
   if (note_ != nullptr) {
-    note_->setGeometry(look::zoomed(kNoteArea, level_).translated(origin_));
+    note_->setGeometry(look::zoomed(render::kNoteArea, level_).translated(origin_));
     note_->setFont(look::zoomedFont(look::kCaptionFont.faceName(), look::kCaptionFont.height, level_));
   }
 }

@@ -47,10 +47,11 @@ void ScrollBar::keyPressEvent(QKeyEvent* event) {
 
 void ScrollBar::paintEvent(QPaintEvent* event) {
   QScrollBar::paintEvent(event);
-  if (!hasFocus()) return;
+  // As the radio buttons show it: once the keyboard has moved the focus.
+  if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
   // A dotted frame just inside the bar's edge, over its arrows and trough,
-  // never over the drawings: the bar's own place is the limit. As wide as
-  // the radio button's focus line at the level.
+  // never over the drawings: the bar's own place is the limit. One line of
+  // the level wide.
   QPainter p(this);
   const int line = look::zoomedMeasure(1, look::zoomLevel(this));
   QPen pen(look::kBlack.toQColor(), line, Qt::DotLine);

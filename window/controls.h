@@ -37,7 +37,8 @@ class ScrollBar : public QScrollBar, public a11y::QuantityControl {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  // The focus shows as a frame around the bar, outside it, at every level.
+  // The focus shows as a dotted frame along the bar's edge, at every level,
+  // once the keyboard has moved the focus.
   void paintEvent(QPaintEvent* event) override;
 
  private:

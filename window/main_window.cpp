@@ -78,7 +78,7 @@ MainWindow::MainWindow(const optics::ControlPositions& start, QWidget* parent) :
   client_->installEventFilter(this);
   measuring_ = &client_->tools();
   connect(measuring_->readingsAction(), &QAction::toggled, this, [this](bool shown) {
-    if (keepReadings_) keepReadings_(shown);
+    if (keepReadings_ && !restoringReadings_) keepReadings_(shown);
   });
   // Right from the start: at 1 there is nothing to zoom out of.
   updateZoomActions();
@@ -446,10 +446,10 @@ void MainWindow::showAt(int level, bool fullScreen) {
 }
 
 void MainWindow::setReadingsShown(bool shown) {
-  const QSignalBlocker quiet(measuring_->readingsAction());
+  // What was kept is not kept again.
+  restoringReadings_ = true;
   measuring_->readingsAction()->setChecked(shown);
-  // The blocked signal would have told the tools.
-  emit measuring_->readingsAction()->toggled(shown);
+  restoringReadings_ = false;
 }
 
 void MainWindow::updateZoomActions() {

@@ -147,6 +147,7 @@ class MainWindow : public QMainWindow {
   std::optional<int> askedZoom_;
   std::function<void(int)> keepZoom_;
   std::function<void(bool)> keepReadings_;
+  bool restoringReadings_ = false;
   QMetaObject::Connection screenSize_;
   QMetaObject::Connection screenArea_;
   // The menu bar's height at each level on the current screen, once known.

@@ -20,6 +20,7 @@ namespace xdrive {
 inline const QString kMainTitle = QStringLiteral("Lumora (dwie szczeliny)");
 inline const QString kDescriptionTitle = QStringLiteral("Opis programu");
 inline const QString kAboutTitle = QStringLiteral("O programie");
+inline const QString kShortcutsTitle = QStringLiteral("Skróty i pomiary");
 inline constexpr int kClientWidth = render::kClientSize.width();
 inline constexpr int kClientHeight = render::kClientSize.height();
 

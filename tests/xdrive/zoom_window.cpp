@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -59,10 +60,10 @@ using Surface = testing_support::PaintedSurface;
 
 // The client area as shown at factor device pixels a pixel, its top-left
 // corner at origin in the window, against the surface.
-void checkPictures(const std::string& what, XConnection& x, unsigned long window, QPoint origin, int factor,
+void checkPictures(const std::string& what, XConnection& x, unsigned long window, QPoint origin, double factor,
                    const optics::ControlPositions& positions) {
   const Surface expected{optics::Experiment(positions)};
-  const QImage shown = x.grab(window, QRect(origin, render::kClientSize * factor));
+  const QImage shown = x.grab(window, QRect(origin, look::zoomed(render::kClientSize, factor)));
   if (shown.isNull()) {
     fail(what + ": cannot read the window");
     return;
@@ -131,15 +132,28 @@ void board(const std::string& lumora) {
   moved.wavelength = 2;
   checkPictures("at 2 after Right", x, window.id(), {0, menu2}, 2, moved);
 
-  // Full screen: the largest level that fits the whole screen, centred under
-  // the menu bar; Escape goes back to 2.
+  // Full screen: the fitted level, the largest eighth that fits the whole
+  // screen (3.125 here), centred under the menu bar; Escape goes back to 2.
   x.key(XK_F11);
   if (!waitUntil([&] { return x.geometryOf(window.id()) == QRect(0, 0, 2560, 1440); })) {
     fail("F11 left the window at " + text(x.geometryOf(window.id())));
   } else {
     settle(x, window.id());
-    const QPoint origin((2560 - 1896) / 2, menu3 + (1440 - menu3 - 1302) / 2);
-    checkPictures("full screen at 3", x, window.id(), origin, 3, moved);
+    constexpr double kFitted = 3.125;
+    const QSize content = look::zoomed(render::kClientSize, kFitted);
+    // The content's top stands where the chart's black top edge is found,
+    // right of the menu's captions.
+    const int column = (2560 - content.width()) / 2 + look::zoomedCoordinate(300, kFitted);
+    const QImage line = x.grab(window.id(), QRect(column, 0, 1, 1440));
+    int top = -1;
+    for (int y = menu3; y < line.height() && top < 0; ++y) {
+      if (qGray(line.pixel(0, y)) < 40) top = y - look::zoomedCoordinate(render::kChartArea.top(), kFitted);
+    }
+    const QPoint origin((2560 - content.width()) / 2, top);
+    if (top < menu3 || std::abs(top - (1440 - content.height() + menu3) / 2) > 40) {
+      fail("full screen shows no content centred under the menu bar (top " + std::to_string(top) + ")");
+    }
+    checkPictures("full screen fitted", x, window.id(), origin, kFitted, moved);
     const QImage corner = x.grab(window.id(), QRect(0, 1439, 1, 1));
     if (corner.isNull() || look::Color::fromQRgb(corner.pixel(0, 0)) != look::kBtnFace) {
       fail("full screen is not on the face grey around the picture");

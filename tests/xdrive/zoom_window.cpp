@@ -4,24 +4,34 @@
 //   lumora_zoom_window <lumora> board    2560 × 1440: --zoom 4 falls back to
 //                                        3, Ctrl+plus is refused there,
 //                                        Ctrl+minus, a key still redraws,
-//                                        F11 full screen and Escape back
+//                                        F11 full screen at the fitted
+//                                        level and Escape back
 //   lumora_zoom_window <lumora> hidpi    3840 × 2160 with QT_SCALE_FACTOR=2:
 //                                        level 2 is 4 device pixels a pixel
 //   lumora_zoom_window <lumora> kept     the level kept from one run to the
 //                                        next; a garbled file and a folder
 //                                        that cannot be written mean 1
+//   lumora_zoom_window <lumora> settings a FIFO, a device node and a file of
+//                                        100 MB as the settings: level 1 in
+//                                        the normal time, no hang later
 //
 // Every picture shown is held against the 1:1 surface the render library
 // draws: outside the texts each pixel an exact block, the texts not blocks.
 #include <X11/keysym.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -231,11 +241,71 @@ void kept(const std::string& lumora) {
   run("after it", {}, 1, false);
 }
 
+// A settings file that is no regular file, or a huge one: the program
+// neither reads it nor writes into it, starts in about its normal time at
+// level 1, and a change of level later does not hang on it either.
+void strangeSettings(const std::string& lumora) {
+  XServer server(1920, 1080);
+  XConnection x(server.name());
+  QTemporaryDir home;
+  const std::string config = ownConfiguration(home);
+  const QString folder = home.filePath(QStringLiteral("lumora"));
+  const QByteArray file = QFile::encodeName(folder + QStringLiteral("/lumora.conf"));
+  // The time from start to a window at level 1, zoomed in and closed.
+  const auto run = [&](const std::string& what) -> double {
+    const auto start = std::chrono::steady_clock::now();
+    LumoraWindow window(x, server.name(), lumora, 60000, {}, {config});
+    const double started = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (window.zoomLevel() != 1) fail(what + ": opened at " + std::to_string(window.zoomLevel()));
+    settle(x, window.id());
+    x.keyWithControl(XK_equal);
+    if (!waitUntil([&] { return x.geometryOf(window.id()).width() == 632 * 2; })) fail(what + ": Ctrl+= hung");
+    x.requestClose(window.id());
+    const auto code = window.process().waitExit(20000);
+    if (code != 0) fail(what + ": " + window.process().describeEnd());
+    std::printf("%s: window in %.0f ms\n", what.c_str(), started);
+    return started;
+  };
+  const double normal = run("no settings file");
+  struct Case {
+    const char* what;
+    std::function<bool()> make;
+    mode_t kind;
+  };
+  const Case cases[] = {
+      {"a FIFO", [&] { return ::mkfifo(file.constData(), 0600) == 0; }, S_IFIFO},
+      // The kernel's endless source of zeros under another name.
+      {"a device node", [&] { return ::mknod(file.constData(), S_IFCHR | 0600, makedev(1, 5)) == 0; }, S_IFCHR},
+      {"a file of 100 MB",
+       [&] {
+         QFile big(QString::fromLocal8Bit(file));
+         return big.open(QIODevice::WriteOnly) && big.write("[General]\nzoom=3\n") > 0 && big.resize(100 << 20);
+       },
+       S_IFREG},
+  };
+  for (const Case& c : cases) {
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    if (!c.make()) {
+      std::printf("%s: cannot be made here (%s), not tried\n", c.what, std::strerror(errno));
+      continue;
+    }
+    const double took = run(c.what);
+    if (took > std::max(2 * normal, normal + 1500)) {
+      fail(std::string(c.what) + ": the window took " + std::to_string(took) + " ms against " + std::to_string(normal));
+    }
+    struct stat after {};
+    if (::lstat(file.constData(), &after) != 0 || (after.st_mode & S_IFMT) != c.kind) {
+      fail(std::string(c.what) + ": the settings file changed its kind");
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: lumora_zoom_window <lumora> board|hidpi|kept\n");
+    std::fprintf(stderr, "usage: lumora_zoom_window <lumora> board|hidpi|kept|settings\n");
     return 2;
   }
   // The expected pictures are drawn off-screen, text included.
@@ -250,6 +320,8 @@ int main(int argc, char** argv) {
       hidpi(lumora);
     } else if (what == "kept") {
       kept(lumora);
+    } else if (what == "settings") {
+      strangeSettings(lumora);
     } else {
       std::fprintf(stderr, "unknown case %s\n", what.c_str());
       return 2;

@@ -11,6 +11,9 @@
 //   lumora_zoom_window <lumora> kept     the level kept from one run to the
 //                                        next; a garbled file and a folder
 //                                        that cannot be written mean 1
+//   lumora_zoom_window <lumora> projector 1024 × 768 full screen at 1.5, the
+//                                        note on leaving it, Tab's focus
+//                                        seen on each scroll bar
 //   lumora_zoom_window <lumora> settings a FIFO, a device node and a file of
 //                                        100 MB as the settings: level 1 in
 //                                        the normal time, no hang later
@@ -34,6 +37,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "render/paint_programme.h"
 #include "tests/support/enlarged_check.h"
@@ -241,6 +245,72 @@ void kept(const std::string& lumora) {
   run("after it", {}, 1, false);
 }
 
+// The most common classroom projector: full screen fills it at the fitted
+// level, 1.5, the pictures exact, the note on how to leave over the face
+// grey; Tab then shows the focus on each scroll bar at that level.
+void projector(const std::string& lumora) {
+  XServer server(1024, 768);
+  XConnection x(server.name());
+  QTemporaryDir configuration;
+  LumoraWindow window(x, server.name(), lumora, 60000, {"--full-screen"}, {ownConfiguration(configuration)});
+  if (!waitUntil([&] { return x.geometryOf(window.id()) == QRect(0, 0, 1024, 768); })) {
+    fail("--full-screen on 1024 x 768 left the window at " + text(x.geometryOf(window.id())));
+    return;
+  }
+  settle(x, window.id());
+  constexpr double kFitted = 1.5;
+  const QSize content = look::zoomed(render::kClientSize, kFitted);
+  if (content.width() < 0.85 * 1024 && content.height() < 0.85 * 768) fail("full screen fills less than 85 %");
+  // Centred under the menu bar: the menu bar's height from the window's
+  // own height at 1 is not known here, so the top is where the chart's top
+  // edge stands.
+  const int column = (1024 - content.width()) / 2 + look::zoomedCoordinate(300, kFitted);
+  const QImage line = x.grab(window.id(), QRect(column, 0, 1, 768));
+  int top = -1;
+  for (int y = 10; y < line.height() && top < 0; ++y) {
+    if (qGray(line.pixel(0, y)) < 40) top = y - look::zoomedCoordinate(render::kChartArea.top(), kFitted);
+  }
+  const QPoint origin((1024 - content.width()) / 2, top);
+  checkPictures("full screen on 1024 x 768", x, window.id(), origin, kFitted, {});
+  const QRect note = look::zoomed(render::kNoteArea, kFitted).translated(origin);
+  const QImage hint = x.grab(window.id(), note);
+  int ink = 0;
+  for (int yy = 0; yy < hint.height(); ++yy) {
+    for (int xx = 0; xx < hint.width(); ++xx) ink += qGray(hint.pixel(xx, yy)) < 100;
+  }
+  if (ink < 50) fail("no note on how to leave full screen");
+
+  // Tab from the wavelength bar round the controls: each bar looks other
+  // focused than not.
+  const auto barArea = [&](optics::Control c) {
+    return look::zoomed(render::placeOf(c).bar, kFitted).translated(origin).adjusted(-2, -2, 2, 2);
+  };
+  std::vector<QImage> unfocused;
+  for (const render::ControlPlace& c : render::kControlPlaces)
+    unfocused.push_back(x.grab(window.id(), barArea(c.control)));
+  // Shift+Tab then Tab: the focus comes back to the wavelength bar by keys.
+  x.key(XK_Tab, true);
+  x.key(XK_Tab);
+  settle(x, window.id());
+  std::vector<bool> seen(render::kControlPlaces.size(), false);
+  for (int press = 0; press < 8; ++press) {
+    for (std::size_t i = 0; i < render::kControlPlaces.size(); ++i) {
+      if (x.grab(window.id(), barArea(render::kControlPlaces[i].control)) != unfocused[i]) seen[i] = true;
+    }
+    x.key(XK_Tab);
+    settle(x, window.id());
+  }
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    // The slit width's bar is greyed with narrow slits only; it is a stop here.
+    if (!seen[i]) fail(std::string("Tab showed no focus on the ") + render::kControlPlaces[i].name + " bar");
+  }
+  std::printf("projector: full screen at 1.5, %d × %d of 1024 × 768, focus seen on every bar\n", content.width(),
+              content.height());
+  x.key(XK_Escape);
+  x.requestClose(window.id());
+  window.process().waitExit(20000);
+}
+
 // A settings file that is no regular file, or a huge one: the program
 // neither reads it nor writes into it, starts in about its normal time at
 // level 1, and a change of level later does not hang on it either.
@@ -305,7 +375,7 @@ void strangeSettings(const std::string& lumora) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: lumora_zoom_window <lumora> board|hidpi|kept|settings\n");
+    std::fprintf(stderr, "usage: lumora_zoom_window <lumora> board|hidpi|kept|settings|projector\n");
     return 2;
   }
   // The expected pictures are drawn off-screen, text included.
@@ -320,6 +390,8 @@ int main(int argc, char** argv) {
       hidpi(lumora);
     } else if (what == "kept") {
       kept(lumora);
+    } else if (what == "projector") {
+      projector(lumora);
     } else if (what == "settings") {
       strangeSettings(lumora);
     } else {

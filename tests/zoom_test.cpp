@@ -47,6 +47,7 @@
 #include "tests/support/modal.h"
 #include "window/client_area.h"
 #include "window/main_window.h"
+#include "window/shortcut_list.h"
 
 namespace {
 
@@ -330,9 +331,8 @@ TEST_F(ZoomTest, HelpListsEveryKeyTheWindowBinds) {
     if (help == nullptr) return;
     level = help->zoomLevel();
     if (auto* list = help->findChild<QTextEdit*>(QStringLiteral("shortcuts"))) listed = list->toPlainText();
-    // In the words the window shows keys in while Help is open.
     for (const QKeySequence& k : keys) {
-      if (!listed.contains(k.toString(QKeySequence::NativeText))) missing << k.toString();
+      if (!listed.contains(window::keyText(k))) missing << k.toString();
     }
     QTest::keyClick(help, Qt::Key_Escape);
     EXPECT_TRUE(help->isVisible()) << "Escape closed it";

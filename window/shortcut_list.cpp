@@ -18,7 +18,7 @@ QString measuring(const char* text) { return QCoreApplication::translate("measur
 
 QString keysOf(const QList<QKeySequence>& keys) {
   QStringList texts;
-  for (const QKeySequence& k : keys) texts << k.toString(QKeySequence::NativeText);
+  for (const QKeySequence& k : keys) texts << keyText(k);
   return texts.join(QStringLiteral(", "));
 }
 
@@ -30,6 +30,26 @@ QString captionOf(const QAction* action) {
   if (text.endsWith(QChar(0x2026))) text.chop(1);
   return text;
 }
+
+}  // namespace
+
+QString keyText(const QKeySequence& keys) {
+  static const std::pair<const char*, const char*> kOnTheKeys[] = {
+      {"Left", "←"}, {"Right", "→"}, {"Up", "↑"}, {"Down", "↓"}, {"Space", QT_TRANSLATE_NOOP("window", "Spacja")}};
+  QStringList parts = keys.toString(QKeySequence::PortableText).split(QLatin1Char('+'));
+  // "Ctrl++" splits into an empty part before the plus itself.
+  for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+    if (parts[i].isEmpty() && parts[i + 1].isEmpty()) parts.replace(i, QStringLiteral("+")), parts.removeAt(i + 1);
+  }
+  for (QString& part : parts) {
+    for (const auto& [portable, shown] : kOnTheKeys) {
+      if (part == QLatin1String(portable)) part = window(shown);
+    }
+  }
+  return parts.join(QLatin1Char('+'));
+}
+
+namespace {
 
 info::ShortcutSection commands(const MainWindow& w) {
   info::ShortcutSection s{window(QT_TRANSLATE_NOOP("window", "Polecenia")), {}};
@@ -47,11 +67,10 @@ info::ShortcutSection commands(const MainWindow& w) {
 
 info::ShortcutSection bars() {
   info::ShortcutSection s{window(QT_TRANSLATE_NOOP("window", "Suwaki λ, d, L, a (wybrane klawiszem Tab)")),
-                          {{QKeySequence(Qt::Key_Tab).toString(QKeySequence::NativeText) + QStringLiteral(", ") +
-                                QKeySequence(Qt::SHIFT | Qt::Key_Tab).toString(QKeySequence::NativeText),
+                          {{keysOf({QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Tab)}),
                             window(QT_TRANSLATE_NOOP("window", "następna albo poprzednia kontrolka"))}}};
   for (const ScrollBar::Key& k : ScrollBar::keys()) {
-    s.rows.push_back({QKeySequence(k.key).toString(QKeySequence::NativeText), window(k.what)});
+    s.rows.push_back({keyText(QKeySequence(k.key)), window(k.what)});
   }
   return s;
 }
@@ -60,7 +79,7 @@ info::ShortcutSection cursor() {
   info::ShortcutSection s{
       measuring(QT_TRANSLATE_NOOP("measuring", "Kursor pomiarowy (gdy obrazy mają fokus, po Ctrl+M)")), {}};
   for (const measuring::KeyBinding& k : measuring::Tools::cursorKeys()) {
-    s.rows.push_back({QKeySequence(k.keys).toString(QKeySequence::NativeText), measuring(k.what)});
+    s.rows.push_back({keyText(QKeySequence(k.keys)), measuring(k.what)});
   }
   return s;
 }

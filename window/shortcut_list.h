@@ -17,4 +17,8 @@ class MainWindow;
 // measuring tools' keys and gestures, the pictures' menu.
 std::vector<info::ShortcutSection> shortcutSections(const MainWindow& window, const measuring::Tools& tools);
 
+// A key as the list writes it: as printed on the keyboard ("Ctrl+M",
+// "Shift+→", "Home", "Spacja"), not in words of the system's translation.
+QString keyText(const QKeySequence& keys);
+
 }  // namespace window

@@ -157,7 +157,9 @@ void ClientArea::setZoomLevel(double level) {
   }
   origin_ = centredOrigin();
   placeControls();
-  if (!sameLevel) enlargeAll();
+  // Before the first paint the surface is blank: enlarged then, it would be
+  // enlarged again for the first paint, millions of pixels twice at start.
+  if (!sameLevel && painted_) enlargeAll();
   update();
 }
 

@@ -61,7 +61,7 @@ class LumoraWindow {
   pid_t pid() const { return process_->pid(); }
   unsigned long id() const { return window_.id; }
   int menuHeight() const { return menuHeight_; }
-  int zoomLevel() const { return level_; }
+  double zoomLevel() const { return level_; }
 
   // Client points (the drawings' pixels, the top-left pixel of each
   // enlarged block) in window and in root coordinates, and menu-bar points
@@ -85,7 +85,7 @@ class LumoraWindow {
   XConnection& x_;
   std::unique_ptr<Process> process_;
   TopLevel window_;
-  int level_ = 1;
+  double level_ = 1;
   int menuHeight_ = 0;
   std::vector<std::pair<int, int>> captions_;  // x extents, window coordinates
 };

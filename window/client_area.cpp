@@ -223,7 +223,15 @@ QRect ClientArea::toWidget(const QRect& clientArea) const {
   return look::zoomed(clientArea, level_).translated(origin_);
 }
 
-double ClientArea::deviceFactor() const { return level_ * devicePixelRatioF(); }
+double ClientArea::deviceFactor() const {
+  // At 1:1 a scaled screen shows the surface as Qt scales any picture.
+  if (level_ == 1) return 1;
+  const double ratio = devicePixelRatioF();
+  const double factor = level_ * ratio;
+  // Device pixels one for one where they are whole; otherwise Qt scales the
+  // picture at the level to the screen.
+  return ratio == 1 || std::abs(factor - std::round(factor)) < 1e-9 ? factor : level_;
+}
 
 void ClientArea::enlargeAll() {
   if (!enlarges()) {
@@ -260,7 +268,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     const QImage opaque(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
                         QImage::Format_ARGB32_Premultiplied);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const double scale = devicePixelRatioF();
+    const double scale = enlarged_.factor() / level_;
     for (const QRect& r : shown) {
       painter.drawImage(QRectF(r), opaque, QRectF(QPointF(r.topLeft() - origin_) * scale, QSizeF(r.size()) * scale));
     }

@@ -240,7 +240,8 @@ void scale(XConnection& x, const std::string& display, const char* lumora) {
     x.key(XK_End);
     handled(x, window->id, name);
     const std::vector<QRect> texts = factor == 2.0 ? drawnEnd.textCells : std::vector<QRect>{};
-    compare(name + ", after End", clientOf(grabWindow(x, window->id), factor), drawnEnd.image, factor, kDrawings, texts);
+    compare(name + ", after End", clientOf(grabWindow(x, window->id), factor), drawnEnd.image, factor, kDrawings,
+            texts);
     x.requestClose(window->id);
     expectEnd(name, process, 0, "closing the window");
   }

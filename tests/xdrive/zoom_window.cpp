@@ -295,17 +295,28 @@ void projector(const std::string& lumora) {
   }
   if (ink < 50) fail("no note on how to leave full screen");
 
-  // Tab from the wavelength bar round the controls: each bar looks other
-  // focused than not.
+  // The wavelength bar has the focus from the start, and shows it: Tab
+  // takes it to the next bar, and both change their look.
   const auto barArea = [&](optics::Control c) {
     return look::zoomed(render::placeOf(c).bar, kFitted).translated(origin).adjusted(-2, -2, 2, 2);
   };
-  std::vector<QImage> unfocused;
-  for (const render::ControlPlace& c : render::kControlPlaces)
-    unfocused.push_back(x.grab(window.id(), barArea(c.control)));
-  // Shift+Tab then Tab: the focus comes back to the wavelength bar by keys.
-  x.key(XK_Tab, true);
+  const auto grabBars = [&] {
+    std::vector<QImage> bars;
+    for (const render::ControlPlace& c : render::kControlPlaces)
+      bars.push_back(x.grab(window.id(), barArea(c.control)));
+    return bars;
+  };
+  const std::vector<QImage> atStart = grabBars();
   x.key(XK_Tab);
+  settle(x, window.id());
+  std::vector<QImage> unfocused = grabBars();
+  if (unfocused[0] == atStart[0]) fail("the wavelength bar showed no focus at the start");
+  if (unfocused[1] == atStart[1]) fail("Tab showed no focus on the next bar");
+  // Each bar's look without the focus: the wavelength bar's now, the
+  // others' at the start.
+  for (std::size_t i = 1; i < unfocused.size(); ++i) unfocused[i] = atStart[i];
+  // Shift+Tab: the focus comes back to the wavelength bar by keys.
+  x.key(XK_Tab, true);
   settle(x, window.id());
   std::vector<bool> seen(render::kControlPlaces.size(), false);
   for (int press = 0; press < 8; ++press) {

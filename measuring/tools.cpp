@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "i18n/translation.h"
 #include "measuring/readings.h"
 #include "optics/fringes.h"
 #include "render/layout.h"
@@ -20,22 +21,29 @@ using render::ScreenAxis;
 
 Tools::Tools(QWidget* area, PictureView& view) : QObject(area), area_(area), view_(view) {
   setObjectName(QStringLiteral("measuring"));
-  measure_ = new QAction(QStringLiteral("Pomiar"), this);
+  measure_ = new QAction(this);
   measure_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   measure_->setShortcutContext(Qt::WindowShortcut);
   area_->addAction(measure_);
   connect(measure_, &QAction::triggered, this, &Tools::startCursor);
 
-  orders_ = new QAction(QStringLiteral("Pokaż rzędy prążków"), this);
+  orders_ = new QAction(this);
   orders_->setCheckable(true);
   connect(orders_, &QAction::toggled, this, [this](bool on) {
     state_.orders = on;
     refresh();
   });
 
+  retranslate();
   area_->setMouseTracking(true);
   area_->installEventFilter(this);
   for (QWidget* control : area_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) control->installEventFilter(this);
+}
+
+void Tools::retranslate() {
+  measure_->setText(i18n::translate("measuring", "Pomiar"));
+  orders_->setText(i18n::translate("measuring", "Pokaż rzędy prążków"));
+  refresh();
 }
 
 void Tools::paint(QPainter& painter) const { paintOverlay(painter, overlay_); }

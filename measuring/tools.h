@@ -65,6 +65,10 @@ class Tools : public QObject {
   // Paints the tools with a painter in client coordinates (1×).
   void paint(QPainter& painter) const;
 
+  // Its menu items, labels and spoken reading in the language spoken now;
+  // what the tools are doing stays.
+  void retranslate();
+
   // Lays the tools out anew for the experiment as it is now, repaints what
   // they covered and cover now; readingChanged when what a screen reader
   // hears has changed.

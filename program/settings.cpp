@@ -11,6 +11,7 @@ namespace program {
 namespace {
 
 constexpr char kZoomKey[] = "zoom";
+constexpr char kLanguageKey[] = "language";
 
 }  // namespace
 
@@ -29,6 +30,20 @@ void keepZoomLevel(int level) {
   // nothing, without a word.
   QSettings settings(platform::settingsPath(), QSettings::IniFormat);
   settings.setValue(QLatin1String(kZoomKey), level);
+  settings.sync();
+}
+
+std::optional<i18n::Language> keptLanguage() {
+  const QString path = platform::settingsPath();
+  if (!QFileInfo(path).isReadable()) return std::nullopt;
+  const QSettings settings(path, QSettings::IniFormat);
+  if (settings.status() != QSettings::NoError) return std::nullopt;
+  return i18n::languageOfCode(settings.value(QLatin1String(kLanguageKey)).toString());
+}
+
+void keepLanguage(i18n::Language language) {
+  QSettings settings(platform::settingsPath(), QSettings::IniFormat);
+  settings.setValue(QLatin1String(kLanguageKey), QLatin1String(i18n::entryOf(language).code));
   settings.sync();
 }
 

@@ -275,7 +275,7 @@ TEST_F(PictureMenu, OnThePicturesOnly) {
                                    QStringLiteral("Zapisz dane…"), QString(), QStringLiteral("Pomiar"),
                                    QStringLiteral("Pokaż rzędy prążków"), QString(), QStringLiteral("Powiększ"),
                                    QStringLiteral("Pomniejsz"), QStringLiteral("Rzeczywista wielkość"),
-                                   QStringLiteral("Pełny ekran")}));
+                                   QStringLiteral("Pełny ekran"), QString(), QStringLiteral("Język / Language")}));
   for (QPoint elsewhere : {QPoint(500, 400), QPoint(450, 170), QPoint(200, 420)}) {
     EXPECT_FALSE(menuAt(elsewhere, [](QMenu&) {})) << elsewhere.x() << "," << elsewhere.y();
   }

@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -22,6 +23,7 @@
 #include <cmath>
 
 #include "a11y/accessibility.h"
+#include "i18n/translation.h"
 #include "info/about_window.h"
 #include "info/description_window.h"
 #include "look/zoom.h"
@@ -32,7 +34,6 @@
 #include "render/layout.h"
 #include "window/client_area.h"
 #include "window/error_box.h"
-#include "window/qt_texts.h"
 
 Q_LOGGING_CATEGORY(lcDrawing, "lumora.drawing", QtInfoMsg)
 
@@ -52,7 +53,6 @@ void showModal(QWidget* owner) {
 
 MainWindow::MainWindow(const optics::ControlPositions& start, QWidget* parent) : QMainWindow(parent) {
   a11y::installAccessibleInterfaces();
-  setWindowTitle(QStringLiteral("Lumora (dwie szczeliny)"));
 
   client_ = new ClientArea(start, this);
   client_->setObserver([this](std::string_view name) { trace(name); });
@@ -60,6 +60,7 @@ MainWindow::MainWindow(const optics::ControlPositions& start, QWidget* parent) :
   look::setZoomLevel(this, 1);
   buildMenu();
   buildZoomActions();
+  retranslate();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   // System menu, minimise and close; no maximise.
@@ -113,18 +114,31 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::showPictureMenu(QPoint globalPosition) {
-  useQtsPolishTexts();
+  i18n::useQtsTexts();
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("pictureMenu"));
   menu.setFont(look::zoomedDefaultFont(zoomLevel()));
-  const QAction* copy = menu.addAction(QStringLiteral("Kopiuj obraz"));
-  const QAction* savePicture = menu.addAction(QStringLiteral("Zapisz obraz…"));
-  const QAction* saveData = menu.addAction(QStringLiteral("Zapisz dane…"));
+  const QAction* copy = menu.addAction(i18n::translate("window", "Kopiuj obraz"));
+  const QAction* savePicture = menu.addAction(i18n::translate("window", "Zapisz obraz…"));
+  const QAction* saveData = menu.addAction(i18n::translate("window", "Zapisz dane…"));
   menu.addSeparator();
   measuring_->addMenuItems(menu);
   // Zoom and full screen, the window's own commands with their keys.
   menu.addSeparator();
   menu.addActions({zoomInAction_, zoomOutAction_, actualSizeAction_, fullScreenAction_});
+  // The languages, each by its own name, under a title any of them reads.
+  menu.addSeparator();
+  QMenu* languages = menu.addMenu(i18n::translate("window", "Język / Language"));
+  languages->setObjectName(QStringLiteral("languageMenu"));
+  languages->setFont(menu.font());
+  auto* exclusive = new QActionGroup(languages);
+  for (const i18n::LanguageEntry& entry : i18n::kLanguages) {
+    QAction* item = languages->addAction(QString::fromUtf16(entry.name));
+    item->setCheckable(true);
+    item->setChecked(entry.language == i18n::current().language);
+    item->setData(static_cast<int>(entry.language));
+    exclusive->addAction(item);
+  }
   // A level that would not fit is greyed in the menu; its keys are refused
   // when pressed, as what fits is known only then.
   zoomInAction_->setEnabled(zoomLevel() < look::kLargestZoom && fits(zoomLevel() + 1));
@@ -134,11 +148,15 @@ void MainWindow::showPictureMenu(QPoint globalPosition) {
     if (chosen == copy) {
       QGuiApplication::clipboard()->setImage(clientAreaPicture(experiment().positions()));
     } else if (chosen == savePicture) {
-      saveWithDialog(QStringLiteral("Zapisz obraz"), QStringLiteral("Obraz PNG (*.png)"), QStringLiteral("png"),
-                     render::pngOf(clientAreaPicture(experiment().positions())));
+      saveWithDialog(i18n::translate("window", "Zapisz obraz"), i18n::translate("window", "Obraz PNG (*.png)"),
+                     QStringLiteral("png"), render::pngOf(clientAreaPicture(experiment().positions())));
     } else if (chosen == saveData) {
-      saveWithDialog(QStringLiteral("Zapisz dane"), QStringLiteral("Dane CSV (*.csv)"), QStringLiteral("csv"),
-                     render::csvOf(experiment()));
+      saveWithDialog(i18n::translate("window", "Zapisz dane"), i18n::translate("window", "Dane CSV (*.csv)"),
+                     QStringLiteral("csv"), render::csvOf(experiment()));
+    } else if (chosen != nullptr && chosen->actionGroup() == exclusive) {
+      const auto language = static_cast<i18n::Language>(chosen->data().toInt());
+      setLanguage(language);
+      if (keepLanguage_) keepLanguage_(language);
     }
   });
 }
@@ -169,14 +187,35 @@ void MainWindow::saveWithDialog(const QString& title, const QString& filter, con
 void MainWindow::buildMenu() {
   QMenuBar* bar = menuBar();
   bar->setFont(QApplication::font());
-  QAction* quitAction = bar->addAction(QStringLiteral("Koniec"));
-  QMenu* help = bar->addMenu(QStringLiteral("Pomoc"));
-  helpMenu_ = help;
-  QAction* description = help->addAction(QStringLiteral("Opis programu"));
-  QAction* about = help->addAction(QStringLiteral("O programie"));
-  connect(quitAction, &QAction::triggered, this, [this] { guarded([this] { quit(); }); });
-  connect(description, &QAction::triggered, this, [this] { guarded([this] { showDescription(); }); });
-  connect(about, &QAction::triggered, this, [this] { guarded([this] { showAbout(); }); });
+  quitAction_ = bar->addAction(QString());
+  helpMenu_ = bar->addMenu(QString());
+  descriptionAction_ = helpMenu_->addAction(QString());
+  aboutAction_ = helpMenu_->addAction(QString());
+  connect(quitAction_, &QAction::triggered, this, [this] { guarded([this] { quit(); }); });
+  connect(descriptionAction_, &QAction::triggered, this, [this] { guarded([this] { showDescription(); }); });
+  connect(aboutAction_, &QAction::triggered, this, [this] { guarded([this] { showAbout(); }); });
+}
+
+void MainWindow::retranslate() {
+  setWindowTitle(i18n::translate("window", "Lumora (dwie szczeliny)"));
+  quitAction_->setText(i18n::translate("window", "Koniec"));
+  helpMenu_->setTitle(i18n::translate("window", "Pomoc"));
+  descriptionAction_->setText(i18n::translate("window", "Opis programu"));
+  aboutAction_->setText(i18n::translate("window", "O programie"));
+  zoomInAction_->setText(i18n::translate("window", "Powiększ"));
+  zoomOutAction_->setText(i18n::translate("window", "Pomniejsz"));
+  actualSizeAction_->setText(i18n::translate("window", "Rzeczywista wielkość"));
+  fullScreenAction_->setText(i18n::translate("window", "Pełny ekran"));
+}
+
+void MainWindow::setLanguage(i18n::Language language) {
+  trace("setLanguage");
+  i18n::use({language, true});
+  retranslate();
+  client_->retranslate();
+  // The bar's commands are new; its heights are measured again with them.
+  menuBarHeights_ = {};
+  a11y::announceLanguage(client_);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -202,13 +241,13 @@ void MainWindow::quit() {
 
 void MainWindow::showDescription() {
   trace("showDescription");
-  useQtsPolishTexts();
+  i18n::useQtsTexts();
   showModal<info::DescriptionWindow>(this);
 }
 
 void MainWindow::showAbout() {
   trace("showAbout");
-  useQtsPolishTexts();
+  i18n::useQtsTexts();
   showModal<info::AboutWindow>(this);
 }
 
@@ -222,20 +261,19 @@ void MainWindow::buildZoomActions() {
     addAction(action);
     return action;
   };
-  zoomInAction_ = make(QStringLiteral("Powiększ"),
+  zoomInAction_ = make(QString(),
                        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
                         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))},
                        [this] { zoomTo(zoomLevel() + 1); });
-  zoomOutAction_ = make(QStringLiteral("Pomniejsz"),
+  zoomOutAction_ = make(QString(),
                         {QKeySequence(Qt::CTRL | Qt::Key_Minus),
                          QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))},
                         [this] { zoomTo(zoomLevel() - 1); });
-  actualSizeAction_ = make(QStringLiteral("Rzeczywista wielkość"),
+  actualSizeAction_ = make(QString(),
                            {QKeySequence(Qt::CTRL | Qt::Key_0),
                             QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0))},
                            [this] { zoomTo(1); });
-  fullScreenAction_ =
-      make(QStringLiteral("Pełny ekran"), {QKeySequence(Qt::Key_F11)}, [this] { setFullScreen(!fullScreen_); });
+  fullScreenAction_ = make(QString(), {QKeySequence(Qt::Key_F11)}, [this] { setFullScreen(!fullScreen_); });
   fullScreenAction_->setCheckable(true);
   auto* escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escapeKey, &QShortcut::activated, this, &MainWindow::escape);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "i18n/language.h"
 #include "optics/experiment.h"
 
 class QAction;
@@ -65,6 +66,14 @@ class MainWindow : public QMainWindow {
   // the next run.
   void setZoomKeeper(std::function<void(int)> keep) { keepZoom_ = std::move(keep); }
 
+  // Speaks the language from now on, as the pictures' menu does: every text
+  // of the window, its menus and what a screen reader hears; the experiment,
+  // the zoom level, the measuring tools and the focus stay as they are.
+  void setLanguage(i18n::Language language);
+  // Told of every language the user chooses in the window, to keep it for
+  // the next run.
+  void setLanguageKeeper(std::function<void(i18n::Language)> keep) { keepLanguage_ = std::move(keep); }
+
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +81,8 @@ class MainWindow : public QMainWindow {
  private:
   void buildMenu();
   void buildZoomActions();
+  // Every text the window shows, in the language spoken now.
+  void retranslate();
 
   // The menu commands.
   void quit();
@@ -96,6 +107,9 @@ class MainWindow : public QMainWindow {
   ClientArea* client_ = nullptr;
   measuring::Tools* measuring_ = nullptr;
   QMenu* helpMenu_ = nullptr;
+  QAction* quitAction_ = nullptr;
+  QAction* descriptionAction_ = nullptr;
+  QAction* aboutAction_ = nullptr;
   QAction* zoomInAction_ = nullptr;
   QAction* zoomOutAction_ = nullptr;
   QAction* actualSizeAction_ = nullptr;
@@ -103,6 +117,7 @@ class MainWindow : public QMainWindow {
   bool fullScreen_ = false;
   int windowedLevel_ = 1;
   std::function<void(int)> keepZoom_;
+  std::function<void(i18n::Language)> keepLanguage_;
   // The menu bar's height at each level on the current screen, once known.
   mutable std::array<int, 5> menuBarHeights_{};
   std::function<void(std::string_view)> observer_;

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -486,6 +488,28 @@ TEST_P(Speaking, PicturesAreThoseOfPolishOutsideTheirTexts) {
 
 INSTANTIATE_TEST_SUITE_P(Each, Speaking, ::testing::ValuesIn(kWords),
                          [](const auto& info) { return std::string(info.param.code); });
+
+// Qt's own dialogs speak the language too, from Debian's translations of
+// Qt, and follow it when it changes.
+TEST(QtsOwnTexts, FollowTheLanguage) {
+  const struct {
+    Language language;
+    const char* cancel;
+    const char* lookIn;
+  } cases[] = {
+      {Language::kUkrainian, "Скасувати", "Перегляд в:"},
+      {Language::kEnglish, "Cancel", "Look in:"},
+      {Language::kPolish, "Anuluj", "Szukaj w:"},
+  };
+  i18n::useQtsTexts();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cancel);
+    InLanguage speaking(c.language);
+    QMessageBox box(QMessageBox::Warning, QString(), QString(), QMessageBox::Cancel);
+    EXPECT_EQ(utf8(box.button(QMessageBox::Cancel)->text()), c.cancel);
+    EXPECT_EQ(utf8(QCoreApplication::translate("QFileDialog", "Look in:")), c.lookIn);
+  }
+}
 
 // --- a change of language at run time ---------------------------------------
 

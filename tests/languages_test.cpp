@@ -16,9 +16,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -692,7 +692,8 @@ Run run(const QStringList& variables, const char* kept, const QStringList& argum
     file.write(kept);
   }
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANG", "DISPLAY", "WAYLAND_DISPLAY"}) {
+  for (const char* name :
+       {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANG", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     env.remove(QLatin1String(name));
   }
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
@@ -786,6 +787,11 @@ TEST_F(Surroundings, AWrongCallIsToldInTheLanguageChosen) {
     EXPECT_EQ(utf8(r.err.section(u'\n', 0, 0)), c.line);
     EXPECT_EQ(r.err.count(u'\n'), 2) << "the line and the hint";
   }
+  // What the system refuses is told so too: here, a window with no display.
+  const surroundings::Run noDisplay = surroundings::run({"LANG=uk_UA.UTF-8"}, nullptr, {});
+  EXPECT_EQ(noDisplay.code, 2);
+  EXPECT_EQ(utf8(noDisplay.err),
+            "lumora: немає екрана: змінні DISPLAY і WAYLAND_DISPLAY порожні; вікну ніде відкритися.\n");
 }
 
 // The window's picture the real program exports: in the language chosen,

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <optional>
+#include <variant>
 
 #include "platform/printable.h"
 
@@ -10,27 +11,24 @@ namespace program {
 
 namespace {
 
+using Kind = Complaint::Kind;
+
 QString dashed(const QByteArray& name) { return QString::fromLatin1((name.size() == 1 ? "-" : "--") + name); }
 
-}  // namespace
+// The options given, by long name: the value, or an empty array for a
+// switch.
+using Given = QHash<QByteArray, QByteArray>;
 
-CommandLine parseCommandLine(const QByteArrayList& arguments) {
-  CommandLine result;
-  using Kind = Complaint::Kind;
-  const auto fail = [&result](Kind kind, QStringList details) {
-    result.action = CommandLine::Action::Error;
-    result.complaint = Complaint{kind, std::move(details)};
-    result.error = complaintText(*result.complaint);
-    return result;
-  };
+// The arguments' form: options the program has, each with a value exactly
+// when it takes one, and once; or what is wrong with the first that is not.
+std::variant<Given, Complaint> collect(const QByteArrayList& arguments) {
   const std::vector<Option> known = options();
-  // By the option's long name: the value given, or an empty array for a switch.
-  QHash<QByteArray, QByteArray> given;
+  Given given;
   bool optionsEnded = false;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QByteArray& argument = arguments[i];
     if (optionsEnded || argument.size() < 2 || !argument.startsWith('-')) {
-      return fail(Kind::kExtraArgument, {platform::printable(argument)});
+      return Complaint{Kind::kExtraArgument, {platform::printable(argument)}};
     }
     if (argument == "--") {
       optionsEnded = true;
@@ -44,11 +42,11 @@ CommandLine parseCommandLine(const QByteArrayList& arguments) {
     const auto option = std::find_if(known.begin(), known.end(), [&name](const Option& o) {
       return std::any_of(o.names.begin(), o.names.end(), [&name](const QString& n) { return n.toLatin1() == name; });
     });
-    if (option == known.end()) return fail(Kind::kUnknownOption, {platform::printable(written)});
+    if (option == known.end()) return Complaint{Kind::kUnknownOption, {platform::printable(written)}};
     const QByteArray longName = option->names.last().toLatin1();
     const QString shown = dashed(longName);
     if (option->valueName.isEmpty()) {
-      if (equals >= 0) return fail(Kind::kSwitchWithValue, {shown, platform::printable(argument.mid(equals + 1))});
+      if (equals >= 0) return Complaint{Kind::kSwitchWithValue, {shown, platform::printable(argument.mid(equals + 1))}};
       given.insert(longName, QByteArray());
       continue;
     }
@@ -59,14 +57,30 @@ CommandLine parseCommandLine(const QByteArrayList& arguments) {
     } else if (i + 1 < arguments.size()) {
       value = arguments[++i];
     } else {
-      return fail(Kind::kValueMissing, {shown});
+      return Complaint{Kind::kValueMissing, {shown}};
     }
-    if (value.isEmpty()) return fail(Kind::kValueEmpty, {shown});
-    if (given.contains(longName)) return fail(Kind::kGivenTwice, {shown});
+    if (value.isEmpty()) return Complaint{Kind::kValueEmpty, {shown}};
+    if (given.contains(longName)) return Complaint{Kind::kGivenTwice, {shown}};
     given.insert(longName, value);
   }
+  return given;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const QByteArrayList& arguments) {
+  CommandLine result;
+  const auto fail = [&result](Complaint complaint) {
+    result.action = CommandLine::Action::Error;
+    result.error = complaintText(complaint);
+    result.complaint = std::move(complaint);
+    return result;
+  };
+  std::variant<Given, Complaint> collected = collect(arguments);
+  if (auto* complaint = std::get_if<Complaint>(&collected)) return fail(std::move(*complaint));
+  const Given& given = std::get<Given>(collected);
   const auto notAllowed = [&](const QByteArray& name) {
-    return fail(Kind::kValueNotAllowed, {dashed(name), platform::printable(given.value(name))});
+    return fail({Kind::kValueNotAllowed, {dashed(name), platform::printable(given.value(name))}});
   };
 
   // The language first: what is said from here on is said in it.
@@ -74,15 +88,10 @@ CommandLine parseCommandLine(const QByteArrayList& arguments) {
     result.language = i18n::languageOfCode(QString::fromLatin1(given.value("language")));
     if (!result.language) return notAllowed("language");
   }
-  if (given.contains("help")) {
-    result.action = CommandLine::Action::Help;
+  if (given.contains("help") || given.contains("version")) {
+    result.action = given.contains("help") ? CommandLine::Action::Help : CommandLine::Action::Version;
     return result;
   }
-  if (given.contains("version")) {
-    result.action = CommandLine::Action::Version;
-    return result;
-  }
-
   for (const optics::ControlEntry& control : optics::kControlTable) {
     const QByteArray name(control.option);
     if (!given.contains(name)) continue;
@@ -93,7 +102,7 @@ CommandLine parseCommandLine(const QByteArrayList& arguments) {
   }
   result.positions.narrowSlits = given.contains("narrow-slits");
   if (result.positions.narrowSlits && given.contains("slit-width")) {
-    return fail(Kind::kSlitWidthWithNarrowSlits, {platform::printable(given.value("slit-width"))});
+    return fail({Kind::kSlitWidthWithNarrowSlits, {platform::printable(given.value("slit-width"))}});
   }
   if (given.contains("zoom")) {
     const QByteArray value = given.value("zoom");

@@ -211,7 +211,7 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
     <name>platform</name>
     <message>
         <source>nie ma platformy „%1” z QT_QPA_PLATFORM; dostępne: %2.</source>
-        <translation>there is no platform “%1” of QT_QPA_PLATFORM; there are: %2.</translation>
+        <translation>QT_QPA_PLATFORM names no platform “%1”; there are: %2.</translation>
     </message>
     <message>
         <source>”, „</source>
@@ -287,7 +287,7 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
     </message>
     <message>
         <source>urządzenie albo gniazdo nie przyjmuje zapisu</source>
-        <translation>the device or socket takes nothing written</translation>
+        <translation>the device or socket does not take writing</translation>
     </message>
     <message>
         <source>błąd wejścia/wyjścia</source>
@@ -338,7 +338,7 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
     </message>
     <message>
         <source>szczeliny wąskie wobec długości fali (a &lt;&lt; λ)</source>
-        <translation>slits narrow against the wavelength (a &lt;&lt; λ)</translation>
+        <translation>slits much narrower than the wavelength (a &lt;&lt; λ)</translation>
     </message>
     <message>
         <source>okno N razy większe: 1, 2, 3 albo 4 (bez opcji: jak ostatnio)</source>
@@ -402,7 +402,7 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
     </message>
     <message>
         <source>opcja „--slit-width”: wartość „%1” nie ma znaczenia przy „--narrow-slits”, gdzie szczeliny są wąskie wobec długości fali</source>
-        <translation>option “--slit-width”: the value “%1” means nothing beside “--narrow-slits”, where the slits are narrow against the wavelength</translation>
+        <translation>option “--slit-width”: the value “%1” has no meaning with “--narrow-slits”, where the slits are much narrower than the wavelength</translation>
     </message>
     <message>
         <source>Użycie: lumora [opcje]

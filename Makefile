@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 # Under CI (CI=true, as .ci/run runs) a compiler warning fails the build.
 WERROR = -DLUMORA_WERROR=$(if $(filter-out 0 false,$(CI)),ON,OFF)
 
-.PHONY: run test sanitize build package deps deps-package deps-test configure bench soak clean
+.PHONY: run test sanitize lint build package deps deps-package deps-test configure bench soak clean
 .PHONY: prove-model cross-arm64 test-arm64 package-arm64 deps-arm64
 
 run: deps build
@@ -21,6 +21,12 @@ sanitize: deps-test
 	cmake --build --preset debug -j $(JOBS)
 	ctest --preset debug -j $(JOBS)
 
+# The code's habits: format, clang-tidy (function size among them), no
+# include cycle, short commit subjects.
+lint: deps-test
+	cmake --preset default -DLUMORA_BUILD_TESTS=ON
+	scripts/lint build
+
 bench: deps-test
 	cmake --preset default -DLUMORA_BUILD_TESTS=ON
 	cmake --build --preset default -j $(JOBS) --target lumora_bench lumora_feel_bench minimal_window lumora
@@ -29,6 +35,7 @@ bench: deps-test
 
 # Long random use of the real window on the normal and the sanitizer build;
 # on the normal one the resident set may grow by at most 2 MiB after warm-up.
+# Then the model over every setting and the Help windows' resident set.
 SOAK_EVENTS ?= 20000
 soak: deps-test
 	cmake --preset default -DLUMORA_BUILD_TESTS=ON
@@ -41,8 +48,12 @@ soak: deps-test
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ./build-debug/tests/xdrive/lumora_random_use ./build-debug/lumora --events $(SOAK_EVENTS) || status=1; \
 	exit $$status
-	cmake --build --preset default -j $(JOBS) --target model_soak_test
+	cmake --build --preset default -j $(JOBS) --target model_soak_test help_windows_memory_test
 	./build/tests/model_soak_test
+	# The Help windows opened hundreds of times, offscreen and on an X
+	# server, where each opening paints more: the resident set stays flat.
+	QT_QPA_PLATFORM=offscreen ./build/tests/help_windows_memory_test
+	tests/support/xvfb_run.sh 1024x768 env QT_QPA_PLATFORM=xcb ./build/tests/help_windows_memory_test
 
 # The double model against the former 80-bit one at every setting the
 # controls allow, on two threads: about an hour; x86-64 only, where long

@@ -11,19 +11,12 @@
 #include <vector>
 
 #include "look/color.h"
-#include "look/fonts.h"
+#include "render/raster.h"
+#include "render/text_recorder.h"
 
 namespace render {
 
 class Bitmap;
-
-struct Point {
-  int x = 0;
-  int y = 0;
-  friend constexpr bool operator==(Point, Point) = default;
-};
-
-using look::Color;
 
 struct Pen {
   Color color = look::kBlack;
@@ -34,41 +27,6 @@ struct Pen {
 // with it.
 struct Brush {
   Color color = look::kWhite;
-};
-
-struct Font {
-  QString name = look::kWindowFont.faceName();
-  // Negative: the character height (em) in pixels. Positive: the cell height
-  // (ascent + descent) in pixels.
-  int height = look::kWindowFont.height;
-  Color color = look::kWindowText;
-};
-
-// A text cell as a canvas painted it.
-struct TextRun {
-  QRect cell;        // in the pixels of the surface it was recorded for
-  QString text;      // as given to textOut
-  Font font;         // face, height and colour as the canvas had them
-  Color background;  // the brush colour the cell was filled with
-  QRegion shown;     // the part of the cell no later drawing has painted over
-};
-
-// The texts that show on a surface: the text cells a canvas paints while it
-// records, with those of the bitmaps copied onto it, less what later
-// drawings paint over (for lines and shapes, their bounding boxes). A text
-// painted over entirely is dropped, so a recorder kept for the life of a
-// surface holds only the texts that show on it, in the order drawn.
-class TextRecorder {
- public:
-  const std::vector<TextRun>& runs() const { return runs_; }
-  void clear() { runs_.clear(); }
-
- private:
-  friend class Canvas;
-  void paintedOver(const QRect& area);
-  void add(TextRun run, const QRect& bounds);
-
-  std::vector<TextRun> runs_;
 };
 
 enum class MapMode {
@@ -151,28 +109,17 @@ class Canvas {
   Point toDevice(int x, int y) const;
   TextCell layoutText(const QString& text) const;
 
-  // Raster primitives in device pixels, each clipped to the image. They
-  // write through the pixel pointer that prepareWrite() takes at the start of
-  // every drawing call, so the image is detached once per call, not per pixel.
-  void prepareWrite();
-  QRgb* row(int y) const { return bits_ + y * stride_; }
-  void plot(int x, int y, Color c);
-  void fillSpan(int y, int x0, int x1, Color c);  // columns x0 .. x1 - 1
-  void fillRect(int x0, int y0, int x1, int y1, Color c);
-  void stampPen(int x, int y, bool acrossRows);
-  void strokeLine(Point from, Point to, bool paintEnd = false);
-  void fillPolygon(std::span<const Point> vertices);
-  // Tells the recorder, if any, that the drawing about to be made may paint
-  // the device pixels in area.
-  void paintingOver(const QRect& area) {
-    if (recorder_ != nullptr) recorder_->paintedOver(area);
-  }
-  void paintingOverStroke(std::span<const Point> devicePoints);
+  // Every drawing call starts here with the device pixels it may paint:
+  // the recorder, if any, learns that the texts there are painted over, and
+  // the raster it gets detaches the image once for the whole call.
+  Raster paint(const QRect& deviceArea);
+  // The bounding box of a path through the points, widened by the pen on
+  // every side.
+  QRect strokeBounds(std::span<const Point> devicePoints) const;
+  void strokeLine(Raster& raster, Point from, Point to, bool paintEnd = false);
 
   QImage* image_;
   TextRecorder* recorder_ = nullptr;
-  QRgb* bits_ = nullptr;
-  qsizetype stride_ = 0;  // pixels per row
   Point pos_{};
   MapMode mapMode_ = MapMode::Text;
   QSize windowExt_{1, 1};

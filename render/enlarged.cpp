@@ -36,6 +36,27 @@ void enlarge(const QImage& source, const QRect& area, int factor, QImage& target
   }
 }
 
+namespace {
+
+// Widens [left, right] to take in the pixels of columns first..last of one
+// row that differ; only what lies outside the span is looked at.
+void widenToDifferences(const QRgb* was, const QRgb* is, int first, int last, int& left, int& right) {
+  for (int x = first; x < left && x <= last; ++x) {
+    if (was[x] != is[x]) {
+      left = x;
+      break;
+    }
+  }
+  for (int x = last; x > right && x >= first; --x) {
+    if (was[x] != is[x]) {
+      right = x;
+      break;
+    }
+  }
+}
+
+}  // namespace
+
 QRegion differingBands(const QImage& before, const QImage& after, const QRegion& area, int bandRows) {
   QRegion out;
   const QRect bounds = area.boundingRect() & after.rect() & before.rect();
@@ -45,20 +66,8 @@ QRegion differingBands(const QImage& before, const QImage& after, const QRegion&
     int right = bounds.left() - 1;
     for (const QRect& r : band) {
       for (int y = r.top(); y <= r.bottom(); ++y) {
-        const QRgb* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-        const QRgb* is = reinterpret_cast<const QRgb*>(after.constScanLine(y));
-        for (int x = r.left(); x < left && x <= r.right(); ++x) {
-          if (was[x] != is[x]) {
-            left = x;
-            break;
-          }
-        }
-        for (int x = r.right(); x > right && x >= r.left(); --x) {
-          if (was[x] != is[x]) {
-            right = x;
-            break;
-          }
-        }
+        widenToDifferences(reinterpret_cast<const QRgb*>(before.constScanLine(y)),
+                           reinterpret_cast<const QRgb*>(after.constScanLine(y)), r.left(), r.right(), left, right);
       }
     }
     if (left <= right) out += band & QRect(left, top, right - left + 1, bandRows);

@@ -156,7 +156,8 @@ def check(window, events):
     events.clear()
     named(window, pyatspi.ROLE_SLIDER, BARS[0]).queryValue().currentValue = 500.0
     check_state(window, 500, "500 [nm]", "zielone", "3.8")
-    pump(0.5)
+    announced = [("accessible-value", BARS[0]), ("accessible-description", PICTURE), ("accessible-name", "500 [nm]")]
+    wait_for(lambda: all(event in events for event in announced))
     print("announced: %r" % events)
     expect(("accessible-value", BARS[0]) in events, "no value change announced: %r" % events)
     expect(("accessible-description", PICTURE) in events, "no new description of the picture announced: %r" % events)

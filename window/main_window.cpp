@@ -252,7 +252,7 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::buildZoomActions() {
-  const auto make = [this](const QString& text, QList<QKeySequence> keys, auto handler) {
+  const auto make = [this](const QString& text, const QList<QKeySequence>& keys, auto handler) {
     auto* action = new QAction(text, this);
     action->setShortcuts(keys);
     action->setShortcutVisibleInContextMenu(true);

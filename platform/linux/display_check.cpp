@@ -37,7 +37,7 @@ std::mutex heldMutex;
 std::vector<HeldMessage> held;
 
 QString displayName() {
-  const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+  QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
   const QString x = qEnvironmentVariable("DISPLAY");
   if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("wayland")) && !wayland.isEmpty()) {
     return wayland;

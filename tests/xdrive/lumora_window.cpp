@@ -1,5 +1,6 @@
 #include "tests/xdrive/lumora_window.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace xdrive {
@@ -51,9 +52,15 @@ LumoraWindow::LumoraWindow(XConnection& x, const std::string& display, const std
 
 QPoint LumoraWindow::inWindow(QPoint client) const { return QPoint(0, menuHeight_) + client * level_; }
 
-QPoint LumoraWindow::atClient(QPoint p) const { return window_.geometry.topLeft() + inWindow(p); }
+QPoint LumoraWindow::topLeft() const {
+  // Where it stands now: a window manager or the user may have moved it.
+  const QRect now = x_.geometryOf(window_.id);
+  return now.isNull() ? window_.geometry.topLeft() : now.topLeft();
+}
 
-QPoint LumoraWindow::atWindow(QPoint p) const { return window_.geometry.topLeft() + p; }
+QPoint LumoraWindow::atClient(QPoint p) const { return topLeft() + inWindow(p); }
+
+QPoint LumoraWindow::atWindow(QPoint p) const { return topLeft() + p; }
 
 QImage LumoraWindow::grabClient(const QRect& area) {
   return x_.grab(window_.id, QRect(inWindow(area.topLeft()), area.size() * level_));
@@ -63,7 +70,10 @@ QPoint LumoraWindow::menuCaption(int index) {
   if (captions_.empty()) {
     // Columns with dark pixels in the middle band of the bar are caption
     // text; a gap wider than any inside a word separates two captions.
-    const QImage bar = x_.grab(window_.id, QRect(0, 0, kClientWidth, menuHeight_));
+    // The part of the bar on the screen: a window larger than its screen
+    // reaches past it.
+    const int shown = std::min(kClientWidth, x_.screen().right() + 1 - topLeft().x());
+    const QImage bar = x_.grab(window_.id, QRect(0, 0, shown, menuHeight_));
     if (bar.isNull()) throw DriverError("cannot read the menu bar");
     int start = -1;
     int lastDark = -100;

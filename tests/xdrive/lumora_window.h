@@ -44,8 +44,7 @@ inline constexpr std::array<QPoint, 2> kOptionPlaces{
     render::kSlitWidthOptionArea.topLeft() + render::kOptionItemAreas[0].topLeft() + QPoint(34, 11),
     render::kSlitWidthOptionArea.topLeft() + render::kOptionItemAreas[1].topLeft() + QPoint(18, 11)};
 
-// The pictures: chart, strip (with its hidden bottom row) and figure.
-inline constexpr std::array<QRect, 3> kPictureAreas{render::kChartArea, render::kStripArea, render::kFigureArea};
+using render::kPictureAreas;
 
 // A running program with its main window found.
 class LumoraWindow {
@@ -81,6 +80,7 @@ class LumoraWindow {
   std::vector<TopLevel> ownWindows();
 
  private:
+  QPoint topLeft() const;
   XConnection& x_;
   std::unique_ptr<Process> process_;
   TopLevel window_;

@@ -58,6 +58,11 @@ QString pictureDescription(const optics::Experiment& e, const QLocale& locale) {
                             " Obwiednia dyfrakcyjna przygasza prążki ku brzegom: jej pierwsze ciemne pasmo leży "
                             "%1 cm od środka po obu stronach, a prążki dalej są znacznie słabsze.")
                 .arg(render::centimetresText(envelopeMm, locale));
+    // Why the measured peaks and the marks of the orders differ.
+    text += i18n::translate("a11y",
+                            " Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc "
+                            "ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, "
+                            "brak na obrazie.");
   } else {
     text += i18n::translate("a11y",
                             " Obwiednia dyfrakcyjna przygasza prążki ku brzegom ekranu; jej pierwsze ciemne pasmo "

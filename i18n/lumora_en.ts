@@ -51,6 +51,10 @@
         <source> Obwiednia dyfrakcyjna przygasza prążki ku brzegom ekranu; jej pierwsze ciemne pasmo wypadłoby %1 cm od środka, poza brzegiem ekranu, który sięga %2 cm w każdą stronę.</source>
         <translation> The diffraction envelope dims the fringes towards the edges of the screen; its first dark band would fall %1 cm from the centre, beyond the edge of the screen, which reaches %2 cm either way.</translation>
     </message>
+    <message>
+        <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
+        <translation> The envelope shifts the peaks of the bright fringes slightly towards the centre from the places of their orders (β = mπ), and an order whose place falls in its dark band is missing from the picture.</translation>
+    </message>
 </context>
 <context>
     <name>info</name>
@@ -108,6 +112,10 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Skróty i pomiary</source>
+        <translation>Keys and measuring</translation>
+    </message>
 </context>
 <context>
     <name>measuring</name>
@@ -142,6 +150,98 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
     <message>
         <source>Pokaż rzędy prążków</source>
         <translation>Show fringe orders</translation>
+    </message>
+    <message>
+        <source>maksimum</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>%1, maksimum jasnego prążka</source>
+        <translation>%1, maximum of a bright fringe</translation>
+    </message>
+    <message>
+        <source>kursor o 1 mm w lewo</source>
+        <translation>cursor 1 mm to the left</translation>
+    </message>
+    <message>
+        <source>kursor o 1 mm w prawo</source>
+        <translation>cursor 1 mm to the right</translation>
+    </message>
+    <message>
+        <source>kursor o 1 cm w lewo</source>
+        <translation>cursor 1 cm to the left</translation>
+    </message>
+    <message>
+        <source>kursor o 1 cm w prawo</source>
+        <translation>cursor 1 cm to the right</translation>
+    </message>
+    <message>
+        <source>kursor na lewy brzeg ekranu</source>
+        <translation>cursor to the left edge of the screen</translation>
+    </message>
+    <message>
+        <source>kursor na prawy brzeg ekranu</source>
+        <translation>cursor to the right edge of the screen</translation>
+    </message>
+    <message>
+        <source>kursor na poprzednie maksimum krzywej</source>
+        <translation>cursor to the previous maximum of the curve</translation>
+    </message>
+    <message>
+        <source>kursor na następne maksimum krzywej</source>
+        <translation>cursor to the next maximum of the curve</translation>
+    </message>
+    <message>
+        <source>początek linijki przy kursorze, drugi raz jej koniec</source>
+        <translation>the ruler&apos;s start at the cursor, a second time its end</translation>
+    </message>
+    <message>
+        <source>wskaźnik nad wykresem lub ekranem</source>
+        <translation>pointer over the chart or the screen</translation>
+    </message>
+    <message>
+        <source>odczyt położenia x i natężenia I/I₀, przy maksimum jego rząd m</source>
+        <translation>reads the position x and the intensity I/I₀, at a maximum its order m</translation>
+    </message>
+    <message>
+        <source>przeciągnięcie lewym przyciskiem</source>
+        <translation>dragging with the left button</translation>
+    </message>
+    <message>
+        <source>linijka: długość Δx i liczba odstępów prążków λL/d</source>
+        <translation>ruler: length Δx and the number of fringe spacings λL/d</translation>
+    </message>
+    <message>
+        <source>przeciągnięcie z wciśniętym Shift</source>
+        <translation>dragging with Shift held</translation>
+    </message>
+    <message>
+        <source>końce linijki na maksimach krzywej</source>
+        <translation>the ruler&apos;s ends on maxima of the curve</translation>
+    </message>
+    <message>
+        <source>kliknięcie wykresu z wciśniętym Ctrl</source>
+        <translation>clicking the chart with Ctrl held</translation>
+    </message>
+    <message>
+        <source>kursor w tym miejscu; zostaje, gdy zmieniasz parametry</source>
+        <translation>the cursor at that place; it stays while you change the parameters</translation>
+    </message>
+    <message>
+        <source>kliknięcie obok obrazów</source>
+        <translation>clicking beside the pictures</translation>
+    </message>
+    <message>
+        <source>usuwa linijkę</source>
+        <translation>removes the ruler</translation>
+    </message>
+    <message>
+        <source>Odczyt pod wskaźnikiem</source>
+        <translation>Reading under the pointer</translation>
+    </message>
+    <message>
+        <source>Kursor pomiarowy (gdy obrazy mają fokus, po Ctrl+M)</source>
+        <translation>Measuring cursor (when the pictures have the focus, after Ctrl+M)</translation>
     </message>
 </context>
 <context>
@@ -563,6 +663,88 @@ command “Quit”, 2 for a wrong call, no display or a file that cannot be writ
     <message>
         <source>Pełny ekran</source>
         <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>o jeden krok w dół</source>
+        <translation>one step down</translation>
+    </message>
+    <message>
+        <source>o jeden krok w górę</source>
+        <translation>one step up</translation>
+    </message>
+    <message>
+        <source>o duży krok w dół</source>
+        <translation>one large step down</translation>
+    </message>
+    <message>
+        <source>o duży krok w górę</source>
+        <translation>one large step up</translation>
+    </message>
+    <message>
+        <source>najmniejsza wartość</source>
+        <translation>smallest value</translation>
+    </message>
+    <message>
+        <source>największa wartość</source>
+        <translation>largest value</translation>
+    </message>
+    <message>
+        <source>Skróty i pomiary</source>
+        <translation>Keys and measuring</translation>
+    </message>
+    <message>
+        <source>Dopasuj do ekranu</source>
+        <translation>Fit to screen</translation>
+    </message>
+    <message>
+        <source>Pełny ekran.
+Esc albo F11 – powrót do okna.</source>
+        <translation>Full screen.
+Esc or F11 – back to the window.</translation>
+    </message>
+    <message>
+        <source>Spacja</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Polecenia</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>usuwa linijkę, potem kursor pomiarowy, potem wychodzi z pełnego ekranu</source>
+        <translation>removes the ruler, then the measuring cursor, then leaves full screen</translation>
+    </message>
+    <message>
+        <source>Suwaki λ, d, L, a (wybrane klawiszem Tab)</source>
+        <translation>Scroll bars λ, d, L, a (chosen with the Tab key)</translation>
+    </message>
+    <message>
+        <source>następna albo poprzednia kontrolka</source>
+        <translation>next or previous control</translation>
+    </message>
+    <message>
+        <source>Mysz na obrazach</source>
+        <translation>Mouse on the pictures</translation>
+    </message>
+    <message>
+        <source>prawy przycisk na obrazach, klawisz Menu</source>
+        <translation>right button on the pictures, the Menu key</translation>
+    </message>
+    <message>
+        <source>menu obrazów: kopiowanie, zapis, pomiary, powiększenie</source>
+        <translation>the pictures&apos; menu: copying, saving, measuring, zoom</translation>
+    </message>
+    <message>
+        <source>Menu obrazów, bez klawiszy</source>
+        <translation>Pictures&apos; menu, without keys</translation>
+    </message>
+    <message>
+        <source>miejsca rzędów β = mπ i ciemne pasy obwiedni na wykresie</source>
+        <translation>the places of the orders β = mπ and the envelope&apos;s dark bands on the chart</translation>
+    </message>
+    <message>
+        <source>etykieta i linia pod wskaźnikiem myszy</source>
+        <translation>label and line under the mouse pointer</translation>
     </message>
 </context>
 </TS>

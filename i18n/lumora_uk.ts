@@ -51,6 +51,10 @@
         <source> Obwiednia dyfrakcyjna przygasza prążki ku brzegom ekranu; jej pierwsze ciemne pasmo wypadłoby %1 cm od środka, poza brzegiem ekranu, który sięga %2 cm w każdą stronę.</source>
         <translation> Дифракційна обвідна притлумлює смуги до країв екрана; її перша темна смуга припала б на %1 см від центру, за краєм екрана, який сягає %2 см в обидва боки.</translation>
     </message>
+    <message>
+        <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
+        <translation> Обвідна трохи зсуває вершини світлих смуг до центру відносно місць їхніх порядків (β = mπ), а порядку, місце якого припадає на її темну смугу, на зображенні немає.</translation>
+    </message>
 </context>
 <context>
     <name>info</name>
@@ -108,6 +112,10 @@ Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizy
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Skróty i pomiary</source>
+        <translation>Клавіші та вимірювання</translation>
+    </message>
 </context>
 <context>
     <name>measuring</name>
@@ -142,6 +150,98 @@ Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizy
     <message>
         <source>Pokaż rzędy prążków</source>
         <translation>Показати порядки смуг</translation>
+    </message>
+    <message>
+        <source>maksimum</source>
+        <translation>максимум</translation>
+    </message>
+    <message>
+        <source>%1, maksimum jasnego prążka</source>
+        <translation>%1, максимум світлої смуги</translation>
+    </message>
+    <message>
+        <source>kursor o 1 mm w lewo</source>
+        <translation>курсор на 1 мм ліворуч</translation>
+    </message>
+    <message>
+        <source>kursor o 1 mm w prawo</source>
+        <translation>курсор на 1 мм праворуч</translation>
+    </message>
+    <message>
+        <source>kursor o 1 cm w lewo</source>
+        <translation>курсор на 1 см ліворуч</translation>
+    </message>
+    <message>
+        <source>kursor o 1 cm w prawo</source>
+        <translation>курсор на 1 см праворуч</translation>
+    </message>
+    <message>
+        <source>kursor na lewy brzeg ekranu</source>
+        <translation>курсор на лівий край екрана</translation>
+    </message>
+    <message>
+        <source>kursor na prawy brzeg ekranu</source>
+        <translation>курсор на правий край екрана</translation>
+    </message>
+    <message>
+        <source>kursor na poprzednie maksimum krzywej</source>
+        <translation>курсор на попередній максимум кривої</translation>
+    </message>
+    <message>
+        <source>kursor na następne maksimum krzywej</source>
+        <translation>курсор на наступний максимум кривої</translation>
+    </message>
+    <message>
+        <source>początek linijki przy kursorze, drugi raz jej koniec</source>
+        <translation>початок лінійки біля курсора, вдруге — її кінець</translation>
+    </message>
+    <message>
+        <source>wskaźnik nad wykresem lub ekranem</source>
+        <translation>вказівник над графіком або екраном</translation>
+    </message>
+    <message>
+        <source>odczyt położenia x i natężenia I/I₀, przy maksimum jego rząd m</source>
+        <translation>показ положення x та інтенсивності I/I₀, біля максимуму — його порядок m</translation>
+    </message>
+    <message>
+        <source>przeciągnięcie lewym przyciskiem</source>
+        <translation>перетягування лівою кнопкою</translation>
+    </message>
+    <message>
+        <source>linijka: długość Δx i liczba odstępów prążków λL/d</source>
+        <translation>лінійка: довжина Δx і кількість відстаней між смугами λL/d</translation>
+    </message>
+    <message>
+        <source>przeciągnięcie z wciśniętym Shift</source>
+        <translation>перетягування з натиснутою Shift</translation>
+    </message>
+    <message>
+        <source>końce linijki na maksimach krzywej</source>
+        <translation>кінці лінійки на максимумах кривої</translation>
+    </message>
+    <message>
+        <source>kliknięcie wykresu z wciśniętym Ctrl</source>
+        <translation>клацання на графіку з натиснутою Ctrl</translation>
+    </message>
+    <message>
+        <source>kursor w tym miejscu; zostaje, gdy zmieniasz parametry</source>
+        <translation>курсор у цьому місці; він лишається, коли ви змінюєте параметри</translation>
+    </message>
+    <message>
+        <source>kliknięcie obok obrazów</source>
+        <translation>клацання поза зображеннями</translation>
+    </message>
+    <message>
+        <source>usuwa linijkę</source>
+        <translation>прибирає лінійку</translation>
+    </message>
+    <message>
+        <source>Odczyt pod wskaźnikiem</source>
+        <translation>Показ під вказівником</translation>
+    </message>
+    <message>
+        <source>Kursor pomiarowy (gdy obrazy mają fokus, po Ctrl+M)</source>
+        <translation>Вимірювальний курсор (коли зображення мають фокус, після Ctrl+M)</translation>
     </message>
 </context>
 <context>
@@ -563,6 +663,88 @@ Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu
     <message>
         <source>Pełny ekran</source>
         <translation>На весь екран</translation>
+    </message>
+    <message>
+        <source>o jeden krok w dół</source>
+        <translation>на один крок униз</translation>
+    </message>
+    <message>
+        <source>o jeden krok w górę</source>
+        <translation>на один крок угору</translation>
+    </message>
+    <message>
+        <source>o duży krok w dół</source>
+        <translation>на великий крок униз</translation>
+    </message>
+    <message>
+        <source>o duży krok w górę</source>
+        <translation>на великий крок угору</translation>
+    </message>
+    <message>
+        <source>najmniejsza wartość</source>
+        <translation>найменше значення</translation>
+    </message>
+    <message>
+        <source>największa wartość</source>
+        <translation>найбільше значення</translation>
+    </message>
+    <message>
+        <source>Skróty i pomiary</source>
+        <translation>Клавіші та вимірювання</translation>
+    </message>
+    <message>
+        <source>Dopasuj do ekranu</source>
+        <translation>Припасувати до екрана</translation>
+    </message>
+    <message>
+        <source>Pełny ekran.
+Esc albo F11 – powrót do okna.</source>
+        <translation>На весь екран.
+Esc або F11 – назад до вікна.</translation>
+    </message>
+    <message>
+        <source>Spacja</source>
+        <translation>Пропуск</translation>
+    </message>
+    <message>
+        <source>Polecenia</source>
+        <translation>Команди</translation>
+    </message>
+    <message>
+        <source>usuwa linijkę, potem kursor pomiarowy, potem wychodzi z pełnego ekranu</source>
+        <translation>прибирає лінійку, потім вимірювальний курсор, потім виходить із повноекранного режиму</translation>
+    </message>
+    <message>
+        <source>Suwaki λ, d, L, a (wybrane klawiszem Tab)</source>
+        <translation>Смуги прокручування λ, d, L, a (вибрані клавішею Tab)</translation>
+    </message>
+    <message>
+        <source>następna albo poprzednia kontrolka</source>
+        <translation>наступний або попередній елемент керування</translation>
+    </message>
+    <message>
+        <source>Mysz na obrazach</source>
+        <translation>Миша на зображеннях</translation>
+    </message>
+    <message>
+        <source>prawy przycisk na obrazach, klawisz Menu</source>
+        <translation>права кнопка на зображеннях, клавіша Menu</translation>
+    </message>
+    <message>
+        <source>menu obrazów: kopiowanie, zapis, pomiary, powiększenie</source>
+        <translation>меню зображень: копіювання, збереження, вимірювання, масштаб</translation>
+    </message>
+    <message>
+        <source>Menu obrazów, bez klawiszy</source>
+        <translation>Меню зображень, без клавіш</translation>
+    </message>
+    <message>
+        <source>miejsca rzędów β = mπ i ciemne pasy obwiedni na wykresie</source>
+        <translation>місця порядків β = mπ і темні смуги обвідної на графіку</translation>
+    </message>
+    <message>
+        <source>etykieta i linia pod wskaźnikiem myszy</source>
+        <translation>підпис і лінія під вказівником миші</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
 #include <array>
@@ -34,6 +35,7 @@
 #include "i18n/translation.h"
 #include "info/about_window.h"
 #include "info/description_window.h"
+#include "info/info_window.h"
 #include "info/rich_text.h"
 #include "look/fonts.h"
 #include "look/zoom.h"
@@ -69,6 +71,7 @@ struct Words {
   const char* help;
   const char* description;
   const char* about;
+  const char* shortcuts;  // Help's third item and the title of its window
   std::array<const char*, 4> captions;
   const char* options;
   const char* adjustable;
@@ -92,6 +95,7 @@ const Words kWords[] = {
      "Pomoc",
      "Opis programu",
      "O programie",
+     "Skróty i pomiary",
      {"długość fali ", "odległość szczelin d =", "odległość od ekranu L =", "szerrokość szczelin a ="},
      "Opcje",
      "a  regulowane",
@@ -100,8 +104,8 @@ const Words kWords[] = {
      "Natężenie",
      "Obraz doświadczenia",
      "Światło jest fioletowe. Jasne prążki",
-     {"Kopiuj obraz", "Zapisz obraz…", "Zapisz dane…", "", "Pomiar", "Pokaż rzędy prążków", "", "Powiększ", "Pomniejsz",
-      "Rzeczywista wielkość", "Pełny ekran", "", "Język / Language"},
+     {"Kopiuj obraz", "Zapisz obraz…", "Zapisz dane…", "", "Pomiar", "Pokaż rzędy prążków", "Odczyt pod wskaźnikiem",
+      "", "Powiększ", "Pomniejsz", "Rzeczywista wielkość", "Dopasuj do ekranu", "Pełny ekran", "", "Język / Language"},
      "Użycie: lumora [opcje]",
      "x [mm],natężenie względne,wiersz wykresu,kolor paska",
      "x = 1,2 cm (12 mm)",
@@ -113,6 +117,7 @@ const Words kWords[] = {
      "Help",
      "Program description",
      "About",
+     "Keys and measuring",
      {"wavelength", "slit spacing d =", "distance to screen L =", "slit width a ="},
      "Options",
      "a  adjustable",
@@ -121,8 +126,8 @@ const Words kWords[] = {
      "Intensity",
      "Picture of the experiment",
      "The light is violet. Bright fringes",
-     {"Copy picture", "Save picture…", "Save data…", "", "Measure", "Show fringe orders", "", "Zoom in", "Zoom out",
-      "Actual size", "Full screen", "", "Language"},
+     {"Copy picture", "Save picture…", "Save data…", "", "Measure", "Show fringe orders", "Reading under the pointer",
+      "", "Zoom in", "Zoom out", "Actual size", "Fit to screen", "Full screen", "", "Language"},
      "Usage: lumora [options]",
      "x [mm],relative intensity,chart row,strip colour",
      "x = 1.2 cm (12 mm)",
@@ -134,6 +139,7 @@ const Words kWords[] = {
      "Довідка",
      "Опис програми",
      "Про програму",
+     "Клавіші та вимірювання",
      {"довж. хвилі", "між щілинами d =", "відстань до екрана L =", "ширина щілин a ="},
      "Параметри",
      "a  регульована",
@@ -142,8 +148,9 @@ const Words kWords[] = {
      "Інтенсивність",
      "Зображення досліду",
      "Світло фіолетове. Світлі смуги",
-     {"Копіювати зображення", "Зберегти зображення…", "Зберегти дані…", "", "Вимірювання", "Показати порядки смуг", "",
-      "Збільшити", "Зменшити", "Справжній розмір", "На весь екран", "", "Мова / Language"},
+     {"Копіювати зображення", "Зберегти зображення…", "Зберегти дані…", "", "Вимірювання", "Показати порядки смуг",
+      "Показ під вказівником", "", "Збільшити", "Зменшити", "Справжній розмір", "Припасувати до екрана",
+      "На весь екран", "", "Мова / Language"},
      "Використання: lumora [параметри]",
      "x [мм],відносна інтенсивність,рядок графіка,колір смуги",
      "x = 1,2 см (12 мм)",
@@ -215,9 +222,10 @@ TEST_P(Speaking, TheWindowItsMenusAndItsDrawings) {
   EXPECT_EQ(utf8(bar[1]->text()), w.help);
   ASSERT_NE(bar[1]->menu(), nullptr);
   const QList<QAction*> help = bar[1]->menu()->actions();
-  ASSERT_EQ(help.size(), 2);
+  ASSERT_EQ(help.size(), 3);
   EXPECT_EQ(utf8(help[0]->text()), w.description);
   EXPECT_EQ(utf8(help[1]->text()), w.about);
+  EXPECT_EQ(utf8(help[2]->text()), w.shortcuts);
   for (const QAction* a : window->menuBar()->actions()) EXPECT_FALSE(a->text().contains(QLatin1Char('&')));
 
   for (std::size_t i = 0; i < render::kControlPlaces.size(); ++i) {
@@ -341,6 +349,34 @@ TEST_P(Speaking, TheHelpWindowsWithTheirFormulas) {
   ASSERT_NE(terms, nullptr);
   EXPECT_EQ(terms->toPlainText().count(QLatin1Char('\n')), 9);
   EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("address"))->toolTip().isEmpty(), false);
+}
+
+// Help's list of keys and gestures, opened as F1 opens it: its title, the
+// window's commands by their names in the language, and no Polish row left.
+TEST_P(Speaking, TheKeysWindowInTheLanguage) {
+  const Words& w = GetParam();
+  QString title;
+  QString listed;
+  QTimer::singleShot(0, [&] {
+    auto* help = dynamic_cast<info::InfoWindow*>(QApplication::activeModalWidget());
+    ASSERT_NE(help, nullptr);
+    title = help->windowTitle();
+    if (auto* list = help->findChild<QTextEdit*>(QStringLiteral("shortcuts"))) listed = list->toPlainText();
+    help->accept();
+  });
+  QTest::keyClick(window.get(), Qt::Key_F1);
+  EXPECT_EQ(utf8(title), w.shortcuts);
+  ASSERT_FALSE(listed.isEmpty());
+  // The readings' toggle and the fitted zoom, as the pictures' menu names
+  // them.
+  for (const QString& command : {w.pictureMenu[6], w.pictureMenu[11]}) {
+    EXPECT_TRUE(listed.contains(command)) << utf8(command);
+  }
+  if (w.language != Language::kPolish) {
+    for (const QChar polish : QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ")) {
+      EXPECT_FALSE(listed.contains(polish)) << "a Polish text in: " << utf8(listed);
+    }
+  }
 }
 
 // The distribution terms show whole, nine lines unbroken in their box, at

@@ -43,7 +43,7 @@ void loadQts() {
 QString translate(const char* context, const char* source) {
   const State& s = state();
   if (s.program) {
-    const QString translated = s.program->translate(context, source);
+    QString translated = s.program->translate(context, source);
     if (!translated.isEmpty()) return translated;
   }
   return QString::fromUtf8(source);

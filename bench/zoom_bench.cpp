@@ -29,14 +29,15 @@ struct Painted : testing_support::PaintedSurface {
 };
 
 // A key press's share before the window's copy to the screen: the change
-// redraw with the texts recorded, then, at a zoom level, the bands where the
-// pictures differ enlarged and copied onto a window-sized picture.
+// redraw with the texts recorded, then, at a zoom level (in eighths: 8 is
+// 1, 25 the fitted 3.125), the bands where the pictures differ enlarged and
+// copied onto a window-sized picture.
 void BM_ChangeShownAt(benchmark::State& state) {
-  const int level = static_cast<int>(state.range(0));
+  const double level = static_cast<double>(state.range(0)) / 8;
   Painted painted;
   render::EnlargedSurface enlarged;
   if (level > 1) enlarged.rebuild(painted.surface.image(), painted.texts, level);
-  QImage window(render::kClientSize * level, QImage::Format_RGB32);
+  QImage window(look::zoomed(render::kClientSize, level), QImage::Format_RGB32);
   window.fill(0);
   bool odd = false;
   for (auto _ : state) {
@@ -56,7 +57,7 @@ void BM_ChangeShownAt(benchmark::State& state) {
     benchmark::DoNotOptimize(window.constBits());
   }
 }
-BENCHMARK(BM_ChangeShownAt)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangeShownAt)->Arg(8)->Arg(24)->Arg(12)->Arg(25)->Unit(benchmark::kMicrosecond);
 
 // The whole enlarged surface made anew, as after a change of level.
 void BM_EnlargeEverything(benchmark::State& state) {

@@ -72,6 +72,15 @@ Overlay::Label aboveRuler(int left, int right, int row, QString text) {
   return {QRect(QPoint(x, top), size), {std::move(text)}};
 }
 
+// A box moved up or down, as little as it takes, so that it leaves another
+// readable: the pointer's label never hides the cursor's.
+QRect clearOf(const QRect& box, const QRect& other) {
+  if (!box.intersects(other)) return box;
+  const QRect below = box.translated(0, other.bottom() + 2 - box.top());
+  if (below.bottom() <= kLabelRoom.bottom()) return below;
+  return box.translated(0, other.top() - 2 - box.bottom());
+}
+
 QRect verticalLine(int x) { return {x, kChartInside.top(), 1, kChartInside.height()}; }
 QRect markRect(int x) { return {x - 16, kChartInside.top(), 33, kChartInside.height()}; }
 QRect darkBandRect(int x) { return {x - 1, kChartInside.top(), 3, kChartInside.height()}; }
@@ -183,7 +192,10 @@ Overlay layOut(const State& state, const optics::Experiment& e, const QLocale& l
   if (state.pointer && !state.dragging && state.readings) {
     const QPoint p = *state.pointer;
     if (kChartArea.contains(p)) o.hairline = p.x();
-    o.labels.push_back(besidePoint(p, pointLabel(readPoint(e, ScreenAxis::xMmOf(p.x() - kChartArea.left())), locale)));
+    Overlay::Label label =
+        besidePoint(p, pointLabel(readPoint(e, ScreenAxis::xMmOf(p.x() - kChartArea.left())), locale));
+    if (!o.labels.empty()) label.box = clearOf(label.box, o.labels.front().box);
+    o.labels.push_back(std::move(label));
   }
   return o;
 }

@@ -170,4 +170,15 @@ TEST_F(FittedZoom, AWindowTakenToASmallerScreenDropsItsLevel) {
   EXPECT_GT(window->zoomLevel(), 3);
 }
 
+// On a screen Qt scales by 2, at the real size too: the pictures' pixels in
+// 2 × 2 blocks, their texts drawn at the device's resolution, not doubled.
+TEST_F(FittedZoom, OnAScaledScreenTextsAtTheDevicesResolutionAtOne) {
+  ASSERT_EQ(window->devicePixelRatioF(), 2.0) << "run on a screen scaled by 2";
+  ASSERT_EQ(window->zoomLevel(), 1);
+  const QImage shown = client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const testing_support::PaintedSurface painted(window->experiment(), QLocale());
+  EXPECT_EQ(testing_support::enlargedFaults(shown, window->clientImage(), 2, painted.texts),
+            std::vector<std::string>{});
+}
+
 }  // namespace

@@ -166,6 +166,28 @@ class View : public measuring::PictureView {
   Experiment experiment_;
 };
 
+// The pointer's label never hides the keyboard cursor's, wherever the
+// pointer reads, and both stay on the client area.
+TEST(Geometry, ThePointersLabelLeavesTheCursorsReadable) {
+  const Experiment e(ControlPositions{});
+  const QRect client(QPoint(0, 0), render::kClientSize);
+  for (const double cursorMm : {-180.0, -20.0, 0.0, 28.0, 180.0}) {
+    for (int x = render::kChartArea.left(); x <= render::kChartArea.right(); x += 3) {
+      for (const int y : {render::kChartArea.top() + 2, render::kChartArea.center().y(),
+                          render::kChartArea.bottom() - 2, render::kStripShownArea.center().y()}) {
+        measuring::State state;
+        state.cursorMm = cursorMm;
+        state.pointer = QPoint(x, y);
+        const measuring::Overlay overlay = measuring::layOut(state, e, QLocale::c());
+        ASSERT_EQ(overlay.labels.size(), 2u);
+        const QRect cursor = overlay.labels[0].box, pointer = overlay.labels[1].box;
+        EXPECT_FALSE(cursor.intersects(pointer)) << "cursor at " << cursorMm << " mm, pointer at " << x << "," << y;
+        EXPECT_TRUE(client.contains(pointer)) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(Geometry, SnapsAndStepsOfTheToolsLandOnTheDrawnMaxima) {
   QWidget area;
   area.resize(render::kClientSize);

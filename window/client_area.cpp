@@ -250,8 +250,6 @@ QRect ClientArea::toWidget(const QRect& clientArea) const {
 }
 
 double ClientArea::deviceFactor() const {
-  // At 1:1 a scaled screen shows the surface as Qt scales any picture.
-  if (level_ == 1) return 1;
   const double ratio = devicePixelRatioF();
   const double factor = level_ * ratio;
   // Device pixels one for one where they are whole; otherwise Qt scales the

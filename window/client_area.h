@@ -134,11 +134,11 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   // The part of a change (client pixels) to put on the screen, the enlarged
   // surface brought up to date for it.
   QRegion shownChange(const QRegion& changed);
-  // The enlarged surface's factor in device pixels: above 1:1, the level
-  // times the screen's own scale where that gives whole device pixels,
-  // otherwise the level.
+  // The enlarged surface's factor in device pixels: the level times the
+  // screen's own scale where that gives whole device pixels, so that texts
+  // are drawn at the device's resolution at 1 too; otherwise the level.
   double deviceFactor() const;
-  bool enlarges() const { return level_ != 1; }
+  bool enlarges() const { return deviceFactor() != 1; }
   // The enlarged surface made anew, or let go at 1:1.
   void enlargeAll();
   // Where the content's top-left corner belongs: centred when filling.

@@ -47,8 +47,9 @@ void ScrollBar::keyPressEvent(QKeyEvent* event) {
 
 void ScrollBar::paintEvent(QPaintEvent* event) {
   QScrollBar::paintEvent(event);
-  // As the radio buttons show it: once the keyboard has moved the focus.
-  if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  // Whenever the bar has the focus, from the start on too: the arrow keys
+  // change its quantity, and a class at a projector must see which.
+  if (!hasFocus()) return;
   // A dotted frame just inside the bar's edge, over its arrows and trough,
   // never over the drawings: the bar's own place is the limit. One line of
   // the level wide.

@@ -206,13 +206,15 @@ void locale(XConnection& x, const std::string& display, const char* lumora, cons
 }
 
 // At 1 the drawings are the render library's; at 2 the client area is an
-// exact 2x enlargement of the one at 1; at 1.25 and 1.5 every device pixel
+// exact 2x enlargement of the one at 1 outside its texts, which are drawn at
+// the screen's resolution; at 1.25 and 1.5 every device pixel
 // shows one of the logical pixels next to where it falls, so no part is
 // black, empty or stale. End on the focused wavelength bar (380 -> 760 nm)
 // redraws them at every factor.
 void scale(XConnection& x, const std::string& display, const char* lumora) {
-  const QImage start = drawnClient({1, 20, 170, 10, false}).image;
-  const QImage end = drawnClient({381, 20, 170, 10, false}).image;
+  const DrawnClient drawnStart = drawnClient({1, 20, 170, 10, false});
+  const QImage& start = drawnStart.image;
+  const DrawnClient drawnEnd = drawnClient({381, 20, 170, 10, false});
   QImage atOne;
   for (const double factor : {1.0, 2.0, 1.25, 1.5}) {
     const std::string name = "at " + QString::number(factor).toStdString();
@@ -231,13 +233,15 @@ void scale(XConnection& x, const std::string& display, const char* lumora) {
       atOne = client;
       compare(name + ", first paint", client, start, 1, kDrawings);
     } else if (factor == 2.0) {
-      compare(name + ", first paint against the picture at 1", client, atOne, 2, kDrawings);
+      compare(name + ", first paint against the picture at 1", client, atOne, 2, kDrawings, drawnStart.textCells);
     } else {
       compare(name + ", first paint", client, start, factor, kDrawings);
     }
     x.key(XK_End);
     handled(x, window->id, name);
-    compare(name + ", after End", clientOf(grabWindow(x, window->id), factor), end, factor, kDrawings);
+    const std::vector<QRect> texts = factor == 2.0 ? drawnEnd.textCells : std::vector<QRect>{};
+    compare(name + ", after End", clientOf(grabWindow(x, window->id), factor), drawnEnd.image, factor, kDrawings,
+            texts);
     x.requestClose(window->id);
     expectEnd(name, process, 0, "closing the window");
   }

@@ -98,8 +98,7 @@ class MeasuringUse {
     pace();
     measuring::State keyboard;
     keyboard.cursorMm = peakMm(4);
-    keyboard.ruler = measuring::State::Ruler{peakMm(1), peakMm(4),
-                                             measuring::kKeyboardRulerRow};
+    keyboard.ruler = measuring::State::Ruler{peakMm(1), peakMm(4), measuring::kKeyboardRulerRow};
     expect(keyboard, "keyboard-ruler");
     x_.key(XK_Escape);
     pace();

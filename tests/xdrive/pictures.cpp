@@ -17,8 +17,11 @@ DrawnClient drawnClient(const optics::ControlPositions& positions,
     for (std::size_t i = 0; i < readouts->size(); ++i) scene.readouts[i].text = (*readouts)[i];
   }
   render::ClientSurface surface;
+  render::TextRecorder texts;
+  surface.canvas().setTextRecorder(&texts);
   render::PaintProgramme(surface.canvas()).paintAll(scene);
-  DrawnClient drawn{surface.image().copy(), {}};
+  DrawnClient drawn{surface.image().copy(), {}, {}};
+  for (const render::TextRun& run : texts.runs()) drawn.textCells.push_back(run.cell);
   render::useReadoutFont(surface.canvas());
   for (std::size_t i = 0; i < drawn.readoutCells.size(); ++i) {
     const render::Readout& r = scene.readouts[i];

@@ -20,6 +20,7 @@ namespace xdrive {
 struct DrawnClient {
   QImage image;
   std::array<QRect, 4> readoutCells;  // where each read-out's text stands
+  std::vector<QRect> textCells;       // every text cell that shows
 };
 DrawnClient drawnClient(const optics::ControlPositions& positions,
                         const std::optional<std::array<QString, 4>>& readouts = std::nullopt);

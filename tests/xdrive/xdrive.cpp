@@ -76,12 +76,19 @@ int serverGone(Display*) {
 
 // ---------------------------------------------------------------- XServer
 
-XServer::XServer(int width, int height) {
+XServer::XServer(int width, int height)
+    : XServer({findInPath("Xvfb"), "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24",
+               "-nolisten", "tcp", "-noreset"},
+              {}) {}
+
+XServer::XServer(const std::vector<std::string>& command, const std::vector<std::string>& environment) {
   int fds[2];
   if (pipe(fds) != 0) throw DriverError("pipe failed");
-  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  const std::string fd = std::to_string(fds[1]);
-  const std::string xvfb = findInPath("Xvfb");
+  std::vector<std::string> words = command;
+  words.insert(words.begin() + 1, {"-displayfd", std::to_string(fds[1])});
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
   pid_ = fork();
   if (pid_ < 0) throw DriverError("fork failed");
   if (pid_ == 0) {
@@ -89,12 +96,12 @@ XServer::XServer(int width, int height) {
     close(fds[0]);
     redirect(STDOUT_FILENO, "/dev/null", O_WRONLY);
     redirect(STDERR_FILENO, "/dev/null", O_WRONLY);
-    execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-          "-noreset", static_cast<char*>(nullptr));
+    for (const std::string& e : environment) putenv(const_cast<char*>(e.c_str()));
+    execv(argv[0], argv.data());
     _exit(127);
   }
   close(fds[1]);
-  // Xvfb writes the display number once it accepts connections.
+  // The server writes the display number once it accepts connections.
   std::string number;
   pollfd p{fds[0], POLLIN, 0};
   const auto deadline = Clock::now() + std::chrono::seconds(20);
@@ -112,9 +119,24 @@ XServer::XServer(int width, int height) {
   if (number.empty()) {
     ::kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
-    throw DriverError("Xvfb did not start (is the xvfb package installed?)");
+    throw DriverError(words[0] + " did not start (are the xvfb and xserver-xephyr packages installed?)");
   }
   name_ = ":" + number;
+}
+
+ResizableXServer::Nested::Nested(const std::string& host, int width, int height)
+    : XServer({findInPath("Xephyr"), "-screen", std::to_string(width) + "x" + std::to_string(height), "-resizeable",
+               "-nolisten", "tcp", "-noreset"},
+              {"DISPLAY=" + host}) {}
+
+// The host is large enough for the nested screen's window at any size.
+ResizableXServer::ResizableXServer(int width, int height)
+    : host_(width + 64, height + 64), nested_(host_.name(), width, height) {}
+
+bool ResizableXServer::resize(int width, int height) const {
+  const std::string command =
+      "DISPLAY=" + name() + " xrandr -s " + std::to_string(width) + "x" + std::to_string(height) + " >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
 }
 
 XServer::~XServer() {

@@ -58,9 +58,31 @@ class XServer {
 
   const std::string& name() const { return name_; }  // ":N"
 
+ protected:
+  // Starts a server that writes its display number on -displayfd.
+  XServer(const std::vector<std::string>& command, const std::vector<std::string>& environment);
+
  private:
   pid_t pid_ = -1;
   std::string name_;
+};
+
+// A screen whose size changes as a projector plugged in changes it:
+// `xrandr -s 1024x768` on it works (Xvfb keeps its one size). A nested
+// Xephyr in a private Xvfb of its own.
+class ResizableXServer {
+ public:
+  ResizableXServer(int width, int height);
+  const std::string& name() const { return nested_.name(); }
+  // Sets the screen's size with xrandr; false when xrandr refuses it.
+  bool resize(int width, int height) const;
+
+ private:
+  struct Nested : XServer {
+    Nested(const std::string& host, int width, int height);
+  };
+  XServer host_;
+  Nested nested_;
 };
 
 // A child process on the given display, with QT_QPA_PLATFORM unset and its

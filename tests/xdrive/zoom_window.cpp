@@ -17,6 +17,9 @@
 //   lumora_zoom_window <lumora> settings a FIFO, a device node and a file of
 //                                        100 MB as the settings: level 1 in
 //                                        the normal time, no hang later
+//   lumora_zoom_window <lumora> plugged  2560 × 1440 at 3, then xrandr makes
+//                                        the screen 1024 × 768: level 1,
+//                                        centred; back to 2560 × 1440: 3
 //
 // Every picture shown is held against the 1:1 surface the render library
 // draws: outside the texts each pixel an exact block, the texts not blocks.
@@ -80,6 +83,18 @@ void checkPictures(const std::string& what, XConnection& x, unsigned long window
   const QImage shown = x.grab(window, QRect(origin, look::zoomed(render::kClientSize, factor)));
   if (shown.isNull()) {
     fail(what + ": cannot read the window");
+    return;
+  }
+  if (factor == 1) {
+    // At the real size the pictures are the surface's pixels, texts too.
+    for (const QRect& area : render::kPictureAreas) {
+      if (shown.copy(area) != expected.image().copy(area).convertToFormat(shown.format())) {
+        fail(what + ": the picture at " + text(area) + " is not the surface's");
+        std::printf("%s: shown as %s\n", what.c_str(), savePng(shown, "zoom-window-shown.png").c_str());
+        return;
+      }
+    }
+    std::printf("%s: the pictures are the surface's, pixel for pixel\n", what.c_str());
     return;
   }
   long compared = 0;
@@ -280,17 +295,28 @@ void projector(const std::string& lumora) {
   }
   if (ink < 50) fail("no note on how to leave full screen");
 
-  // Tab from the wavelength bar round the controls: each bar looks other
-  // focused than not.
+  // The wavelength bar has the focus from the start, and shows it: Tab
+  // takes it to the next bar, and both change their look.
   const auto barArea = [&](optics::Control c) {
     return look::zoomed(render::placeOf(c).bar, kFitted).translated(origin).adjusted(-2, -2, 2, 2);
   };
-  std::vector<QImage> unfocused;
-  for (const render::ControlPlace& c : render::kControlPlaces)
-    unfocused.push_back(x.grab(window.id(), barArea(c.control)));
-  // Shift+Tab then Tab: the focus comes back to the wavelength bar by keys.
-  x.key(XK_Tab, true);
+  const auto grabBars = [&] {
+    std::vector<QImage> bars;
+    for (const render::ControlPlace& c : render::kControlPlaces)
+      bars.push_back(x.grab(window.id(), barArea(c.control)));
+    return bars;
+  };
+  const std::vector<QImage> atStart = grabBars();
   x.key(XK_Tab);
+  settle(x, window.id());
+  std::vector<QImage> unfocused = grabBars();
+  if (unfocused[0] == atStart[0]) fail("the wavelength bar showed no focus at the start");
+  if (unfocused[1] == atStart[1]) fail("Tab showed no focus on the next bar");
+  // Each bar's look without the focus: the wavelength bar's now, the
+  // others' at the start.
+  for (std::size_t i = 1; i < unfocused.size(); ++i) unfocused[i] = atStart[i];
+  // Shift+Tab: the focus comes back to the wavelength bar by keys.
+  x.key(XK_Tab, true);
   settle(x, window.id());
   std::vector<bool> seen(render::kControlPlaces.size(), false);
   for (int press = 0; press < 8; ++press) {
@@ -309,6 +335,49 @@ void projector(const std::string& lumora) {
   x.key(XK_Escape);
   x.requestClose(window.id());
   window.process().waitExit(20000);
+}
+
+// A projector plugged in under a window at 3: the screen shrinks to
+// 1024 × 768, the window drops to the largest level that fits there and is
+// centred on it; zooming out is not refused; the choice comes back with
+// the large screen.
+void plugged(const std::string& lumora) {
+  ResizableXServer server(2560, 1440);
+  XConnection x(server.name());
+  QTemporaryDir configuration;
+  LumoraWindow window(x, server.name(), lumora, 60000, {"--zoom", "3"}, {ownConfiguration(configuration)});
+  if (window.zoomLevel() != 3) fail("--zoom 3 on 2560 x 1440 opened at " + std::to_string(window.zoomLevel()));
+  settle(x, window.id());
+  const QRect at3 = x.geometryOf(window.id());
+  if (!server.resize(1024, 768)) throw DriverError("xrandr cannot make the screen 1024 x 768");
+  const auto centredAt1 = [](const QRect& r) {
+    return r.width() == 632 && r.height() < 768 && r.x() == (1024 - 632) / 2 && r.y() == (768 - r.height()) / 2;
+  };
+  if (!waitUntil([&] { return centredAt1(x.geometryOf(window.id())); })) {
+    fail("the screen shrunk to 1024 x 768 left the window at " + text(x.geometryOf(window.id())) +
+         ", not centred at 1");
+    return;
+  }
+  settle(x, window.id());
+  const int menu1 = x.geometryOf(window.id()).height() - 434;
+  checkPictures("at 1 on the shrunk screen", x, window.id(), {0, menu1}, 1, {});
+  // Ctrl+minus at 1 is no error and leaves the window as it is; a key
+  // still changes the experiment.
+  x.keyWithControl(XK_minus);
+  x.key(XK_Right);
+  settle(x, window.id());
+  optics::ControlPositions moved;
+  moved.wavelength = 2;
+  checkPictures("at 1 after Ctrl+minus and Right", x, window.id(), {0, menu1}, 1, moved);
+  if (!server.resize(2560, 1440)) throw DriverError("xrandr cannot make the screen 2560 x 1440 again");
+  if (!waitUntil([&] { return x.geometryOf(window.id()).size() == at3.size(); })) {
+    fail("back on 2560 x 1440 the window is " + text(x.geometryOf(window.id())) + ", not at 3 again");
+  }
+  std::printf("plugged: %s at 3, centred at 1 on 1024 x 768, %s again\n", text(at3).c_str(),
+              text(x.geometryOf(window.id())).c_str());
+  x.requestClose(window.id());
+  const auto code = window.process().waitExit(20000);
+  if (code != 0) fail("closing ended the program with " + window.process().describeEnd());
 }
 
 // A settings file that is no regular file, or a huge one: the program
@@ -375,7 +444,7 @@ void strangeSettings(const std::string& lumora) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: lumora_zoom_window <lumora> board|hidpi|kept|settings|projector\n");
+    std::fprintf(stderr, "usage: lumora_zoom_window <lumora> board|hidpi|kept|settings|projector|plugged\n");
     return 2;
   }
   // The expected pictures are drawn off-screen, text included.
@@ -394,6 +463,8 @@ int main(int argc, char** argv) {
       projector(lumora);
     } else if (what == "settings") {
       strangeSettings(lumora);
+    } else if (what == "plugged") {
+      plugged(lumora);
     } else {
       std::fprintf(stderr, "unknown case %s\n", what.c_str());
       return 2;

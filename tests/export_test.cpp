@@ -81,6 +81,9 @@ TEST_F(Export, PictureIsTheWindowsClientArea) {
     for (const QRect& r : {render::kStripArea, render::kChartArea, render::kFigureArea}) {
       EXPECT_EQ(picture.copy(r), surface.copy(r));
     }
+    // The focused bar wears its dotted frame; the picture, made with no
+    // focus anywhere, is of the content alone.
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
     EXPECT_EQ(picture, client->grab().toImage().convertToFormat(QImage::Format_RGB32));
   }
 }

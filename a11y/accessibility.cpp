@@ -13,6 +13,7 @@
 #include "a11y/spoken_texts.h"
 #include "render/layout.h"
 #include "render/readouts.h"
+#include "render/texts.h"
 
 namespace a11y {
 
@@ -35,7 +36,7 @@ class AccessibleBar : public QAccessibleWidget, public QAccessibleValueInterface
   QString text(QAccessible::Text t) const override {
     switch (t) {
       case QAccessible::Name:
-        return QString::fromUtf8(optics::quantityOf(control()).name);
+        return render::nameOf(optics::quantityOf(control()));
       case QAccessible::Value:
       case QAccessible::Description:
         return valueText(control(), bar()->value(), QLocale());
@@ -107,7 +108,7 @@ class DrawnItem : public QAccessibleInterface {
     if (view == nullptr) return {};
     const optics::Experiment& e = view->experiment();
     if (index_ == kPicture) {
-      if (t == QAccessible::Name) return QString::fromUtf16(kPictureName);
+      if (t == QAccessible::Name) return pictureName();
       if (t == QAccessible::Description) {
         const QString reading = view->measuredReading();
         return reading.isEmpty() ? pictureDescription(e, QLocale()) : reading;
@@ -115,7 +116,7 @@ class DrawnItem : public QAccessibleInterface {
       return {};
     }
     if (t == QAccessible::Name || t == QAccessible::Value) return readoutText(e);
-    if (t == QAccessible::Description) return QString::fromUtf8(optics::kControlTable[index_ - 1].quantity.name);
+    if (t == QAccessible::Description) return render::nameOf(optics::kControlTable[index_ - 1].quantity);
     return {};
   }
 
@@ -235,6 +236,23 @@ void announceChange(QWidget* area, const optics::Experiment& before, const optic
   }
   if (pictureDescription(before, QLocale()) != pictureDescription(after, QLocale())) {
     send(QAccessibleEvent(client->item(DrawnItem::kPicture), QAccessible::DescriptionChanged));
+  }
+}
+
+void announceLanguage(QWidget* area) {
+  if (!QAccessible::isActive()) return;
+  const auto* view = dynamic_cast<const ExperimentView*>(area);
+  if (view == nullptr) return;
+  for (const optics::ControlEntry& entry : optics::kControlTable) {
+    QScrollBar* bar = view->bar(entry.control);
+    send(QAccessibleEvent(bar, QAccessible::NameChanged));
+    send(QAccessibleEvent(bar, QAccessible::DescriptionChanged));
+  }
+  auto* client = dynamic_cast<AccessibleClientArea*>(QAccessible::queryAccessibleInterface(area));
+  if (client == nullptr) return;
+  for (int i = 0; i < DrawnItem::kCount; ++i) {
+    send(QAccessibleEvent(client->item(i), QAccessible::NameChanged));
+    send(QAccessibleEvent(client->item(i), QAccessible::DescriptionChanged));
   }
 }
 

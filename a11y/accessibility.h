@@ -16,8 +16,10 @@ namespace a11y {
 //   with its unit;
 // - a widget that is an ExperimentView (the client area) has, besides its
 //   widgets, the picture (a graphic named "Obraz doświadczenia" described in
-//   prose, or by what the measuring tools read while they are on it) and the four read-outs (static texts carrying what
-//   is drawn beside each caption).
+//   prose, or by what the measuring tools read while they are on it) and
+//   the four read-outs (static texts carrying what is drawn beside each
+//   caption).
+// Every name and description is in the language spoken now.
 void installAccessibleInterfaces();
 
 // Tells assistive technology what a change altered, after it was drawn: the
@@ -25,6 +27,11 @@ void installAccessibleInterfaces();
 // and the description of the picture where they changed. Does nothing while
 // nothing listens.
 void announceChange(QWidget* area, const optics::Experiment& before, const optics::Experiment& after);
+
+// Tells assistive technology that every name and description of the area
+// changed, as they do when the program speaks another language: the bars',
+// the read-outs' and the picture's.
+void announceLanguage(QWidget* area);
 
 // Tells assistive technology that the picture's description changed because
 // the measuring tools read something else: while the keyboard's cursor or a

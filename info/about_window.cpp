@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "i18n/translation.h"
 #include "look/fonts.h"
 
 namespace info {
@@ -20,22 +21,23 @@ QFont underlined(QFont font) {
   return font;
 }
 
-// Nine lines, each ending in a line break.
-const QString kTerms = QStringLiteral(
-    "Program „Lumora II”, zwany dalej Programem,\n"
-    "jest własnością swojego autora. Program jest\n"
-    "oprogramowaniem typu freeware, co oznacza, że\n"
-    "można go bezpłatnie używać i przekazywać innym.\n"
-    "Programu nie wolno sprzedawać ani przekazywać\n"
-    "odpłatnie. Wolno go rozpowszechniać wyłącznie\n"
-    "w postaci, w jakiej istnieje. Autor dołożył wszelkich\n"
-    "starań, aby Program działał poprawnie, ale nie ponosi\n"
-    "odpowiedzialności za szkody wynikłe z jego używania.\n");
+// Nine lines, each ending in a line break, in every language: the box shows
+// no more.
+constexpr const char* kTerms = QT_TRANSLATE_NOOP("info",
+                                                 "Program „Lumora II”, zwany dalej Programem,\n"
+                                                 "jest własnością swojego autora. Program jest\n"
+                                                 "oprogramowaniem typu freeware, co oznacza, że\n"
+                                                 "można go bezpłatnie używać i przekazywać innym.\n"
+                                                 "Programu nie wolno sprzedawać ani przekazywać\n"
+                                                 "odpłatnie. Wolno go rozpowszechniać wyłącznie\n"
+                                                 "w postaci, w jakiej istnieje. Autor dołożył wszelkich\n"
+                                                 "starań, aby Program działał poprawnie, ale nie ponosi\n"
+                                                 "odpowiedzialności za szkody wynikłe z jego używania.\n");
 
 }  // namespace
 
 AboutWindow::AboutWindow(QWidget* owner)
-    : InfoWindow(owner, QStringLiteral("O programie"), QSize(403, 327), QStringLiteral("MS Sans Serif"), -9) {
+    : InfoWindow(owner, i18n::translate("info", "O programie"), QSize(403, 327), QStringLiteral("MS Sans Serif"), -9) {
   const QFont arial11 = fontOf(QStringLiteral("Arial"), -11);
 
   QPushButton* ok = makeOkButton(QRect(319, 284, 75, 25));
@@ -60,7 +62,7 @@ AboutWindow::AboutWindow(QWidget* owner)
   termsPalette.setColor(QPalette::Base, look::kBtnFace.toQColor());
   termsPalette.setColor(QPalette::Text, look::kWindowText.toQColor());
   terms->setPalette(termsPalette);
-  terms->setPlainText(kTerms);
+  terms->setPlainText(i18n::translate("info", kTerms));
   keepEnterInside(terms);
 
   makeLabel("freeware", QStringLiteral("Freeware"), QPoint(344, 104), arial11, look::kRed);
@@ -71,7 +73,7 @@ AboutWindow::AboutWindow(QWidget* owner)
   // Only a hint: the address is shown, not opened.
   QLabel* address =
       makeLabel("address", QStringLiteral("http://www.lumora.example"), QPoint(73, 305), underlined(arial11));
-  address->setToolTip(QStringLiteral("Połącz się ze stroną internetową"));
+  address->setToolTip(i18n::translate("info", "Połącz się ze stroną internetową"));
 
   ok->setFocus();
 }

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 
+#include "i18n/translation.h"
 #include "info/rich_text.h"
 #include "look/fonts.h"
 
@@ -23,7 +24,8 @@ QFont boldFont(QFont font) {
 }  // namespace
 
 DescriptionWindow::DescriptionWindow(QWidget* owner)
-    : InfoWindow(owner, QStringLiteral("Opis programu"), QSize(432, 329), QStringLiteral("MS Sans Serif"), -11) {
+    : InfoWindow(owner, i18n::translate("info", "Opis programu"), QSize(432, 329), QStringLiteral("MS Sans Serif"),
+                 -11) {
   QPushButton* ok = makeOkButton(QRect(351, 296, 75, 25));
 
   text_ = new RichText(this);
@@ -60,144 +62,88 @@ void DescriptionWindow::showEvent(QShowEvent* event) {
   }
 }
 
+namespace {
+
+// The description in the markup writeDescription reads: one paragraph a
+// line; *text* in blue, [text] in the Symbol face (its Greek letters),
+// _{text} an index, ^{text} an exponent, <address> an address; the rest
+// plain, in black Times New Roman of 10 points.
+constexpr const char* kDescription = QT_TRANSLATE_NOOP(
+    "info",
+    "Program umożliwia obserwację wyniku jednoczesnej *dyfrakcji i interferencji *fal świetlnych, zachodzących "
+    "podczas przejścia płaskiej fali świetlnej przez przesłonę z *dwoma szczelinami*. Dla szczelin o skończonej "
+    "szerokości (a nie punktowych) interferujące fale dają obraz, w którym prążki – inaczej niż w doświadczeniu "
+    "Younga – nie mają jednakowego natężenia, lecz układają się zgodnie z obrazem dyfrakcyjnym pojedynczej "
+    "szczeliny. \n"
+    "Natężenie światła w obrazie interferencyjnym dwóch szczelin punktowych opisuje równanie: "
+    "I_{int} = I_{0}cos^{2}[β], gdzie [β = π]dsin[θ/λ], przy czym d oznacza odległość między szczelinami, [λ ]jest "
+    "długością fali światła, a [θ ]jest kątem, pod jakim światło ze szczelin dociera do punktu P ekranu "
+    "ustawionego za szczelinami. \n"
+    "Natomiast natężenie fali ugiętej na jednej szczelinie opisuje równanie: I_{dyfr.} = I_{0}(sin[α/α])^{2}, "
+    "gdzie [α = π]asin[θ/λ], przy czym a oznacza szerokość szczeliny. \n"
+    "Łączny efekt otrzymuje się, zastępując w równaniu obrazu interferencyjnego stałą amplitudę (szczeliny "
+    "punktowe) rzeczywistym natężeniem dyfrakcyjnym (szczeliny o skończonej szerokości), co prowadzi do "
+    "równania: I = I_{0}cos^{2}[β](sin[α/α])^{2}\n"
+    "Wynik ten opisuje dwa fakty: 1) w danym punkcie ekranu natężenie światła pochodzącego z każdej szczeliny "
+    "z osobna odpowiada obrazowi dyfrakcyjnemu tej szczeliny; 2) obrazy dyfrakcyjne obu szczelin nakładają się, "
+    "a fale interferują, więc wypadkowy obraz jest *iloczynem czynnika interferencyjnego i dyfrakcyjnego. *\n"
+    "W programie suwaki zmieniają szerokość szczeliny a, odległość między szczelinami d, odległość L szczelin od "
+    "ekranu oraz długość fali [λ ]i pozwalają obserwować, jak obraz dyfrakcyjny zależy od tych parametrów.\n"
+    "Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizyki (wykład 29), dostępnych na "
+    "stronie <http://www.lumora.example/wyklady/>.");
+
+// A stretch of the markup set apart: how it opens and closes, and what
+// format it is written in, put back to the plain one after it.
+struct Markup {
+  QLatin1String open;
+  QChar close;
+  void (*begin)(RichText&);
+  void (*end)(RichText&);
+};
+void plain(RichText& t) { t.setColorAndStyles(look::kBlack, 0); }
+void normalLevel(RichText& t) { t.setScriptLevel(ScriptLevel::Normal); }
+void times(RichText& t) { t.setFace(kTimes, 10); }
+const Markup kMarkups[] = {
+    {QLatin1String("*"), u'*', [](RichText& t) { t.setColorAndStyles(look::kBlue, 0); }, plain},
+    {QLatin1String("["), u']', [](RichText& t) { t.setFace(kSymbol, 10); }, times},
+    {QLatin1String("_{"), u'}', [](RichText& t) { t.setScriptLevel(ScriptLevel::Index); }, normalLevel},
+    {QLatin1String("^{"), u'}', [](RichText& t) { t.setScriptLevel(ScriptLevel::Exponent); }, normalLevel},
+    {QLatin1String("<"), u'>', [](RichText& t) { t.setColorAndStyles(look::kBlue, kUnderline); }, plain},
+};
+
+// The markup opening at i that closes further on.
+const Markup* markupAt(const QString& line, qsizetype i) {
+  for (const Markup& m : kMarkups) {
+    if (QStringView(line).mid(i).startsWith(m.open) && line.indexOf(m.close, i + m.open.size()) >= 0) return &m;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void writeDescription(RichText& text) {
-  using look::kBlack;
-  using look::kBlue;
-  constexpr auto kIndex = ScriptLevel::Index;
-  constexpr auto kNormal = ScriptLevel::Normal;
-  constexpr auto kExponent = ScriptLevel::Exponent;
-
-  text.setFace(kTimes, 10);
-  text.setColorAndStyles(kBlack, 0);
-
-  text.write(QStringLiteral("Program umożliwia obserwację wyniku jednoczesnej "));
-  text.setColorAndStyles(kBlue, 0);
-  text.write(QStringLiteral("dyfrakcji i interferencji "));
-  text.setColorAndStyles(kBlack, 0);
-  text.write(QStringLiteral("fal świetlnych, zachodzących podczas przejścia płaskiej fali "));
-  text.write(QStringLiteral("świetlnej przez przesłonę z "));
-  text.setColorAndStyles(kBlue, 0);
-  text.write(QStringLiteral("dwoma szczelinami"));
-  text.setColorAndStyles(kBlack, 0);
-  text.write(QStringLiteral(". Dla szczelin o skończonej szerokości (a nie punktowych) "));
-  text.write(QStringLiteral("interferujące fale dają obraz, w którym prążki – inaczej niż "));
-  text.write(QStringLiteral("w doświadczeniu Younga – nie mają jednakowego natężenia, lecz "));
-  text.write(QStringLiteral("układają się zgodnie z obrazem dyfrakcyjnym pojedynczej szczeliny. "));
-
-  // I_int = I_0 cos²β, gdzie β = πd sinθ/λ
-  text.appendParagraph(QStringLiteral("Natężenie światła w obrazie interferencyjnym dwóch "));
-  text.write(QStringLiteral("szczelin punktowych opisuje równanie: I"));
-  text.setScriptLevel(kIndex);
-  text.write(QStringLiteral("int"));
-  text.setScriptLevel(kNormal);
-  text.write(QStringLiteral(" = I"));
-  text.setScriptLevel(kIndex);
-  text.write(QStringLiteral("0"));
-  text.setScriptLevel(kNormal);
-  text.write(QStringLiteral("cos"));
-  text.setScriptLevel(kExponent);
-  text.write(QStringLiteral("2"));
-  text.setScriptLevel(kNormal);
-  text.setFace(kSymbol, 10);
-  text.write(QStringLiteral("b"));
-  text.setFace(kTimes, 10);
-  text.write(QStringLiteral(", gdzie "));
-  text.setFace(kSymbol, 10);
-  text.write(QStringLiteral("b = p"));
-  text.setFace(kTimes, 10);
-  text.write(QStringLiteral("dsin"));
-  text.setFace(kSymbol, 10);
-  text.write(QStringLiteral("q/l"));
-  text.setFace(kTimes, 10);
-  text.write(QStringLiteral(", przy czym d oznacza odległość między szczelinami, "));
-  text.setFace(kSymbol, 10);
-  text.write(QStringLiteral("l "));
-  text.setFace(kTimes, 10);
-  text.write(QStringLiteral("jest długością fali "));
-  text.write(QStringLiteral("światła, a "));
-  text.setFace(kSymbol, 10);
-  text.write(QStringLiteral("q "));
-  text.setFace(kTimes, 10);
-  text.write(QStringLiteral("jest kątem, pod jakim światło ze szczelin dociera do punktu P "));
-  text.write(QStringLiteral("ekranu ustawionego za szczelinami. "));
-
-  // I_dyfr. = I_0 (sinα/α)², gdzie α = πa sinθ/λ
-  text.appendParagraph(QStringLiteral("Natomiast natężenie fali ugiętej na jednej szczelinie "));
-  text.write(QStringLiteral("opisuje równanie: I"));
-  text.setScriptLevel(kIndex);
-  text.write(QStringLiteral("dyfr."));
-  text.setScriptLevel(kNormal);
-  text.write(QStringLiteral(" = I"));
-  text.setScriptLevel(kIndex);
-  text.write(QStringLiteral("0"));
-  text.setScriptLevel(kNormal);
-  text.write(QStringLiteral("(sin"));
-  text.setFace(kSymbol, 10);
-  text.write(QStringLiteral("a/a"));
-  text.setFace(kTimes, 10);
-  text.write(QStringLiteral(")"));
-  text.setScriptLevel(kExponent);
-  text.write(QStringLiteral("2"));
-  text.setScriptLevel(kNormal);
-  text.write(QStringLiteral(", gdzie "));
-  text.setFace(kSymbol, 10);
-  text.write(QStringLiteral("a = p"));
-  text.setFace(kTimes, 10);
-  text.write(QStringLiteral("asin"));
-  text.setFace(kSymbol, 10);
-  text.write(QStringLiteral("q/l"));
-  text.setFace(kTimes, 10);
-  text.write(QStringLiteral(", przy czym a oznacza szerokość szczeliny. "));
-
-  // I = I_0 cos²β (sinα/α)²
-  text.appendParagraph(QStringLiteral("Łączny efekt otrzymuje się, zastępując w równaniu "));
-  text.write(QStringLiteral("obrazu interferencyjnego stałą amplitudę (szczeliny punktowe) "));
-  text.write(QStringLiteral("rzeczywistym natężeniem dyfrakcyjnym (szczeliny o skończonej "));
-  text.write(QStringLiteral("szerokości), co prowadzi do równania: I = I"));
-  text.setScriptLevel(kIndex);
-  text.write(QStringLiteral("0"));
-  text.setScriptLevel(kNormal);
-  text.write(QStringLiteral("cos"));
-  text.setScriptLevel(kExponent);
-  text.write(QStringLiteral("2"));
-  text.setScriptLevel(kNormal);
-  text.setFace(kSymbol, 10);
-  text.write(QStringLiteral("b"));
-  text.setFace(kTimes, 10);
-  text.write(QStringLiteral("(sin"));
-  text.setFace(kSymbol, 10);
-  text.write(QStringLiteral("a/a"));
-  text.setFace(kTimes, 10);
-  text.write(QStringLiteral(")"));
-  text.setScriptLevel(kExponent);
-  text.write(QStringLiteral("2"));
-  text.setScriptLevel(kNormal);
-
-  text.appendParagraph(QStringLiteral("Wynik ten opisuje dwa fakty: 1) w danym punkcie ekranu "));
-  text.write(QStringLiteral("natężenie światła pochodzącego z każdej szczeliny z osobna "));
-  text.write(QStringLiteral("odpowiada obrazowi dyfrakcyjnemu tej szczeliny; 2) obrazy "));
-  text.write(QStringLiteral("dyfrakcyjne obu szczelin nakładają się, a fale interferują, "));
-  text.write(QStringLiteral("więc wypadkowy obraz jest "));
-  text.setColorAndStyles(kBlue, 0);
-  text.write(QStringLiteral("iloczynem czynnika interferencyjnego i "));
-  text.write(QStringLiteral("dyfrakcyjnego. "));
-  text.setColorAndStyles(kBlack, 0);
-
-  text.appendParagraph(QStringLiteral("W programie suwaki zmieniają "));
-  text.write(QStringLiteral("szerokość szczeliny a, odległość między szczelinami d, "));
-  text.write(QStringLiteral("odległość L szczelin od ekranu oraz długość fali "));
-  text.setFace(kSymbol, 10);
-  text.write(QStringLiteral("l "));
-  text.setFace(kTimes, 10);
-  text.write(QStringLiteral("i pozwalają obserwować, jak obraz dyfrakcyjny "));
-  text.write(QStringLiteral("zależy od tych parametrów."));
-
-  text.appendParagraph(QStringLiteral("Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizyki "));
-  text.write(QStringLiteral("(wykład 29), dostępnych na stronie "));
-  text.setColorAndStyles(kBlue, kUnderline);
-  text.write(QStringLiteral("http://www.lumora.example/wyklady/"));
-  text.setColorAndStyles(kBlack, 0);
-  text.write(QStringLiteral("."));
+  times(text);
+  plain(text);
+  const QStringList lines = i18n::translate("info", kDescription).split(QLatin1Char('\n'));
+  for (qsizetype l = 0; l < lines.size(); ++l) {
+    const QString& line = lines[l];
+    if (l > 0) text.appendParagraph(QString());
+    for (qsizetype i = 0; i < line.size();) {
+      if (const Markup* m = markupAt(line, i)) {
+        const qsizetype from = i + m->open.size();
+        const qsizetype to = line.indexOf(m->close, from);
+        m->begin(text);
+        text.write(line.mid(from, to - from));
+        m->end(text);
+        i = to + 1;
+        continue;
+      }
+      qsizetype next = i + 1;
+      while (next < line.size() && markupAt(line, next) == nullptr) ++next;
+      text.write(line.mid(i, next - i));
+      i = next;
+    }
+  }
 }
 
 }  // namespace info

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "i18n/translation.h"
 #include "info/banner.h"
 #include "look/look.h"
 #include "look/zoom.h"
@@ -59,7 +60,7 @@ QRect InfoWindow::at(const QRect& place) const { return look::zoomed(place, leve
 QFont InfoWindow::fontOf(const QString& face, int height) const { return look::zoomedFont(face, height, level_); }
 
 QPushButton* InfoWindow::makeOkButton(const QRect& place) {
-  auto* button = new QPushButton(QStringLiteral("OK"), this);
+  auto* button = new QPushButton(i18n::translate("info", "OK"), this);
   button->setObjectName(QStringLiteral("okButton"));
   button->setGeometry(at(place));
   button->setDefault(true);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
+#include "i18n/translation.h"
 #include "look/color.h"
 
 namespace info {
@@ -30,7 +31,8 @@ QString listHtml(const std::vector<ShortcutSection>& sections) {
 }  // namespace
 
 ShortcutsWindow::ShortcutsWindow(QWidget* owner, const std::vector<ShortcutSection>& sections)
-    : InfoWindow(owner, tr("Skróty i pomiary"), kClientSize, QStringLiteral("MS Sans Serif"), -12) {
+    : InfoWindow(owner, i18n::translate("info", "Skróty i pomiary"), kClientSize, QStringLiteral("MS Sans Serif"),
+                 -12) {
   QPushButton* ok = makeOkButton(QRect(437, 388, 75, 25));
   auto* list = new QTextBrowser(this);
   list->setObjectName(QStringLiteral("shortcuts"));

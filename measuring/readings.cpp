@@ -1,9 +1,9 @@
 #include "measuring/readings.h"
 
-#include <QCoreApplication>
 #include <cmath>
 #include <cstdlib>
 
+#include "i18n/translation.h"
 #include "optics/fringes.h"
 #include "render/layout.h"
 #include "render/numbers.h"
@@ -14,13 +14,13 @@ namespace measuring {
 namespace {
 
 QString position(const PointReading& r, const QLocale& locale) {
-  return QStringLiteral("x = %1 cm").arg(render::centimetresText(static_cast<double>(r.mm), locale));
+  return i18n::translate("measuring", "x = %1 cm").arg(render::centimetresText(static_cast<double>(r.mm), locale));
 }
 
 QString intensity(const PointReading& r, const QLocale& locale) { return render::decimalText(r.intensity, 2, locale); }
 
 QString length(const RulerReading& r, const QLocale& locale) {
-  return QStringLiteral("Δx = %1 cm").arg(render::centimetresText(r.lengthMm, locale));
+  return i18n::translate("measuring", "Δx = %1 cm").arg(render::centimetresText(r.lengthMm, locale));
 }
 
 }  // namespace
@@ -41,22 +41,22 @@ PointReading readPoint(const optics::Experiment& e, double xMm) {
 }
 
 QStringList pointLabel(const PointReading& r, const QLocale& locale) {
-  QStringList lines{QStringLiteral("%1 (%2 mm)").arg(position(r, locale)).arg(r.mm),
+  QStringList lines{i18n::translate("measuring", "%1 (%2 mm)").arg(position(r, locale)).arg(r.mm),
                     QStringLiteral("I/I₀ = %1").arg(intensity(r, locale))};
   if (r.order) {
     lines << QStringLiteral("m = %1").arg(*r.order);
   } else if (r.peak) {
-    lines << QCoreApplication::translate("measuring", "maksimum");
+    lines << i18n::translate("measuring", "maksimum");
   }
   return lines;
 }
 
 QString spokenPoint(const PointReading& r, const QLocale& locale) {
-  QString text = QStringLiteral("%1, natężenie %2").arg(position(r, locale), intensity(r, locale));
+  QString text = i18n::translate("measuring", "%1, natężenie %2").arg(position(r, locale), intensity(r, locale));
   if (r.order) {
-    text += QStringLiteral(", jasny prążek rzędu %1").arg(*r.order);
+    text += i18n::translate("measuring", ", jasny prążek rzędu %1").arg(*r.order);
   } else if (r.peak) {
-    text = QCoreApplication::translate("measuring", "%1, maksimum jasnego prążka").arg(text);
+    text = i18n::translate("measuring", "%1, maksimum jasnego prążka").arg(text);
   }
   return text;
 }
@@ -72,7 +72,7 @@ QString rulerLabel(const RulerReading& r, const QLocale& locale) {
 
 QString spokenRuler(const RulerReading& r, const QLocale& locale) {
   // A count with a decimal part takes the genitive singular.
-  return QStringLiteral("linijka: %1, %2 odstępu prążków")
+  return i18n::translate("measuring", "linijka: %1, %2 odstępu prążków")
       .arg(length(r, locale), render::decimalText(r.spacings, 1, locale));
 }
 

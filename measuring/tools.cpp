@@ -1,7 +1,6 @@
 #include "measuring/tools.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
@@ -10,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "i18n/translation.h"
 #include "measuring/readings.h"
 #include "optics/fringes.h"
 #include "render/layout.h"
@@ -62,20 +62,20 @@ const std::vector<Gesture>& Tools::gestures() {
 
 Tools::Tools(QWidget* area, PictureView& view) : QObject(area), area_(area), view_(view) {
   setObjectName(QStringLiteral("measuring"));
-  measure_ = new QAction(tr("Pomiar"), this);
+  measure_ = new QAction(this);
   measure_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   measure_->setShortcutContext(Qt::WindowShortcut);
   area_->addAction(measure_);
   connect(measure_, &QAction::triggered, this, [this] { startCursor(0.0); });
 
-  orders_ = new QAction(tr("Pokaż rzędy prążków"), this);
+  orders_ = new QAction(this);
   orders_->setCheckable(true);
   connect(orders_, &QAction::toggled, this, [this](bool on) {
     state_.orders = on;
     refresh();
   });
 
-  readings_ = new QAction(tr("Odczyt pod wskaźnikiem"), this);
+  readings_ = new QAction(this);
   readings_->setCheckable(true);
   readings_->setChecked(true);
   connect(readings_, &QAction::toggled, this, [this](bool on) {
@@ -83,9 +83,17 @@ Tools::Tools(QWidget* area, PictureView& view) : QObject(area), area_(area), vie
     refresh();
   });
 
+  retranslate();
   area_->setMouseTracking(true);
   area_->installEventFilter(this);
   for (QWidget* control : area_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) control->installEventFilter(this);
+}
+
+void Tools::retranslate() {
+  measure_->setText(i18n::translate("measuring", "Pomiar"));
+  orders_->setText(i18n::translate("measuring", "Pokaż rzędy prążków"));
+  readings_->setText(i18n::translate("measuring", "Odczyt pod wskaźnikiem"));
+  refresh();
 }
 
 void Tools::paint(QPainter& painter, double level, QPoint origin) const {

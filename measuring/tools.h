@@ -38,7 +38,7 @@ class PictureView {
 // the list of keys in Help.
 struct KeyBinding {
   QKeyCombination keys;
-  const char* what;  // Polish, for QCoreApplication::translate("measuring", …)
+  const char* what;  // Polish, for i18n::translate("measuring", …)
 };
 // A gesture of the mouse over the pictures and what it does.
 struct Gesture {
@@ -92,6 +92,10 @@ class Tools : public QObject {
   // Paints the tools on the widget where the client area stands at origin
   // at a zoom level.
   void paint(QPainter& painter, double level, QPoint origin) const;
+
+  // Its menu items, labels and spoken reading in the language spoken now;
+  // what the tools are doing stays.
+  void retranslate();
 
   // Lays the tools out anew for the experiment as it is now, repaints what
   // they covered and cover now; readingChanged when what a screen reader

@@ -66,13 +66,13 @@ struct ControlEntry {
   const Quantity& quantity;
   int ControlPositions::*position;
   const char* option;     // --wavelength
-  const char* valueName;  // as the help names the option's value: NM
+  const char* valueName;  // as the help names the option's value: NM; translated
 };
 inline constexpr ControlEntry kControlTable[] = {
-    {Control::kWavelength, kWavelength, &ControlPositions::wavelength, "wavelength", "NM"},
-    {Control::kSpacing, kSpacing, &ControlPositions::spacing, "spacing", "MM"},
-    {Control::kDistance, kDistance, &ControlPositions::distance, "distance", "M"},
-    {Control::kSlitWidth, kSlitWidth, &ControlPositions::slitWidth, "slit-width", "NM"},
+    {Control::kWavelength, kWavelength, &ControlPositions::wavelength, "wavelength", LUMORA_TEXT("optics", "NM")},
+    {Control::kSpacing, kSpacing, &ControlPositions::spacing, "spacing", LUMORA_TEXT("optics", "MM")},
+    {Control::kDistance, kDistance, &ControlPositions::distance, "distance", LUMORA_TEXT("optics", "M")},
+    {Control::kSlitWidth, kSlitWidth, &ControlPositions::slitWidth, "slit-width", LUMORA_TEXT("optics", "NM")},
 };
 inline constexpr std::size_t kControlCount = std::size(kControlTable);
 

@@ -87,11 +87,12 @@ void throwOnFaults() {
 void throwFaults(int raised) {
   std::feclearexcept(kFaults);
   std::string what;
-  const auto add = [&](const char* fault) { what += (what.empty() ? "" : ", ") + std::string(fault); };
-  if (raised & FE_INVALID) add("niedozwolona operacja");
-  if (raised & FE_DIVBYZERO) add("dzielenie przez zero");
-  if (raised & FE_OVERFLOW) add("przepełnienie");
-  throw ArithmeticError("Błąd arytmetyczny w obliczeniu natężenia: " + what + ".");
+  for (const FaultName& fault : kFaultNames) {
+    if (raised & fault.flag) what += (what.empty() ? "" : ", ") + std::string(fault.name);
+  }
+  std::string message = kFaultMessage;
+  message.replace(message.find("%1"), 2, what);
+  throw ArithmeticError(message, raised & kFaults);
 }
 
 }  // namespace detail

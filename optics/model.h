@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cfenv>
 #include <cfloat>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string>
+
+#include "optics/translatable.h"
 
 // The two-slit intensity model. Every step is one IEEE-754 binary64
 // operation, rounded to nearest, in a fixed order and never contracted into a
@@ -59,9 +62,28 @@ struct Evaluation {
 Evaluation evaluate(double x, const Params& p);
 
 // An invalid operation, division by zero or overflow during an evaluation.
+// what() says it in Polish; faults() gives the FE_ flags, for a message in
+// another language (kFaultMessage, kFaultNames).
 class ArithmeticError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  ArithmeticError(const std::string& what, int faults) : std::runtime_error(what), faults_(faults) {}
+  int faults() const { return faults_; }  // 0 when not known
+
+ private:
+  int faults_ = 0;
+};
+
+// The message of a fault, %1 the faults named and joined with ", ".
+inline constexpr const char* kFaultMessage = LUMORA_TEXT("optics", "Błąd arytmetyczny w obliczeniu natężenia: %1.");
+struct FaultName {
+  int flag;
+  const char* name;
+};
+inline constexpr FaultName kFaultNames[] = {
+    {FE_INVALID, LUMORA_TEXT("optics", "niedozwolona operacja")},
+    {FE_DIVBYZERO, LUMORA_TEXT("optics", "dzielenie przez zero")},
+    {FE_OVERFLOW, LUMORA_TEXT("optics", "przepełnienie")},
 };
 
 namespace detail {

@@ -30,15 +30,17 @@ std::string Quantity::text(int position, std::string_view separator) const {
 
 std::string Quantity::stepText() const { return fixedPoint(unitsPerStep, decimals); }
 
-std::string Quantity::spokenText(int position, std::string_view separator) const {
-  return text(position, separator) + ' ' + unit;
+std::string Quantity::spokenText(int position, std::string_view separator, std::string_view writtenUnit) const {
+  return text(position, separator) + ' ' + std::string(writtenUnit);
 }
 
-std::string Quantity::bracketedText(int position, std::string_view separator) const {
-  return text(position, separator) + " [" + unit + ']';
+std::string Quantity::bracketedText(int position, std::string_view separator, std::string_view writtenUnit) const {
+  return text(position, separator) + " [" + std::string(writtenUnit) + ']';
 }
 
-std::string Quantity::heading() const { return std::string(symbol) + " [" + unit + ']'; }
+std::string Quantity::heading(std::string_view writtenUnit) const {
+  return std::string(symbol) + " [" + std::string(writtenUnit) + ']';
+}
 
 std::string Quantity::fileNameText(int position) const { return text(position) + unit; }
 

@@ -5,10 +5,13 @@
 #include <string_view>
 
 #include "optics/spectrum.h"
+#include "optics/translatable.h"
 
 // The experiment's quantities as the program names, ranges and writes them.
 // Every text that shows a quantity (read-out, spoken value, help, table
-// heading, file name) is made here, through fixedPoint().
+// heading, file name) is made here, through fixedPoint(). Names and units are
+// Polish, marked for translation; the texts that show them take the unit as
+// the language in use writes it.
 namespace optics {
 
 // Writes units × 10^-decimals with exactly `decimals` digits after the
@@ -41,8 +44,8 @@ struct ControlRange {
 // fraction of a millimetre.
 struct Quantity {
   const char* name;    // in Polish, with its symbol: "długość fali λ"
-  const char* symbol;  // "λ"
-  const char* unit;    // "nm"
+  const char* symbol;  // "λ", the same in every language
+  const char* unit;    // "nm", as Polish writes it
   ControlRange control;
   int offset;
   int unitsPerStep;
@@ -55,13 +58,21 @@ struct Quantity {
   std::string text(int position, std::string_view separator = ".") const;
   // The step between neighbouring positions, written the same way.
   std::string stepText() const;
-  // The value with its unit, as spoken: "0,030 mm".
-  std::string spokenText(int position, std::string_view separator) const;
+  // The value with its unit, as spoken: "0,030 mm"; the unit as Polish
+  // writes it, or as given (as the language in use writes it).
+  std::string spokenText(int position, std::string_view separator) const {
+    return spokenText(position, separator, unit);
+  }
+  std::string spokenText(int position, std::string_view separator, std::string_view writtenUnit) const;
   // The value with its unit in brackets, as the read-outs show it: "0,030 [mm]".
-  std::string bracketedText(int position, std::string_view separator) const;
+  std::string bracketedText(int position, std::string_view separator) const {
+    return bracketedText(position, separator, unit);
+  }
+  std::string bracketedText(int position, std::string_view separator, std::string_view writtenUnit) const;
   // The heading of a column of these values: "x [mm]".
-  std::string heading() const;
-  // The value joined to its unit, as a file name states it: "0.030mm".
+  std::string heading() const { return heading(unit); }
+  std::string heading(std::string_view writtenUnit) const;
+  // The value joined to its Latin unit, as a file name states it: "0.030mm".
   std::string fileNameText(int position) const;
 
   // The position a written value stands for: digits with '.' or ',' as the
@@ -70,20 +81,33 @@ struct Quantity {
 };
 
 // Wavelength: the position is the row of the spectrum table (380..760 nm).
-inline constexpr Quantity kWavelength{"długość fali λ",   "λ", "nm", {1, kSpectrumRows, 1, 1, 1},
-                                      rowOfWavelength(0), 1,   0};
+inline constexpr Quantity kWavelength{LUMORA_TEXT("optics", "długość fali λ"),
+                                      "λ",
+                                      LUMORA_TEXT("optics", "nm"),
+                                      {1, kSpectrumRows, 1, 1, 1},
+                                      rowOfWavelength(0),
+                                      1,
+                                      0};
 // Slit spacing: micrometres (0.020..0.040 mm).
-inline constexpr Quantity kSpacing{"odległość szczelin d", "d", "mm", {20, 40, 20, 1, 1}, 0, 1, 3};
+inline constexpr Quantity kSpacing{
+    LUMORA_TEXT("optics", "odległość szczelin d"), "d", LUMORA_TEXT("optics", "mm"), {20, 40, 20, 1, 1}, 0, 1, 3};
 // Slits-to-screen distance: centimetres plus 20 (1.50..2.00 m).
-inline constexpr Quantity kDistance{"odległość od ekranu L", "L", "m", {170, 220, 170, 1, 1}, 20, 1, 2};
+inline constexpr Quantity kDistance{
+    LUMORA_TEXT("optics", "odległość od ekranu L"), "L", LUMORA_TEXT("optics", "m"), {170, 220, 170, 1, 1}, 20, 1, 2};
 // Slit width: hundreds of nanometres (1000..10000 nm).
-inline constexpr Quantity kSlitWidth{"szerokość szczelin a", "a", "nm", {10, 100, 10, 1, 10}, 0, 100, 0};
+inline constexpr Quantity kSlitWidth{
+    LUMORA_TEXT("optics", "szerokość szczelin a"), "a", LUMORA_TEXT("optics", "nm"), {10, 100, 10, 1, 10}, 0, 100, 0};
 
 // The observation screen shows x from -180 mm to 180 mm, a whole number of
 // millimetres at each column of the strip and the chart; a cursor on it
 // starts at the centre and steps 1 mm, or 1 cm at a time.
 inline constexpr int kScreenHalfWidthMm = 180;
-inline constexpr Quantity kScreenPosition{
-    "położenie na ekranie x", "x", "mm", {-kScreenHalfWidthMm, kScreenHalfWidthMm, 0, 1, 10}, 0, 1, 0};
+inline constexpr Quantity kScreenPosition{LUMORA_TEXT("optics", "położenie na ekranie x"),
+                                          "x",
+                                          LUMORA_TEXT("optics", "mm"),
+                                          {-kScreenHalfWidthMm, kScreenHalfWidthMm, 0, 1, 10},
+                                          0,
+                                          1,
+                                          0};
 
 }  // namespace optics

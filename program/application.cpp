@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "i18n/translation.h"
 #include "look/look.h"
 
 namespace program {
@@ -15,6 +16,7 @@ void setUpApplication(QApplication& application) {
   QGuiApplication::setDesktopFileName(QStringLiteral("example.lumora.Lumora"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumora/lumora.ico")));
   look::applyLook(application);
+  i18n::installInApplication();
 }
 
 }  // namespace program

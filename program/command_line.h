@@ -5,10 +5,13 @@
 #include <QString>
 #include <optional>
 
+#include "i18n/language.h"
 #include "optics/experiment.h"
+#include "program/command_line_words.h"
 
 // What the command line asks of the program. Nothing here starts a window
-// or needs a display, so --help and a wrong option answer anywhere.
+// or needs a display, so --help and a wrong option answer anywhere. The
+// checks are here; what the command line says is in command_line_words.h.
 namespace program {
 
 struct CommandLine {
@@ -19,7 +22,13 @@ struct CommandLine {
     Error,    // print `error` and usageHint() to standard error, exit 2
   };
   Action action = Action::Run;
-  QString error;  // one line, for Action::Error
+  // For Action::Error: what is wrong, and its line in the language spoken
+  // when the command line was read (complaintText says it in another).
+  std::optional<Complaint> complaint;
+  QString error;
+
+  // The language asked for with --language, when given.
+  std::optional<i18n::Language> language;
 
   // The experiment to start at: the controls' positions before the window
   // is first drawn.
@@ -41,9 +50,5 @@ struct CommandLine {
 // program was given. Qt's own options are not taken out: every argument is
 // ours.
 CommandLine parseCommandLine(const QByteArrayList& arguments);
-
-QString helpText();
-QString versionText();
-QString usageHint();
 
 }  // namespace program

@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QByteArrayList>
+#include <QLocale>
 #include <cstdlib>
 #include <optional>
 
+#include "i18n/translation.h"
 #include "platform/display_check.h"
 #include "platform/file_output.h"
 #include "platform/standard_error.h"
@@ -42,6 +44,7 @@ int runWindow(QApplication& application, const program::CommandLine& commandLine
   window.setReadingsShown(program::keptReadingsShown());
   window.setReadingsKeeper(program::keepReadingsShown);
   window.setZoomKeeper(program::keepZoomLevel);
+  window.setLanguageKeeper(program::keepLanguage);
   // The kept level only when none is given: the file is not even read then.
   window.showAt(commandLine.zoom ? *commandLine.zoom : program::keptZoomLevel(), commandLine.fullScreen);
   return application.exec();
@@ -53,13 +56,18 @@ int main(int argc, char** argv) {
   QByteArrayList arguments;
   for (int i = 0; i < argc; ++i) arguments << QByteArray(argv[i]);
   const program::CommandLine commandLine = program::parseCommandLine(arguments);
+  // Everything said from here on, on the command line too, in the language
+  // chosen; the kept choice is read only when --language names none.
+  i18n::use(i18n::choose(commandLine.language, commandLine.language ? std::nullopt : program::keptLanguage(),
+                         QLocale::system().uiLanguages()));
   switch (commandLine.action) {
     case program::CommandLine::Action::Help:
       return printAndExit(program::helpText());
     case program::CommandLine::Action::Version:
       return printAndExit(program::versionText());
     case program::CommandLine::Action::Error:
-      platform::reportOnStandardError(commandLine.error + QLatin1Char('\n') + program::usageHint());
+      platform::reportOnStandardError(program::complaintText(*commandLine.complaint) + QLatin1Char('\n') +
+                                      program::usageHint());
       return kExitUsage;
     case program::CommandLine::Action::Run:
       break;

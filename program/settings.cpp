@@ -17,6 +17,7 @@ namespace {
 const QString kZoomKey = QStringLiteral("zoom");
 const QString kFittedValue = QStringLiteral("fit");
 const QString kReadingsKey = QStringLiteral("readings");
+const QString kLanguageKey = QStringLiteral("language");
 
 QByteArray settingsFile() { return QFile::encodeName(platform::settingsPath()); }
 
@@ -97,5 +98,12 @@ void keepZoomLevel(int level) {
 bool keptReadingsShown() { return keptValue(kReadingsKey) != QStringLiteral("off"); }
 
 void keepReadingsShown(bool shown) { keepValue(kReadingsKey, shown ? QStringLiteral("on") : QStringLiteral("off")); }
+
+std::optional<i18n::Language> keptLanguage() {
+  const std::optional<QString> code = keptValue(kLanguageKey);
+  return code ? i18n::languageOfCode(*code) : std::nullopt;
+}
+
+void keepLanguage(i18n::Language language) { keepValue(kLanguageKey, QLatin1String(i18n::entryOf(language).code)); }
 
 }  // namespace program

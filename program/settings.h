@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "i18n/language.h"
+
 // What the program keeps for its user from one run to the next, in the
-// settings file of platform/places.h: the zoom level and whether the
-// pointer's readings show; nothing of the experiment. An INI file of
+// settings file of platform/places.h: the zoom level, whether the
+// pointer's readings show and the language chosen in the window; nothing of the experiment. An INI file of
 // key=value lines, read only when it is a regular file of at most
 // kSettingsMaxBytes and written whole through platform::writeFile. A file
 // that is missing, of another kind, too large or garbled means the
@@ -50,5 +52,11 @@ void keepZoomLevel(int level);
 // Whether the pointer's label and hairline show; on when none is kept.
 bool keptReadingsShown();
 void keepReadingsShown(bool shown);
+
+// The language last chosen in the window's menu; nothing when none was, or
+// the file names none the program speaks. Kept as "language", as
+// --language writes it.
+std::optional<i18n::Language> keptLanguage();
+void keepLanguage(i18n::Language language);
 
 }  // namespace program

@@ -1,3 +1,4 @@
+#include "i18n/translation.h"
 #include "render/displays.h"
 
 namespace render {
@@ -14,7 +15,7 @@ void drawAxis(Canvas& c) {
   c.lineTo(shaft, 8);
   c.brush.color = look::kBtnFace;
   c.polygon({{shaft - 2, 9}, {shaft + 2, 9}, {shaft, 1}});
-  c.textOut(194, 1, QStringLiteral("Natężenie"));
+  c.textOut(194, 1, i18n::translate("render", "Natężenie"));
 
   // Ticks every 3 cm (30 columns) from the strip's left edge, ending just
   // above the strip.
@@ -28,7 +29,7 @@ void drawAxis(Canvas& c) {
   c.brush.color = look::kBtnFace;
   static constexpr int kLeftEdges[7] = {-1, 59, 122, 185, 245, 302, 362};
   for (int k = 0; k <= 6; ++k) c.textOut(kLeftEdges[k], 90, QString::number(6 * k - 18));
-  c.textOut(380, 90, QStringLiteral("[cm]"));
+  c.textOut(380, 90, i18n::translate("render", "[cm]"));
 }
 
 }  // namespace render

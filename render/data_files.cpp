@@ -1,9 +1,12 @@
 #include "render/data_files.h"
 
 #include <QBuffer>
+#include <QStringList>
 #include <charconv>
 
+#include "i18n/translation.h"
 #include "render/displays.h"
+#include "render/texts.h"
 
 namespace render {
 
@@ -37,8 +40,11 @@ QByteArray pngOf(const QImage& picture) {
 QByteArray csvOf(const optics::Experiment& experiment) {
   const optics::SpectrumRow light = optics::kSpectrum.row(experiment.wavelengthRow());
   const ScreenProfile profile = screenProfile(experiment.params());
-  QByteArray csv = QByteArray::fromStdString(optics::kScreenPosition.heading()) +
-                   QStringLiteral(",natężenie względne,wiersz wykresu,kolor paska\n").toUtf8();
+  const QStringList headings{
+      QString::fromStdString(optics::kScreenPosition.heading(unitTextOf(optics::kScreenPosition))),
+      i18n::translate("render", "natężenie względne"), i18n::translate("render", "wiersz wykresu"),
+      i18n::translate("render", "kolor paska")};
+  QByteArray csv = headings.join(QLatin1Char(',')).toUtf8() + '\n';
   for (int x = -optics::kScreenHalfWidthMm; x <= optics::kScreenHalfWidthMm; ++x) {
     const int column = ScreenAxis::columnOfModelXMm(x);
     const double intensity = profile.intensity[column];
@@ -53,7 +59,8 @@ QString suggestedFileName(const optics::Experiment& e, const QString& suffix) {
   const auto part = [](const optics::Quantity& q, int position) {
     return QString::fromStdString(q.fileNameText(position));
   };
-  const QString width = p.narrowSlits ? QStringLiteral("waskie") : part(optics::kSlitWidth, p.slitWidth);
+  // In Latin letters whatever the language, as the units are.
+  const QString width = p.narrowSlits ? i18n::translate("render", "waskie") : part(optics::kSlitWidth, p.slitWidth);
   return QStringLiteral("lumora-%1-%2-%3-%4.%5")
       .arg(part(optics::kWavelength, p.wavelength), part(optics::kSpacing, p.spacing),
            part(optics::kDistance, p.distance), width, suffix);

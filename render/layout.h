@@ -84,20 +84,26 @@ struct ControlPlace {
   optics::Control control;
   const char* name;
   QRect bar;
-  const char* caption;
+  const char* caption;  // Polish, marked for translation (render/texts.h)
   QRect captionArea;
   QPoint readout;  // the read-out's top-left corner
 };
 // The doubled r of the slit width's caption is the program's own, kept as
-// it stands.
+// it stands in Polish. A caption in any language fits its area at every
+// zoom level, shortened where it must be.
 // clang-format off
 inline constexpr std::array<ControlPlace, optics::kControlCount> kControlPlaces{{
-    {optics::Control::kWavelength, "wavelength", {440, 181, 168, 17}, "długość fali ",           {450, 202, 66, 15},  {536, 202}},
-    {optics::Control::kSpacing,    "spacing",    {440, 226, 168, 17}, "odległość szczelin d =",  {426, 246, 120, 15}, {548, 246}},
-    {optics::Control::kDistance,   "distance",   {440, 271, 168, 17}, "odległość od ekranu L =", {426, 291, 132, 15}, {560, 291}},
-    {optics::Control::kSlitWidth,  "slitWidth",  {440, 316, 168, 17}, "szerrokość szczelin a =", {426, 336, 126, 15}, {554, 336}},
+    {optics::Control::kWavelength, "wavelength", {440, 181, 168, 17}, QT_TRANSLATE_NOOP("render", "długość fali "),           {450, 202, 66, 15},  {536, 202}},
+    {optics::Control::kSpacing,    "spacing",    {440, 226, 168, 17}, QT_TRANSLATE_NOOP("render", "odległość szczelin d ="),  {426, 246, 120, 15}, {548, 246}},
+    {optics::Control::kDistance,   "distance",   {440, 271, 168, 17}, QT_TRANSLATE_NOOP("render", "odległość od ekranu L ="), {426, 291, 132, 15}, {560, 291}},
+    {optics::Control::kSlitWidth,  "slitWidth",  {440, 316, 168, 17}, QT_TRANSLATE_NOOP("render", "szerrokość szczelin a ="), {426, 336, 126, 15}, {554, 336}},
 }};
 // clang-format on
+// Where the control's read-out may reach: from its corner to the client
+// area's right edge, as tall as the caption beside it.
+constexpr QRect readoutRoom(const ControlPlace& place) {
+  return QRect(place.readout, QPoint(kClientSize.width() - 1, place.readout.y() + place.captionArea.height() - 1));
+}
 constexpr const ControlPlace& placeOf(optics::Control control) {
   return kControlPlaces[static_cast<std::size_t>(control)];
 }

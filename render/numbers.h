@@ -6,7 +6,8 @@
 
 // Numbers as the window writes them: optics' texts with the decimal
 // separator the locale decides, and nothing else of the locale (digits stay
-// 0-9 where a locale writes its own).
+// 0-9 where a locale writes its own). The window gives QLocale(), the
+// default that i18n::use sets by the language's rule (i18n::numberLocale).
 namespace render {
 
 std::string decimalSeparator(const QLocale& locale);

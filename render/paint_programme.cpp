@@ -13,10 +13,16 @@ optics::SpectrumRow lightOf(const Scene& scene) { return optics::kSpectrum.row(s
 
 }  // namespace
 
-ClientSurface::ClientSurface() : image_(kClientSize, QImage::Format_RGB32), canvas_(&image_) {
+ClientSurface::ClientSurface() : image_(kClientSize, QImage::Format_RGB32), canvas_(&image_) { clear(); }
+
+void ClientSurface::clear() {
+  TextRecorder* texts = canvas_.textRecorder();
   image_.fill(look::kBtnFace.toQRgb());
+  canvas_ = Canvas(&image_);
   canvas_.brush.color = look::kBtnFace;
   canvas_.font = Font{};
+  canvas_.setTextRecorder(texts);
+  if (texts != nullptr) texts->clear();
 }
 
 Scene sceneOf(const optics::Experiment& experiment, const QLocale& locale) {

@@ -27,6 +27,10 @@ class ClientSurface {
   Canvas& canvas() { return canvas_; }
   const QImage& image() const { return image_; }
 
+  // As it was made: face grey, the canvas's state as it starts, no text
+  // recorded. The canvas's text recorder stays.
+  void clear();
+
  private:
   QImage image_;
   Canvas canvas_;

@@ -2,6 +2,7 @@
 
 #include "look/fonts.h"
 #include "render/layout.h"
+#include "render/texts.h"
 
 namespace render {
 
@@ -18,9 +19,9 @@ Readouts readouts(const optics::Experiment& e, const QLocale& locale) {
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const optics::ControlEntry& control = optics::kControlTable[i];
     const QPoint origin = kControlPlaces[i].readout;
-    shown[i] = {
-        QString::fromStdString(control.quantity.bracketedText(positionOf(e.positions(), control.control), separator)),
-        {origin.x(), origin.y()}};
+    shown[i] = {QString::fromStdString(control.quantity.bracketedText(positionOf(e.positions(), control.control),
+                                                                      separator, unitTextOf(control.quantity))),
+                {origin.x(), origin.y()}};
   }
   // The blanks wipe the last digit when five digits become four.
   shown[3].text += QStringLiteral("  ");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "a11y/spoken_texts.h"
+#include "i18n/translation.h"
 #include "render/displays.h"
 #include "render/figure.h"
 #include "tests/support/main_window_fixture.h"
@@ -325,6 +326,26 @@ TEST_F(AccessibleEvents, TheMeasuringCursorAnnouncesWhatItReads) {
   QTest::keyClick(clientArea(), Qt::Key_Escape);
   EXPECT_EQ(said(), 1);
   EXPECT_EQ(image->text(QAccessible::Description), a11y::pictureDescription(window->experiment(), QLocale()));
+}
+
+// Another language renames everything a screen reader knows by name, and
+// says so: each bar, each read-out and the picture.
+TEST_F(AccessibleEvents, AnotherLanguageAnnouncesEveryNameAndDescription) {
+  const std::vector<QAccessibleInterface*> texts = readouts();
+  ASSERT_EQ(texts.size(), 4u);
+  QAccessibleInterface* image = picture();
+  take();
+  window->setLanguage(i18n::Language::kUkrainian);
+  const std::vector<Seen> events = take();
+  i18n::use({});
+  for (const char* name : {"wavelengthBar", "spacingBar", "distanceBar", "slitWidthBar"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(count(events, QAccessible::NameChanged, accessibleOf(bar(name))), 1);
+    EXPECT_EQ(count(events, QAccessible::DescriptionChanged, accessibleOf(bar(name))), 1);
+  }
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(count(events, QAccessible::NameChanged, texts[i]), 1) << i;
+  EXPECT_EQ(count(events, QAccessible::NameChanged, image), 1);
+  EXPECT_EQ(count(events, QAccessible::DescriptionChanged, image), 1);
 }
 
 }  // namespace

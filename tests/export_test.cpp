@@ -279,7 +279,7 @@ TEST_F(PictureMenu, OnThePicturesOnly) {
                                    QStringLiteral("Pokaż rzędy prążków"), QStringLiteral("Odczyt pod wskaźnikiem"),
                                    QString(), QStringLiteral("Powiększ"), QStringLiteral("Pomniejsz"),
                                    QStringLiteral("Rzeczywista wielkość"), QStringLiteral("Dopasuj do ekranu"),
-                                   QStringLiteral("Pełny ekran")}));
+                                   QStringLiteral("Pełny ekran"), QString(), QStringLiteral("Język / Language")}));
   for (QPoint elsewhere : {QPoint(500, 400), QPoint(450, 170), QPoint(200, 420)}) {
     EXPECT_FALSE(menuAt(elsewhere, [](QMenu&) {})) << elsewhere.x() << "," << elsewhere.y();
   }

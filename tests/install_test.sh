@@ -38,7 +38,7 @@ files)
   [[ $release == "$version" ]] || fail "newest metainfo release is '$release', the project is $version"
   entry=$(zcat "$usr/share/doc/lumora/changelog.gz" | sed -n '1s/^lumora (\([^)]*\)).*/\1/p')
   [[ $entry == "$version" ]] || fail "newest changelog entry is '$entry', the project is $version"
-  for page in "$usr"/share/man/man1/lumora.1.gz "$usr"/share/man/pl/man1/lumora.1.gz; do
+  for page in "$usr"/share/man/man1/lumora.1.gz "$usr"/share/man/*/man1/lumora.1.gz; do
     zcat "$page" | grep -q "^\.TH LUMORA 1 .* \"Lumora $version\"" || fail "$page names no version $version"
   done
   ;;

@@ -474,10 +474,10 @@ TEST_F(MeasuringTest, PomiarInThePicturesMenuAndTabLeavesTheCursor) {
   QContextMenuEvent event(QContextMenuEvent::Mouse, where, clientArea()->mapToGlobal(where));
   QApplication::sendEvent(clientArea(), &event);
   QCoreApplication::processEvents();
-  EXPECT_EQ(items,
-            (QStringList{"Kopiuj obraz ", "Zapisz obraz… ", "Zapisz dane… ", "Pomiar Ctrl+M", "Pokaż rzędy prążków[ ] ",
-                         "Odczyt pod wskaźnikiem[x] ", "Powiększ Ctrl++", "Pomniejsz Ctrl+-",
-                         "Rzeczywista wielkość Ctrl+0", "Dopasuj do ekranu[ ] Ctrl+9", "Pełny ekran[ ] F11"}));
+  EXPECT_EQ(items, (QStringList{"Kopiuj obraz ", "Zapisz obraz… ", "Zapisz dane… ", "Pomiar Ctrl+M",
+                                "Pokaż rzędy prążków[ ] ", "Odczyt pod wskaźnikiem[x] ", "Powiększ Ctrl++",
+                                "Pomniejsz Ctrl+-", "Rzeczywista wielkość Ctrl+0", "Dopasuj do ekranu[ ] Ctrl+9",
+                                "Pełny ekran[ ] F11", "Język / Language "}));
   EXPECT_EQ(tools()->state().cursorMm, 0.0);
   // The offscreen platform leaves no window active after a popup; a window
   // system gives the keyboard back to the window, and so to the pictures.

@@ -13,11 +13,13 @@
 #include <string>
 
 #include "a11y/accessibility.h"
+#include "i18n/translation.h"
 #include "look/color.h"
 #include "look/fonts.h"
 #include "look/zoom.h"
 #include "render/enlarged.h"
 #include "render/layout.h"
+#include "render/texts.h"
 #include "window/controls.h"
 #include "window/error_box.h"
 
@@ -75,14 +77,14 @@ void ClientArea::buildControls(const optics::ControlPositions& start) {
     bar->setValue(optics::positionOf(start, control.control));
     bars_[static_cast<std::size_t>(control.control)] = bar;
     place(bar, control.bar);
-    place(makeLabel(this, name + QStringLiteral("Caption"), QString::fromUtf8(control.caption)), control.captionArea,
-          look::kCaptionFont);
+    QLabel* caption = makeLabel(this, name + QStringLiteral("Caption"), QString());
+    captions_[static_cast<std::size_t>(control.control)] = caption;
+    place(caption, control.captionArea, look::kCaptionFont);
   }
   place(makeLabel(this, QStringLiteral("wavelengthSymbol"), look::symbolText(QStringLiteral("l = "))),
         render::kWavelengthSymbolArea, look::kSymbolFont);
 
-  slitWidthOption_ =
-      new RadioGroup(QStringLiteral("Opcje"), {QStringLiteral("a  regulowane"), QStringLiteral("a <<")}, this);
+  slitWidthOption_ = new RadioGroup(QString(), {QString(), QStringLiteral("a <<")}, this);
   slitWidthOption_->setObjectName(QStringLiteral("slitWidthOption"));
   place(slitWidthOption_, render::kSlitWidthOptionArea, look::kCaptionFont);
   // The items take the group's font.
@@ -97,6 +99,7 @@ void ClientArea::buildControls(const optics::ControlPositions& start) {
   narrowSymbol->raise();
   // A screen reader reads the option whole, symbol included.
   slitWidthOption_->item(1)->setAccessibleName(QStringLiteral("a << λ"));
+  nameControls();
 
   // The bars in the table's order, then the option's items before the slit
   // width's bar, which they govern.
@@ -122,6 +125,29 @@ void ClientArea::buildControls(const optics::ControlPositions& start) {
 QScrollBar* ClientArea::bar(optics::Control control) const { return bars_[static_cast<std::size_t>(control)]; }
 
 void ClientArea::focusFirstControl() { bars_.front()->setFocus(Qt::OtherFocusReason); }
+
+void ClientArea::nameControls() {
+  for (const render::ControlPlace& control : render::kControlPlaces) {
+    captions_[static_cast<std::size_t>(control.control)]->setText(render::captionOf(control));
+  }
+  slitWidthOption_->setTitle(i18n::translate("window", "Opcje"));
+  slitWidthOption_->item(0)->setText(i18n::translate("window", "a  regulowane"));
+}
+
+void ClientArea::retranslate() {
+  nameControls();
+  if (painted_) {
+    // From a fresh surface, as at the first paint: a shorter word must not
+    // leave the end of the longer one behind.
+    guarded([this] {
+      surface_.clear();
+      programme_.paintAll(render::sceneOf(experiment_, QLocale()));
+    });
+    enlargeAll();
+    update();
+  }
+  tools_->retranslate();
+}
 
 bool ClientArea::paintFirstTime() {
   if (painted_) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLabel>
 #include <QPointF>
 #include <QRegion>
 #include <QTransform>
@@ -65,6 +66,11 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
 
   void focusFirstControl();
 
+  // Every text in the language spoken now: the captions, the option group,
+  // and the surface painted anew, as it was first painted, with the axis's
+  // caption and the read-outs' units; the measuring tools' labels too.
+  void retranslate();
+
   double zoomLevel() const { return level_; }
   // Shows everything at level (1 to look::kLargestFit) from now on; the
   // surface is not drawn again.
@@ -102,6 +108,8 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
 
  private:
   void buildControls(const optics::ControlPositions& start);
+  // The captions' and the option group's texts.
+  void nameControls();
 
   // The option group's handler; the bars' are made in buildControls.
   void onSlitWidthOptionChanged();
@@ -156,6 +164,7 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   render::EnlargedSurface enlarged_;
   // In the order of optics::kControlTable.
   std::array<ScrollBar*, optics::kControlCount> bars_{};
+  std::array<QLabel*, optics::kControlCount> captions_{};
   ScrollBar* slitWidthBar() const { return bars_[static_cast<std::size_t>(optics::Control::kSlitWidth)]; }
   RadioGroup* slitWidthOption_ = nullptr;
   // A layer over the presented pictures that never writes into the image,

@@ -31,7 +31,7 @@ class ScrollBar : public QScrollBar, public a11y::QuantityControl {
   struct Key {
     Qt::Key key;
     SliderAction action;
-    const char* what;  // Polish, for QCoreApplication::translate("window", …)
+    const char* what;  // Polish, for i18n::translate("window", …)
   };
   static const std::vector<Key>& keys();
 

@@ -4,9 +4,10 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QSet>
+#include <QStringList>
 
+#include "i18n/translation.h"
 #include "platform/standard_error.h"
-#include "window/qt_texts.h"
 
 namespace window {
 
@@ -19,8 +20,17 @@ QSet<QString>& openMessages() {
 
 QString internalErrorMessage(const char* detail) {
   if (detail != nullptr)
-    platform::reportOnStandardError(QStringLiteral("błąd wewnętrzny: %1").arg(QString::fromUtf8(detail)));
-  return QStringLiteral("Wystąpił nieoczekiwany błąd wewnętrzny programu. Program działa dalej.");
+    platform::reportOnStandardError(i18n::translate("window", "błąd wewnętrzny: %1").arg(QString::fromUtf8(detail)));
+  return i18n::translate("window", "Wystąpił nieoczekiwany błąd wewnętrzny programu. Program działa dalej.");
+}
+
+QString arithmeticErrorMessage(const optics::ArithmeticError& error) {
+  if (error.faults() == 0) return QString::fromUtf8(error.what());
+  QStringList faults;
+  for (const optics::FaultName& fault : optics::kFaultNames) {
+    if (error.faults() & fault.flag) faults << i18n::translate("optics", fault.name);
+  }
+  return i18n::translate("optics", optics::kFaultMessage).arg(faults.join(QStringLiteral(", ")));
 }
 
 void reportError(const QString& message) {
@@ -30,7 +40,7 @@ void reportError(const QString& message) {
   QMetaObject::invokeMethod(
       qApp,
       [message] {
-        useQtsPolishTexts();
+        i18n::useQtsTexts();
         QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok,
                         QApplication::activeWindow());
         box.exec();

@@ -18,6 +18,9 @@ void reportError(const QString& message);
 // them (a library's English text); that text goes to standard error instead.
 QString internalErrorMessage(const char* detail);
 
+// What the user reads for a fault of the model, in the language spoken now.
+QString arithmeticErrorMessage(const optics::ArithmeticError& error);
+
 // Runs an event handler, sending whatever escapes it to reportError. Only
 // the model's arithmetic errors speak the user's language; anything else is
 // reported as an internal error.
@@ -26,7 +29,7 @@ void guarded(F&& handler) {
   try {
     std::forward<F>(handler)();
   } catch (const optics::ArithmeticError& e) {
-    reportError(QString::fromUtf8(e.what()));
+    reportError(arithmeticErrorMessage(e));
   } catch (const std::exception& e) {
     reportError(internalErrorMessage(e.what()));
   } catch (...) {

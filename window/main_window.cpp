@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -22,6 +23,7 @@
 #include <cmath>
 
 #include "a11y/accessibility.h"
+#include "i18n/translation.h"
 #include "info/about_window.h"
 #include "info/description_window.h"
 #include "info/shortcuts_window.h"
@@ -33,7 +35,6 @@
 #include "render/layout.h"
 #include "window/client_area.h"
 #include "window/error_box.h"
-#include "window/qt_texts.h"
 #include "window/shortcut_list.h"
 
 Q_LOGGING_CATEGORY(lcDrawing, "lumora.drawing", QtInfoMsg)
@@ -57,7 +58,6 @@ constexpr int kFullScreenNoteMs = 5000;
 
 MainWindow::MainWindow(const optics::ControlPositions& start, QWidget* parent) : QMainWindow(parent) {
   a11y::installAccessibleInterfaces();
-  setWindowTitle(QStringLiteral("Lumora (dwie szczeliny)"));
 
   client_ = new ClientArea(start, this);
   client_->setObserver([this](std::string_view name) { trace(name); });
@@ -65,6 +65,7 @@ MainWindow::MainWindow(const optics::ControlPositions& start, QWidget* parent) :
   look::setZoomLevel(this, 1);
   buildMenu();
   buildZoomActions();
+  retranslate();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   // System menu, minimise and close; no maximise.
@@ -125,24 +126,45 @@ bool MainWindow::contextMenuOnClient(const QContextMenuEvent& event) {
 }
 
 void MainWindow::showPictureMenu(QPoint globalPosition) {
-  useQtsPolishTexts();
+  i18n::useQtsTexts();
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("pictureMenu"));
   menu.setFont(look::zoomedDefaultFont(zoomLevel()));
-  const QAction* copy = menu.addAction(QStringLiteral("Kopiuj obraz"));
-  const QAction* savePicture = menu.addAction(QStringLiteral("Zapisz obraz…"));
-  const QAction* saveData = menu.addAction(QStringLiteral("Zapisz dane…"));
+  const QAction* copy = menu.addAction(i18n::translate("window", "Kopiuj obraz"));
+  const QAction* savePicture = menu.addAction(i18n::translate("window", "Zapisz obraz…"));
+  const QAction* saveData = menu.addAction(i18n::translate("window", "Zapisz dane…"));
   menu.addSeparator();
   measuring_->addMenuItems(menu);
   // Zoom and full screen, the window's own commands with their keys.
   menu.addSeparator();
   menu.addActions({zoomInAction_, zoomOutAction_, actualSizeAction_, fitAction_, fullScreenAction_});
+  // The languages, each by its own name, under a title any of them reads.
+  menu.addSeparator();
+  QMenu* languages = menu.addMenu(i18n::translate("window", "Język / Language"));
+  languages->setObjectName(QStringLiteral("languageMenu"));
+  languages->setFont(menu.font());
+  auto* exclusive = new QActionGroup(languages);
+  for (const i18n::LanguageEntry& entry : i18n::kLanguages) {
+    QAction* item = languages->addAction(QString::fromUtf16(entry.name));
+    item->setCheckable(true);
+    item->setChecked(entry.language == i18n::current().language);
+    item->setData(static_cast<int>(entry.language));
+    exclusive->addAction(item);
+  }
   // A level that would not fit is greyed in the menu; its keys are refused
   // when pressed, as what fits is known only then.
   const int next = static_cast<int>(std::floor(zoomLevel())) + 1;
   zoomInAction_->setEnabled(next <= look::kLargestZoom && fits(next));
   const QAction* chosen = menu.exec(globalPosition);
   zoomInAction_->setEnabled(true);
+  if (chosen != nullptr && chosen->actionGroup() == exclusive) {
+    guarded([&] {
+      const auto language = static_cast<i18n::Language>(chosen->data().toInt());
+      setLanguage(language);
+      if (keepLanguage_) keepLanguage_(language);
+    });
+    return;
+  }
   runPictureCommand(chosen, copy, savePicture, saveData);
 }
 
@@ -152,11 +174,11 @@ void MainWindow::runPictureCommand(const QAction* chosen, const QAction* copy, c
     if (chosen == copy) {
       QGuiApplication::clipboard()->setImage(clientAreaPicture(experiment().positions()));
     } else if (chosen == savePicture) {
-      saveWithDialog(QStringLiteral("Zapisz obraz"), QStringLiteral("Obraz PNG (*.png)"), QStringLiteral("png"),
-                     render::pngOf(clientAreaPicture(experiment().positions())));
+      saveWithDialog(i18n::translate("window", "Zapisz obraz"), i18n::translate("window", "Obraz PNG (*.png)"),
+                     QStringLiteral("png"), render::pngOf(clientAreaPicture(experiment().positions())));
     } else if (chosen == saveData) {
-      saveWithDialog(QStringLiteral("Zapisz dane"), QStringLiteral("Dane CSV (*.csv)"), QStringLiteral("csv"),
-                     render::csvOf(experiment()));
+      saveWithDialog(i18n::translate("window", "Zapisz dane"), i18n::translate("window", "Dane CSV (*.csv)"),
+                     QStringLiteral("csv"), render::csvOf(experiment()));
     }
   });
 }
@@ -187,20 +209,43 @@ void MainWindow::saveWithDialog(const QString& title, const QString& filter, con
 void MainWindow::buildMenu() {
   QMenuBar* bar = menuBar();
   bar->setFont(QApplication::font());
-  QAction* quitAction = bar->addAction(QStringLiteral("Koniec"));
-  QMenu* help = bar->addMenu(QStringLiteral("Pomoc"));
-  helpMenu_ = help;
-  QAction* description = help->addAction(QStringLiteral("Opis programu"));
-  QAction* about = help->addAction(QStringLiteral("O programie"));
-  helpAction_ = help->addAction(tr("Skróty i pomiary"));
+  quitAction_ = bar->addAction(QString());
+  helpMenu_ = bar->addMenu(QString());
+  descriptionAction_ = helpMenu_->addAction(QString());
+  aboutAction_ = helpMenu_->addAction(QString());
+  helpAction_ = helpMenu_->addAction(QString());
   helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
   helpAction_->setShortcutVisibleInContextMenu(true);
   // On the window, so that F1 works wherever the focus is in it.
   addAction(helpAction_);
-  connect(quitAction, &QAction::triggered, this, [this] { guarded([this] { quit(); }); });
-  connect(description, &QAction::triggered, this, [this] { guarded([this] { showDescription(); }); });
-  connect(about, &QAction::triggered, this, [this] { guarded([this] { showAbout(); }); });
+  connect(quitAction_, &QAction::triggered, this, [this] { guarded([this] { quit(); }); });
+  connect(descriptionAction_, &QAction::triggered, this, [this] { guarded([this] { showDescription(); }); });
+  connect(aboutAction_, &QAction::triggered, this, [this] { guarded([this] { showAbout(); }); });
   connect(helpAction_, &QAction::triggered, this, [this] { guarded([this] { showShortcuts(); }); });
+}
+
+void MainWindow::retranslate() {
+  setWindowTitle(i18n::translate("window", "Lumora (dwie szczeliny)"));
+  quitAction_->setText(i18n::translate("window", "Koniec"));
+  helpMenu_->setTitle(i18n::translate("window", "Pomoc"));
+  descriptionAction_->setText(i18n::translate("window", "Opis programu"));
+  aboutAction_->setText(i18n::translate("window", "O programie"));
+  helpAction_->setText(i18n::translate("window", "Skróty i pomiary"));
+  zoomInAction_->setText(i18n::translate("window", "Powiększ"));
+  zoomOutAction_->setText(i18n::translate("window", "Pomniejsz"));
+  actualSizeAction_->setText(i18n::translate("window", "Rzeczywista wielkość"));
+  fitAction_->setText(i18n::translate("window", "Dopasuj do ekranu"));
+  fullScreenAction_->setText(i18n::translate("window", "Pełny ekran"));
+}
+
+void MainWindow::setLanguage(i18n::Language language) {
+  trace("setLanguage");
+  i18n::use({language, true});
+  retranslate();
+  client_->retranslate();
+  // The bar's commands are new; its heights are measured again with them.
+  menuBarHeights_ = {};
+  a11y::announceLanguage(client_);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -227,19 +272,19 @@ void MainWindow::quit() {
 
 void MainWindow::showDescription() {
   trace("showDescription");
-  useQtsPolishTexts();
+  i18n::useQtsTexts();
   showModal<info::DescriptionWindow>(this);
 }
 
 void MainWindow::showAbout() {
   trace("showAbout");
-  useQtsPolishTexts();
+  i18n::useQtsTexts();
   showModal<info::AboutWindow>(this);
 }
 
 void MainWindow::showShortcuts() {
   trace("showShortcuts");
-  useQtsPolishTexts();
+  i18n::useQtsTexts();
   info::ShortcutsWindow window(this, shortcutSections(*this, *measuring_));
   window.exec();
 }
@@ -258,14 +303,14 @@ void MainWindow::buildZoomActions() {
     return QList<QKeySequence>{QKeySequence(Qt::CTRL | key),
                                QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, key))};
   };
-  zoomInAction_ = makeAction(QStringLiteral("Powiększ"),
-                             {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-                              QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))});
-  zoomOutAction_ = makeAction(QStringLiteral("Pomniejsz"), withKeypad(Qt::Key_Minus));
-  actualSizeAction_ = makeAction(QStringLiteral("Rzeczywista wielkość"), withKeypad(Qt::Key_0));
-  fitAction_ = makeAction(tr("Dopasuj do ekranu"), withKeypad(Qt::Key_9));
+  zoomInAction_ =
+      makeAction(QString(), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                             QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))});
+  zoomOutAction_ = makeAction(QString(), withKeypad(Qt::Key_Minus));
+  actualSizeAction_ = makeAction(QString(), withKeypad(Qt::Key_0));
+  fitAction_ = makeAction(QString(), withKeypad(Qt::Key_9));
   fitAction_->setCheckable(true);
-  fullScreenAction_ = makeAction(QStringLiteral("Pełny ekran"), {QKeySequence(Qt::Key_F11)});
+  fullScreenAction_ = makeAction(QString(), {QKeySequence(Qt::Key_F11)});
   fullScreenAction_->setCheckable(true);
   connect(zoomInAction_, &QAction::triggered, this, [this] { zoomStep(+1); });
   connect(zoomOutAction_, &QAction::triggered, this, [this] { zoomStep(-1); });
@@ -425,7 +470,7 @@ void MainWindow::setFullScreen(bool on) {
     layout()->activate();
     if (screen() != nullptr) setGeometry(screen()->geometry());
     showFullScreen();
-    client_->showNote(tr("Pełny ekran.\nEsc albo F11 – powrót do okna."), kFullScreenNoteMs);
+    client_->showNote(i18n::translate("window", "Pełny ekran.\nEsc albo F11 – powrót do okna."), kFullScreenNoteMs);
   } else {
     client_->showNote(QString(), 0);
     client_->setFilling(false);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "i18n/language.h"
 #include "optics/experiment.h"
 
 class QAction;
@@ -83,6 +84,14 @@ class MainWindow : public QMainWindow {
   // Every action that has keys, in the order Help lists them.
   QList<QAction*> boundActions() const;
 
+  // Speaks the language from now on, as the pictures' menu does: every text
+  // of the window, its menus and what a screen reader hears; the experiment,
+  // the zoom level, the measuring tools and the focus stay as they are.
+  void setLanguage(i18n::Language language);
+  // Told of every language the user chooses in the window, to keep it for
+  // the next run.
+  void setLanguageKeeper(std::function<void(i18n::Language)> keep) { keepLanguage_ = std::move(keep); }
+
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +99,9 @@ class MainWindow : public QMainWindow {
  private:
   void buildMenu();
   void buildZoomActions();
+  // Every text the window shows, in the language spoken now.
+  void retranslate();
+
   QAction* makeAction(const QString& text, const QList<QKeySequence>& keys);
 
   // The pictures' events: a press gives them the focus, the context menu
@@ -134,6 +146,9 @@ class MainWindow : public QMainWindow {
   ClientArea* client_ = nullptr;
   measuring::Tools* measuring_ = nullptr;
   QMenu* helpMenu_ = nullptr;
+  QAction* quitAction_ = nullptr;
+  QAction* descriptionAction_ = nullptr;
+  QAction* aboutAction_ = nullptr;
   QAction* helpAction_ = nullptr;
   QAction* zoomInAction_ = nullptr;
   QAction* zoomOutAction_ = nullptr;
@@ -146,6 +161,7 @@ class MainWindow : public QMainWindow {
   // all are shown.
   std::optional<int> askedZoom_;
   std::function<void(int)> keepZoom_;
+  std::function<void(i18n::Language)> keepLanguage_;
   std::function<void(bool)> keepReadings_;
   bool restoringReadings_ = false;
   QMetaObject::Connection screenSize_;

@@ -1,10 +1,10 @@
 #include "window/shortcut_list.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QKeySequence>
 #include <QShortcut>
 
+#include "i18n/translation.h"
 #include "measuring/tools.h"
 #include "window/controls.h"
 #include "window/main_window.h"
@@ -13,8 +13,8 @@ namespace window {
 
 namespace {
 
-QString window(const char* text) { return QCoreApplication::translate("window", text); }
-QString measuring(const char* text) { return QCoreApplication::translate("measuring", text); }
+QString window(const char* text) { return i18n::translate("window", text); }
+QString measuring(const char* text) { return i18n::translate("measuring", text); }
 
 QString keysOf(const QList<QKeySequence>& keys) {
   QStringList texts;

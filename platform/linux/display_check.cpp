@@ -17,6 +17,7 @@
 #include <mutex>
 #include <vector>
 
+#include "i18n/translation.h"
 #include "platform/printable.h"
 #include "platform/standard_error.h"
 
@@ -84,16 +85,18 @@ QStringList availablePlatforms() {
       if (!available.contains(name, Qt::CaseInsensitive)) unknown << printable(name.toUtf8());
     }
     if (unknown.size() == requested.size()) {
-      reportOnStandardError(QStringLiteral("nie ma platformy „%1” z QT_QPA_PLATFORM; dostępne: %2.")
-                                .arg(unknown.join(QStringLiteral("”, „")), available.join(QStringLiteral(", "))));
+      reportOnStandardError(
+          i18n::translate("platform", "nie ma platformy „%1” z QT_QPA_PLATFORM; dostępne: %2.")
+              .arg(unknown.join(i18n::translate("platform", "”, „")), available.join(QStringLiteral(", "))));
       std::_Exit(failureExitCode);
     }
   }
   const QString display = displayName();
   if (!display.isEmpty()) {
-    reportOnStandardError(QStringLiteral("nie można połączyć się z ekranem „%1”.").arg(printable(display.toUtf8())));
+    reportOnStandardError(
+        i18n::translate("platform", "nie można połączyć się z ekranem „%1”.").arg(printable(display.toUtf8())));
   } else {
-    reportOnStandardError(QStringLiteral("platforma „%1” nie może się uruchomić.")
+    reportOnStandardError(i18n::translate("platform", "platforma „%1” nie może się uruchomić.")
                               .arg(printable(requested.isEmpty() ? QByteArray("xcb") : requested.first().toUtf8())));
   }
   std::_Exit(failureExitCode);
@@ -112,7 +115,8 @@ std::optional<QString> missingDisplay() {
   const bool needsDisplay =
       platform.isEmpty() || platform.startsWith(QLatin1String("xcb")) || platform.startsWith(QLatin1String("wayland"));
   if (needsDisplay && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    return QStringLiteral("brak ekranu: zmienne DISPLAY i WAYLAND_DISPLAY są puste; okno nie ma gdzie się otworzyć.");
+    return i18n::translate("platform",
+                           "brak ekranu: zmienne DISPLAY i WAYLAND_DISPLAY są puste; okno nie ma gdzie się otworzyć.");
   }
   return std::nullopt;
 }
@@ -140,7 +144,7 @@ DisplayFailureGuard::~DisplayFailureGuard() {
 std::optional<QString> unusableDisplay() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) {
-    return QStringLiteral("platforma „%1” nie ma żadnego ekranu; okno nie ma gdzie się otworzyć.")
+    return i18n::translate("platform", "platforma „%1” nie ma żadnego ekranu; okno nie ma gdzie się otworzyć.")
         .arg(printable(QGuiApplication::platformName().toUtf8()));
   }
   // The window paints into its backing store: a store no painter can work
@@ -160,9 +164,9 @@ std::optional<QString> unusableDisplay() {
   store.endPaint();
   if (paints) return std::nullopt;
   const QString name = displayName().isEmpty() ? screen->name() : displayName();
-  return QStringLiteral(
-             "na ekranie „%1” o głębi kolorów %2 bit/piksel program nie może rysować; "
-             "potrzeba co najmniej 15 bit/piksel.")
+  return i18n::translate("platform",
+                         "na ekranie „%1” o głębi kolorów %2 bit/piksel program nie może rysować; "
+                         "potrzeba co najmniej 15 bit/piksel.")
       .arg(printable(name.toUtf8()))
       .arg(screen->depth());
 }

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <random>
 
+#include "i18n/translation.h"
 #include "platform/printable.h"
 
 namespace platform {
@@ -26,43 +27,43 @@ constexpr int kFolderNotWritable = -2;
 QString reason(int error) {
   switch (error) {
     case kDanglingLink:
-      return QStringLiteral("dowiązanie symboliczne prowadzi do pliku, którego nie ma");
+      return i18n::translate("platform", "dowiązanie symboliczne prowadzi do pliku, którego nie ma");
     case kFolderNotWritable:
-      return QStringLiteral("brak uprawnień do zapisu w folderze");
+      return i18n::translate("platform", "brak uprawnień do zapisu w folderze");
     case ENOENT:
-      return QStringLiteral("nie ma takiego folderu");
+      return i18n::translate("platform", "nie ma takiego folderu");
     case ENOTDIR:
-      return QStringLiteral("część ścieżki nie jest folderem");
+      return i18n::translate("platform", "część ścieżki nie jest folderem");
     case EACCES:
     case EPERM:
-      return QStringLiteral("brak uprawnień");
+      return i18n::translate("platform", "brak uprawnień");
     case EROFS:
-      return QStringLiteral("system plików jest tylko do odczytu");
+      return i18n::translate("platform", "system plików jest tylko do odczytu");
     case ENOSPC:
-      return QStringLiteral("brak miejsca na dysku");
+      return i18n::translate("platform", "brak miejsca na dysku");
     case EDQUOT:
-      return QStringLiteral("przekroczony przydział miejsca na dysku");
+      return i18n::translate("platform", "przekroczony przydział miejsca na dysku");
     case EFBIG:
-      return QStringLiteral("plik byłby za duży");
+      return i18n::translate("platform", "plik byłby za duży");
     case EISDIR:
-      return QStringLiteral("to jest folder");
+      return i18n::translate("platform", "to jest folder");
     case ENAMETOOLONG:
-      return QStringLiteral("nazwa jest za długa");
+      return i18n::translate("platform", "nazwa jest za długa");
     case ELOOP:
-      return QStringLiteral("zbyt wiele dowiązań symbolicznych");
+      return i18n::translate("platform", "zbyt wiele dowiązań symbolicznych");
     case ENXIO:
-      return QStringLiteral("urządzenie albo gniazdo nie przyjmuje zapisu");
+      return i18n::translate("platform", "urządzenie albo gniazdo nie przyjmuje zapisu");
     case EIO:
-      return QStringLiteral("błąd wejścia/wyjścia");
+      return i18n::translate("platform", "błąd wejścia/wyjścia");
     case EPIPE:
-      return QStringLiteral("odbiorca zamknął potok");
+      return i18n::translate("platform", "odbiorca zamknął potok");
     case EBADF:
-      return QStringLiteral("nie jest otwarte do zapisu");
+      return i18n::translate("platform", "nie jest otwarte do zapisu");
     case ETXTBSY:
-      return QStringLiteral("plik jest w użyciu");
+      return i18n::translate("platform", "plik jest w użyciu");
     default: {
       const char* name = strerrorname_np(error);
-      return QStringLiteral("błąd systemu %1")
+      return i18n::translate("platform", "błąd systemu %1")
           .arg(name != nullptr ? QString::fromLatin1(name) : QString::number(error));
     }
   }
@@ -241,11 +242,11 @@ std::optional<QString> writeFile(const QByteArray& path, QByteArrayView content)
   if (path == "-") {
     const int error = writeAll(STDOUT_FILENO, content);
     if (error == 0) return std::nullopt;
-    return QStringLiteral("nie można pisać na standardowe wyjście: %1.").arg(reason(error));
+    return i18n::translate("platform", "nie można pisać na standardowe wyjście: %1.").arg(reason(error));
   }
   const int error = writeToPath(path, content);
   if (error == 0) return std::nullopt;
-  return QStringLiteral("nie można zapisać pliku „%1”: %2.").arg(shownPath(path), reason(error));
+  return i18n::translate("platform", "nie można zapisać pliku „%1”: %2.").arg(shownPath(path), reason(error));
 }
 
 }  // namespace platform

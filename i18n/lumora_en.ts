@@ -1,0 +1,750 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pl">
+<context>
+    <name>a11y</name>
+    <message>
+        <source>fioletowe</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>niebieskie</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>błękitne</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>zielone</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>żółte</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>pomarańczowe</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>czerwone</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>Obraz doświadczenia</source>
+        <translation>Picture of the experiment</translation>
+    </message>
+    <message>
+        <source>Światło jest %1. Jasne prążki, przedzielone ciemnymi, powtarzają się na ekranie co %2 cm; jeden z nich leży na środku ekranu.</source>
+        <translation>The light is %1. Bright fringes, separated by dark ones, repeat across the screen every %2 cm; one of them lies at the centre of the screen.</translation>
+    </message>
+    <message>
+        <source> Szczeliny są bardzo wąskie, więc wszystkie jasne prążki są jednakowo jasne.</source>
+        <translation> The slits are very narrow, so all the bright fringes are equally bright.</translation>
+    </message>
+    <message>
+        <source> Obwiednia dyfrakcyjna przygasza prążki ku brzegom: jej pierwsze ciemne pasmo leży %1 cm od środka po obu stronach, a prążki dalej są znacznie słabsze.</source>
+        <translation> The diffraction envelope dims the fringes towards the edges: its first dark band lies %1 cm from the centre on either side, and the fringes beyond it are much fainter.</translation>
+    </message>
+    <message>
+        <source> Obwiednia dyfrakcyjna przygasza prążki ku brzegom ekranu; jej pierwsze ciemne pasmo wypadłoby %1 cm od środka, poza brzegiem ekranu, który sięga %2 cm w każdą stronę.</source>
+        <translation> The diffraction envelope dims the fringes towards the edges of the screen; its first dark band would fall %1 cm from the centre, beyond the edge of the screen, which reaches %2 cm either way.</translation>
+    </message>
+    <message>
+        <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
+        <translation> The envelope shifts the peaks of the bright fringes slightly towards the centre from the places of their orders (β = mπ), and an order whose place falls in its dark band is missing from the picture.</translation>
+    </message>
+</context>
+<context>
+    <name>info</name>
+    <message>
+        <source>Program „Lumora II”, zwany dalej Programem,
+jest własnością swojego autora. Program jest
+oprogramowaniem typu freeware, co oznacza, że
+można go bezpłatnie używać i przekazywać innym.
+Programu nie wolno sprzedawać ani przekazywać
+odpłatnie. Wolno go rozpowszechniać wyłącznie
+w postaci, w jakiej istnieje. Autor dołożył wszelkich
+starań, aby Program działał poprawnie, ale nie ponosi
+odpowiedzialności za szkody wynikłe z jego używania.
+</source>
+        <translation>The program “Lumora II”, hereafter the Program,
+is the property of its author. The Program is
+freeware, which means that it may be used and
+passed on to others free of charge. The Program
+may not be sold or passed on for payment. It may
+be distributed only in the form in which it exists.
+The author has taken every care that the Program
+works correctly, but accepts no liability for any
+damage arising from its use.
+</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Połącz się ze stroną internetową</source>
+        <translation>Visit the website</translation>
+    </message>
+    <message>
+        <source>Opis programu</source>
+        <translation>Program description</translation>
+    </message>
+    <message>
+        <source>Program umożliwia obserwację wyniku jednoczesnej *dyfrakcji i interferencji *fal świetlnych, zachodzących podczas przejścia płaskiej fali świetlnej przez przesłonę z *dwoma szczelinami*. Dla szczelin o skończonej szerokości (a nie punktowych) interferujące fale dają obraz, w którym prążki – inaczej niż w doświadczeniu Younga – nie mają jednakowego natężenia, lecz układają się zgodnie z obrazem dyfrakcyjnym pojedynczej szczeliny. 
+Natężenie światła w obrazie interferencyjnym dwóch szczelin punktowych opisuje równanie: I_{int} = I_{0}cos^{2}[β], gdzie [β = π]dsin[θ/λ], przy czym d oznacza odległość między szczelinami, [λ ]jest długością fali światła, a [θ ]jest kątem, pod jakim światło ze szczelin dociera do punktu P ekranu ustawionego za szczelinami. 
+Natomiast natężenie fali ugiętej na jednej szczelinie opisuje równanie: I_{dyfr.} = I_{0}(sin[α/α])^{2}, gdzie [α = π]asin[θ/λ], przy czym a oznacza szerokość szczeliny. 
+Łączny efekt otrzymuje się, zastępując w równaniu obrazu interferencyjnego stałą amplitudę (szczeliny punktowe) rzeczywistym natężeniem dyfrakcyjnym (szczeliny o skończonej szerokości), co prowadzi do równania: I = I_{0}cos^{2}[β](sin[α/α])^{2}
+Wynik ten opisuje dwa fakty: 1) w danym punkcie ekranu natężenie światła pochodzącego z każdej szczeliny z osobna odpowiada obrazowi dyfrakcyjnemu tej szczeliny; 2) obrazy dyfrakcyjne obu szczelin nakładają się, a fale interferują, więc wypadkowy obraz jest *iloczynem czynnika interferencyjnego i dyfrakcyjnego. *
+W programie suwaki zmieniają szerokość szczeliny a, odległość między szczelinami d, odległość L szczelin od ekranu oraz długość fali [λ ]i pozwalają obserwować, jak obraz dyfrakcyjny zależy od tych parametrów.
+Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizyki (wykład 29), dostępnych na stronie &lt;http://www.lumora.example/wyklady/&gt;.</source>
+        <translation>The program lets you observe the combined result of the *diffraction and interference *of light waves that take place when a plane light wave passes through a barrier with *two slits*. For slits of finite width (rather than point-like ones) the interfering waves give a pattern in which the fringes – unlike in Young’s experiment – are not all equally intense, but follow the diffraction pattern of a single slit. 
+The intensity of light in the interference pattern of two point-like slits is given by the equation: I_{int} = I_{0}cos^{2}[β], where [β = π]dsin[θ/λ], d being the distance between the slits, [λ ]the wavelength of the light and [θ ]the angle at which light from the slits reaches a point P of a screen placed behind the slits. 
+The intensity of the wave diffracted by a single slit, on the other hand, is given by the equation: I_{diff} = I_{0}(sin[α/α])^{2}, where [α = π]asin[θ/λ], a being the width of the slit. 
+The combined effect is found by replacing, in the equation of the interference pattern, the constant amplitude (point-like slits) with the actual diffracted intensity (slits of finite width), which leads to the equation: I = I_{0}cos^{2}[β](sin[α/α])^{2}
+This result states two facts: 1) at a given point of the screen the intensity of the light from each slit on its own follows the diffraction pattern of that slit; 2) the diffraction patterns of the two slits overlap and the waves interfere, so the resulting pattern is the *product of the interference factor and the diffraction factor. *
+In the program the scroll bars change the slit width a, the distance d between the slits, the distance L from the slits to the screen and the wavelength [λ ]and let you see how the diffraction pattern depends on these parameters.
+More about diffraction can be found in the physics lecture notes (lecture 29) at &lt;http://www.lumora.example/wyklady/&gt;.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Skróty i pomiary</source>
+        <translation>Keys and measuring</translation>
+    </message>
+</context>
+<context>
+    <name>measuring</name>
+    <message>
+        <source>x = %1 cm</source>
+        <translation>x = %1 cm</translation>
+    </message>
+    <message>
+        <source>Δx = %1 cm</source>
+        <translation>Δx = %1 cm</translation>
+    </message>
+    <message>
+        <source>%1 (%2 mm)</source>
+        <translation>%1 (%2 mm)</translation>
+    </message>
+    <message>
+        <source>%1, natężenie %2</source>
+        <translation>%1, intensity %2</translation>
+    </message>
+    <message>
+        <source>, jasny prążek rzędu %1</source>
+        <translation>, bright fringe of order %1</translation>
+    </message>
+    <message>
+        <source>linijka: %1, %2 odstępu prążków</source>
+        <translation>ruler: %1, %2 fringe spacings</translation>
+    </message>
+    <message>
+        <source>Pomiar</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Pokaż rzędy prążków</source>
+        <translation>Show fringe orders</translation>
+    </message>
+    <message>
+        <source>maksimum</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>%1, maksimum jasnego prążka</source>
+        <translation>%1, maximum of a bright fringe</translation>
+    </message>
+    <message>
+        <source>kursor o 1 mm w lewo</source>
+        <translation>cursor 1 mm to the left</translation>
+    </message>
+    <message>
+        <source>kursor o 1 mm w prawo</source>
+        <translation>cursor 1 mm to the right</translation>
+    </message>
+    <message>
+        <source>kursor o 1 cm w lewo</source>
+        <translation>cursor 1 cm to the left</translation>
+    </message>
+    <message>
+        <source>kursor o 1 cm w prawo</source>
+        <translation>cursor 1 cm to the right</translation>
+    </message>
+    <message>
+        <source>kursor na lewy brzeg ekranu</source>
+        <translation>cursor to the left edge of the screen</translation>
+    </message>
+    <message>
+        <source>kursor na prawy brzeg ekranu</source>
+        <translation>cursor to the right edge of the screen</translation>
+    </message>
+    <message>
+        <source>kursor na poprzednie maksimum krzywej</source>
+        <translation>cursor to the previous maximum of the curve</translation>
+    </message>
+    <message>
+        <source>kursor na następne maksimum krzywej</source>
+        <translation>cursor to the next maximum of the curve</translation>
+    </message>
+    <message>
+        <source>początek linijki przy kursorze, drugi raz jej koniec</source>
+        <translation>the ruler&apos;s start at the cursor, a second time its end</translation>
+    </message>
+    <message>
+        <source>wskaźnik nad wykresem lub ekranem</source>
+        <translation>pointer over the chart or the screen</translation>
+    </message>
+    <message>
+        <source>odczyt położenia x i natężenia I/I₀, przy maksimum jego rząd m</source>
+        <translation>reads the position x and the intensity I/I₀, at a maximum its order m</translation>
+    </message>
+    <message>
+        <source>przeciągnięcie lewym przyciskiem</source>
+        <translation>dragging with the left button</translation>
+    </message>
+    <message>
+        <source>linijka: długość Δx i liczba odstępów prążków λL/d</source>
+        <translation>ruler: length Δx and the number of fringe spacings λL/d</translation>
+    </message>
+    <message>
+        <source>przeciągnięcie z wciśniętym Shift</source>
+        <translation>dragging with Shift held</translation>
+    </message>
+    <message>
+        <source>końce linijki na maksimach krzywej</source>
+        <translation>the ruler&apos;s ends on maxima of the curve</translation>
+    </message>
+    <message>
+        <source>kliknięcie wykresu z wciśniętym Ctrl</source>
+        <translation>clicking the chart with Ctrl held</translation>
+    </message>
+    <message>
+        <source>kursor w tym miejscu; zostaje, gdy zmieniasz parametry</source>
+        <translation>the cursor at that place; it stays while you change the parameters</translation>
+    </message>
+    <message>
+        <source>kliknięcie obok obrazów</source>
+        <translation>clicking beside the pictures</translation>
+    </message>
+    <message>
+        <source>usuwa linijkę</source>
+        <translation>removes the ruler</translation>
+    </message>
+    <message>
+        <source>Odczyt pod wskaźnikiem</source>
+        <translation>Reading under the pointer</translation>
+    </message>
+    <message>
+        <source>Kursor pomiarowy (gdy obrazy mają fokus, po Ctrl+M)</source>
+        <translation>Measuring cursor (when the pictures have the focus, after Ctrl+M)</translation>
+    </message>
+</context>
+<context>
+    <name>optics</name>
+    <message>
+        <source>NM</source>
+        <translation>NM</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Błąd arytmetyczny w obliczeniu natężenia: %1.</source>
+        <translation>Arithmetic error in computing the intensity: %1.</translation>
+    </message>
+    <message>
+        <source>niedozwolona operacja</source>
+        <translation>invalid operation</translation>
+    </message>
+    <message>
+        <source>dzielenie przez zero</source>
+        <translation>division by zero</translation>
+    </message>
+    <message>
+        <source>przepełnienie</source>
+        <translation>overflow</translation>
+    </message>
+    <message>
+        <source>długość fali λ</source>
+        <translation>wavelength λ</translation>
+    </message>
+    <message>
+        <source>nm</source>
+        <translation>nm</translation>
+    </message>
+    <message>
+        <source>odległość szczelin d</source>
+        <translation>slit spacing d</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>odległość od ekranu L</source>
+        <translation>distance to the screen L</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>szerokość szczelin a</source>
+        <translation>slit width a</translation>
+    </message>
+    <message>
+        <source>położenie na ekranie x</source>
+        <translation>position on the screen x</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>nie ma platformy „%1” z QT_QPA_PLATFORM; dostępne: %2.</source>
+        <translation>QT_QPA_PLATFORM names no platform “%1”; there are: %2.</translation>
+    </message>
+    <message>
+        <source>”, „</source>
+        <translation>”, “</translation>
+    </message>
+    <message>
+        <source>nie można połączyć się z ekranem „%1”.</source>
+        <translation>cannot connect to the display “%1”.</translation>
+    </message>
+    <message>
+        <source>platforma „%1” nie może się uruchomić.</source>
+        <translation>the platform “%1” cannot start.</translation>
+    </message>
+    <message>
+        <source>brak ekranu: zmienne DISPLAY i WAYLAND_DISPLAY są puste; okno nie ma gdzie się otworzyć.</source>
+        <translation>no display: the variables DISPLAY and WAYLAND_DISPLAY are empty; the window has nowhere to open.</translation>
+    </message>
+    <message>
+        <source>platforma „%1” nie ma żadnego ekranu; okno nie ma gdzie się otworzyć.</source>
+        <translation>the platform “%1” has no screen; the window has nowhere to open.</translation>
+    </message>
+    <message>
+        <source>na ekranie „%1” o głębi kolorów %2 bit/piksel program nie może rysować; potrzeba co najmniej 15 bit/piksel.</source>
+        <translation>the program cannot draw on the display “%1” with a colour depth of %2 bits per pixel; it needs at least 15 bits per pixel.</translation>
+    </message>
+    <message>
+        <source>dowiązanie symboliczne prowadzi do pliku, którego nie ma</source>
+        <translation>the symbolic link leads to a file that does not exist</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do zapisu w folderze</source>
+        <translation>no permission to write in the folder</translation>
+    </message>
+    <message>
+        <source>nie ma takiego folderu</source>
+        <translation>no such folder</translation>
+    </message>
+    <message>
+        <source>część ścieżki nie jest folderem</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>brak uprawnień</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>system plików jest tylko do odczytu</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>przekroczony przydział miejsca na dysku</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>plik byłby za duży</source>
+        <translation>the file would be too large</translation>
+    </message>
+    <message>
+        <source>to jest folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>nazwa jest za długa</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>zbyt wiele dowiązań symbolicznych</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>urządzenie albo gniazdo nie przyjmuje zapisu</source>
+        <translation>the device or socket does not take writing</translation>
+    </message>
+    <message>
+        <source>błąd wejścia/wyjścia</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>odbiorca zamknął potok</source>
+        <translation>the reader closed the pipe</translation>
+    </message>
+    <message>
+        <source>nie jest otwarte do zapisu</source>
+        <translation>not open for writing</translation>
+    </message>
+    <message>
+        <source>plik jest w użyciu</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>błąd systemu %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>nie można pisać na standardowe wyjście: %1.</source>
+        <translation>cannot write to standard output: %1.</translation>
+    </message>
+    <message>
+        <source>nie można zapisać pliku „%1”: %2.</source>
+        <translation>cannot write the file “%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>program</name>
+    <message>
+        <source>od %1 do %2 %4, co %3 %4</source>
+        <translation>from %1 to %2 %4 in steps of %3 %4</translation>
+    </message>
+    <message>
+        <source>1, 2, 3 albo 4</source>
+        <translation>1, 2, 3 or 4</translation>
+    </message>
+    <message>
+        <source>pl, en albo uk</source>
+        <translation>pl, en or uk</translation>
+    </message>
+    <message>
+        <source>PLIK</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>szczeliny wąskie wobec długości fali (a &lt;&lt; λ)</source>
+        <translation>slits much narrower than the wavelength (a &lt;&lt; λ)</translation>
+    </message>
+    <message>
+        <source>okno N razy większe: 1, 2, 3 albo 4 (bez opcji: jak ostatnio)</source>
+        <translation>the window N times larger: 1, 2, 3 or 4 (without it: as last time)</translation>
+    </message>
+    <message>
+        <source>pełny ekran, np. dla rzutnika; F11 albo Esc wraca do okna</source>
+        <translation>full screen, e.g. for a projector; F11 or Esc goes back to the window</translation>
+    </message>
+    <message>
+        <source>JĘZYK</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>język programu: pl, en albo uk (bez opcji: jak ostatnio albo jak w systemie)</source>
+        <translation>the program’s language: pl, en or uk (without it: as last time or as the system’s)</translation>
+    </message>
+    <message>
+        <source>zapisuje obraz okna w PNG, nie otwierając go</source>
+        <translation>writes the window’s picture as PNG without opening it</translation>
+    </message>
+    <message>
+        <source>zapisuje natężenie na ekranie w CSV, nie otwierając okna</source>
+        <translation>writes the intensity on the screen as CSV without opening the window</translation>
+    </message>
+    <message>
+        <source>wypisuje ten opis i kończy działanie</source>
+        <translation>prints this description and exits</translation>
+    </message>
+    <message>
+        <source>wypisuje wersję programu i kończy działanie</source>
+        <translation>prints the program’s version and exits</translation>
+    </message>
+    <message>
+        <source>zbędny argument „%1”</source>
+        <translation>unexpected argument “%1”</translation>
+    </message>
+    <message>
+        <source>nieznana opcja „%1”</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>opcja „%1” nie przyjmuje wartości, a podano „%2”</source>
+        <translation>option “%1” takes no value, but “%2” was given</translation>
+    </message>
+    <message>
+        <source>opcja „%1” wymaga wartości</source>
+        <translation>option “%1” needs a value</translation>
+    </message>
+    <message>
+        <source>opcja „%1” wymaga niepustej wartości</source>
+        <translation>option “%1” needs a value that is not empty</translation>
+    </message>
+    <message>
+        <source>opcja „%1” podana więcej niż raz</source>
+        <translation>option “%1” given more than once</translation>
+    </message>
+    <message>
+        <source>opcja „%1”: niedozwolona wartość „%2”; dozwolone %3</source>
+        <translation>option “%1”: value “%2” not allowed; allowed: %3</translation>
+    </message>
+    <message>
+        <source>opcja „--slit-width”: wartość „%1” nie ma znaczenia przy „--narrow-slits”, gdzie szczeliny są wąskie wobec długości fali</source>
+        <translation>option “--slit-width”: the value “%1” has no meaning with “--narrow-slits”, where the slits are much narrower than the wavelength</translation>
+    </message>
+    <message>
+        <source>Użycie: lumora [opcje]
+Dyfrakcja i interferencja światła monochromatycznego na dwóch szczelinach.
+
+Opcje:
+</source>
+        <translation>Usage: lumora [options]
+Diffraction and interference of monochromatic light on two slits.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>
+Liczby można pisać z kropką albo z przecinkiem: --spacing 0,030.
+PLIK „-” to standardowe wyjście: lumora --export-csv - | …
+Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu
+„Koniec”, 2 przy błędnym wywołaniu, braku ekranu albo błędzie zapisu.
+</source>
+        <translation>
+Numbers may be written with a point or a comma: --spacing 0,030.
+FILE “-” is standard output: lumora --export-csv - | …
+Exit code: 0 once the window is closed or the files are written, 1 after the
+command “Quit”, 2 for a wrong call, no display or a file that cannot be written.
+</translation>
+    </message>
+    <message>
+        <source>Opcje programu wypisuje „lumora --help”.</source>
+        <translation>“lumora --help” lists the program’s options.</translation>
+    </message>
+</context>
+<context>
+    <name>render</name>
+    <message>
+        <source>Natężenie</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>[cm]</source>
+        <translation>[cm]</translation>
+    </message>
+    <message>
+        <source>natężenie względne</source>
+        <translation>relative intensity</translation>
+    </message>
+    <message>
+        <source>wiersz wykresu</source>
+        <translation>chart row</translation>
+    </message>
+    <message>
+        <source>kolor paska</source>
+        <translation>strip colour</translation>
+    </message>
+    <message>
+        <source>waskie</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>długość fali </source>
+        <translation>wavelength</translation>
+    </message>
+    <message>
+        <source>odległość szczelin d =</source>
+        <translation>slit spacing d =</translation>
+    </message>
+    <message>
+        <source>odległość od ekranu L =</source>
+        <translation>distance to screen L =</translation>
+    </message>
+    <message>
+        <source>szerrokość szczelin a =</source>
+        <translation>slit width a =</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>Opcje</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>a  regulowane</source>
+        <translation>a  adjustable</translation>
+    </message>
+    <message>
+        <source>błąd wewnętrzny: %1</source>
+        <translation>internal error: %1</translation>
+    </message>
+    <message>
+        <source>Wystąpił nieoczekiwany błąd wewnętrzny programu. Program działa dalej.</source>
+        <translation>An unexpected internal error occurred in the program. The program carries on.</translation>
+    </message>
+    <message>
+        <source>Kopiuj obraz</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Zapisz obraz…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Zapisz dane…</source>
+        <translation>Save data…</translation>
+    </message>
+    <message>
+        <source>Język / Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Zapisz obraz</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Obraz PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Zapisz dane</source>
+        <translation>Save data</translation>
+    </message>
+    <message>
+        <source>Dane CSV (*.csv)</source>
+        <translation>CSV data (*.csv)</translation>
+    </message>
+    <message>
+        <source>Lumora (dwie szczeliny)</source>
+        <translation>Lumora (two slits)</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Opis programu</source>
+        <translation>Program description</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Powiększ</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Pomniejsz</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Rzeczywista wielkość</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Pełny ekran</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>o jeden krok w dół</source>
+        <translation>one step down</translation>
+    </message>
+    <message>
+        <source>o jeden krok w górę</source>
+        <translation>one step up</translation>
+    </message>
+    <message>
+        <source>o duży krok w dół</source>
+        <translation>one large step down</translation>
+    </message>
+    <message>
+        <source>o duży krok w górę</source>
+        <translation>one large step up</translation>
+    </message>
+    <message>
+        <source>najmniejsza wartość</source>
+        <translation>smallest value</translation>
+    </message>
+    <message>
+        <source>największa wartość</source>
+        <translation>largest value</translation>
+    </message>
+    <message>
+        <source>Skróty i pomiary</source>
+        <translation>Keys and measuring</translation>
+    </message>
+    <message>
+        <source>Dopasuj do ekranu</source>
+        <translation>Fit to screen</translation>
+    </message>
+    <message>
+        <source>Pełny ekran.
+Esc albo F11 – powrót do okna.</source>
+        <translation>Full screen.
+Esc or F11 – back to the window.</translation>
+    </message>
+    <message>
+        <source>Spacja</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Polecenia</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>usuwa linijkę, potem kursor pomiarowy, potem wychodzi z pełnego ekranu</source>
+        <translation>removes the ruler, then the measuring cursor, then leaves full screen</translation>
+    </message>
+    <message>
+        <source>Suwaki λ, d, L, a (wybrane klawiszem Tab)</source>
+        <translation>Scroll bars λ, d, L, a (chosen with the Tab key)</translation>
+    </message>
+    <message>
+        <source>następna albo poprzednia kontrolka</source>
+        <translation>next or previous control</translation>
+    </message>
+    <message>
+        <source>Mysz na obrazach</source>
+        <translation>Mouse on the pictures</translation>
+    </message>
+    <message>
+        <source>prawy przycisk na obrazach, klawisz Menu</source>
+        <translation>right button on the pictures, the Menu key</translation>
+    </message>
+    <message>
+        <source>menu obrazów: kopiowanie, zapis, pomiary, powiększenie</source>
+        <translation>the pictures&apos; menu: copying, saving, measuring, zoom</translation>
+    </message>
+    <message>
+        <source>Menu obrazów, bez klawiszy</source>
+        <translation>Pictures&apos; menu, without keys</translation>
+    </message>
+    <message>
+        <source>miejsca rzędów β = mπ i ciemne pasy obwiedni na wykresie</source>
+        <translation>the places of the orders β = mπ and the envelope&apos;s dark bands on the chart</translation>
+    </message>
+    <message>
+        <source>etykieta i linia pod wskaźnikiem myszy</source>
+        <translation>label and line under the mouse pointer</translation>
+    </message>
+</context>
+</TS>

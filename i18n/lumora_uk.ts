@@ -1,0 +1,750 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="pl">
+<context>
+    <name>a11y</name>
+    <message>
+        <source>fioletowe</source>
+        <translation>фіолетове</translation>
+    </message>
+    <message>
+        <source>niebieskie</source>
+        <translation>синє</translation>
+    </message>
+    <message>
+        <source>błękitne</source>
+        <translation>блакитне</translation>
+    </message>
+    <message>
+        <source>zielone</source>
+        <translation>зелене</translation>
+    </message>
+    <message>
+        <source>żółte</source>
+        <translation>жовте</translation>
+    </message>
+    <message>
+        <source>pomarańczowe</source>
+        <translation>помаранчеве</translation>
+    </message>
+    <message>
+        <source>czerwone</source>
+        <translation>червоне</translation>
+    </message>
+    <message>
+        <source>Obraz doświadczenia</source>
+        <translation>Зображення досліду</translation>
+    </message>
+    <message>
+        <source>Światło jest %1. Jasne prążki, przedzielone ciemnymi, powtarzają się na ekranie co %2 cm; jeden z nich leży na środku ekranu.</source>
+        <translation>Світло %1. Світлі смуги, розділені темними, повторюються на екрані через кожні %2 см; одна з них лежить у центрі екрана.</translation>
+    </message>
+    <message>
+        <source> Szczeliny są bardzo wąskie, więc wszystkie jasne prążki są jednakowo jasne.</source>
+        <translation> Щілини дуже вузькі, тому всі світлі смуги однаково яскраві.</translation>
+    </message>
+    <message>
+        <source> Obwiednia dyfrakcyjna przygasza prążki ku brzegom: jej pierwsze ciemne pasmo leży %1 cm od środka po obu stronach, a prążki dalej są znacznie słabsze.</source>
+        <translation> Дифракційна обвідна притлумлює смуги до країв: її перша темна смуга лежить за %1 см від центру з обох боків, а смуги далі від центру значно слабші.</translation>
+    </message>
+    <message>
+        <source> Obwiednia dyfrakcyjna przygasza prążki ku brzegom ekranu; jej pierwsze ciemne pasmo wypadłoby %1 cm od środka, poza brzegiem ekranu, który sięga %2 cm w każdą stronę.</source>
+        <translation> Дифракційна обвідна притлумлює смуги до країв екрана; її перша темна смуга припала б на %1 см від центру, за краєм екрана, який сягає %2 см в обидва боки.</translation>
+    </message>
+    <message>
+        <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
+        <translation> Обвідна трохи зсуває вершини світлих смуг до центру відносно місць їхніх порядків (β = mπ), а порядку, місце якого припадає на її темну смугу, на зображенні немає.</translation>
+    </message>
+</context>
+<context>
+    <name>info</name>
+    <message>
+        <source>Program „Lumora II”, zwany dalej Programem,
+jest własnością swojego autora. Program jest
+oprogramowaniem typu freeware, co oznacza, że
+można go bezpłatnie używać i przekazywać innym.
+Programu nie wolno sprzedawać ani przekazywać
+odpłatnie. Wolno go rozpowszechniać wyłącznie
+w postaci, w jakiej istnieje. Autor dołożył wszelkich
+starań, aby Program działał poprawnie, ale nie ponosi
+odpowiedzialności za szkody wynikłe z jego używania.
+</source>
+        <translation>Програма «Lumora II», далі — Програма, є
+власністю свого автора. Програма є вільно
+поширюваним ПЗ (freeware): нею можна
+безкоштовно користуватися й передавати її
+іншим. Програму заборонено продавати чи
+передавати за плату. Поширювати її можна
+лише в тому вигляді, у якому вона існує. Автор
+доклав усіх зусиль, щоб Програма працювала
+правильно, але не відповідає за шкоду від неї.
+</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Połącz się ze stroną internetową</source>
+        <translation>Перейти на вебсторінку</translation>
+    </message>
+    <message>
+        <source>Opis programu</source>
+        <translation>Опис програми</translation>
+    </message>
+    <message>
+        <source>Program umożliwia obserwację wyniku jednoczesnej *dyfrakcji i interferencji *fal świetlnych, zachodzących podczas przejścia płaskiej fali świetlnej przez przesłonę z *dwoma szczelinami*. Dla szczelin o skończonej szerokości (a nie punktowych) interferujące fale dają obraz, w którym prążki – inaczej niż w doświadczeniu Younga – nie mają jednakowego natężenia, lecz układają się zgodnie z obrazem dyfrakcyjnym pojedynczej szczeliny. 
+Natężenie światła w obrazie interferencyjnym dwóch szczelin punktowych opisuje równanie: I_{int} = I_{0}cos^{2}[β], gdzie [β = π]dsin[θ/λ], przy czym d oznacza odległość między szczelinami, [λ ]jest długością fali światła, a [θ ]jest kątem, pod jakim światło ze szczelin dociera do punktu P ekranu ustawionego za szczelinami. 
+Natomiast natężenie fali ugiętej na jednej szczelinie opisuje równanie: I_{dyfr.} = I_{0}(sin[α/α])^{2}, gdzie [α = π]asin[θ/λ], przy czym a oznacza szerokość szczeliny. 
+Łączny efekt otrzymuje się, zastępując w równaniu obrazu interferencyjnego stałą amplitudę (szczeliny punktowe) rzeczywistym natężeniem dyfrakcyjnym (szczeliny o skończonej szerokości), co prowadzi do równania: I = I_{0}cos^{2}[β](sin[α/α])^{2}
+Wynik ten opisuje dwa fakty: 1) w danym punkcie ekranu natężenie światła pochodzącego z każdej szczeliny z osobna odpowiada obrazowi dyfrakcyjnemu tej szczeliny; 2) obrazy dyfrakcyjne obu szczelin nakładają się, a fale interferują, więc wypadkowy obraz jest *iloczynem czynnika interferencyjnego i dyfrakcyjnego. *
+W programie suwaki zmieniają szerokość szczeliny a, odległość między szczelinami d, odległość L szczelin od ekranu oraz długość fali [λ ]i pozwalają obserwować, jak obraz dyfrakcyjny zależy od tych parametrów.
+Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizyki (wykład 29), dostępnych na stronie &lt;http://www.lumora.example/wyklady/&gt;.</source>
+        <translation>Програма дає змогу спостерігати результат одночасної *дифракції та інтерференції *світлових хвиль, що відбуваються під час проходження плоскої світлової хвилі крізь перешкоду з *двома щілинами*. Для щілин скінченної ширини (а не точкових) інтерферуючі хвилі утворюють картину, у якій смуги – на відміну від досліду Юнга – мають неоднакову інтенсивність і розташовуються відповідно до дифракційної картини однієї щілини. 
+Інтенсивність світла в інтерференційній картині від двох точкових щілин описує рівняння: I_{інт} = I_{0}cos^{2}[β], де [β = π]dsin[θ/λ], причому d – відстань між щілинами, [λ ]– довжина світлової хвилі, а [θ ]– кут, під яким світло від щілин потрапляє в точку P екрана, розміщеного за щілинами. 
+Натомість інтенсивність хвилі, дифрагованої на одній щілині, описує рівняння: I_{дифр} = I_{0}(sin[α/α])^{2}, де [α = π]asin[θ/λ], причому a – ширина щілини. 
+Спільний результат отримуємо, якщо в рівнянні інтерференційної картини замінити сталу амплітуду (точкові щілини) справжньою дифракційною інтенсивністю (щілини скінченної ширини); це приводить до рівняння: I = I_{0}cos^{2}[β](sin[α/α])^{2}
+Цей результат описує два факти: 1) у певній точці екрана інтенсивність світла від кожної щілини окремо відповідає дифракційній картині цієї щілини; 2) дифракційні картини обох щілин накладаються, а хвилі інтерферують, тому результуюча картина є *добутком інтерференційного і дифракційного множників. *
+У програмі смуги прокручування змінюють ширину щілини a, відстань між щілинами d, відстань L від щілин до екрана та довжину хвилі [λ ]і дають змогу спостерігати, як дифракційна картина залежить від цих параметрів.
+Більше про дифракцію можна прочитати в конспектах лекцій з фізики (лекція 29) на сторінці &lt;http://www.lumora.example/wyklady/&gt;.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Skróty i pomiary</source>
+        <translation>Клавіші та вимірювання</translation>
+    </message>
+</context>
+<context>
+    <name>measuring</name>
+    <message>
+        <source>x = %1 cm</source>
+        <translation>x = %1 см</translation>
+    </message>
+    <message>
+        <source>Δx = %1 cm</source>
+        <translation>Δx = %1 см</translation>
+    </message>
+    <message>
+        <source>%1 (%2 mm)</source>
+        <translation>%1 (%2 мм)</translation>
+    </message>
+    <message>
+        <source>%1, natężenie %2</source>
+        <translation>%1, інтенсивність %2</translation>
+    </message>
+    <message>
+        <source>, jasny prążek rzędu %1</source>
+        <translation>, світла смуга порядку %1</translation>
+    </message>
+    <message>
+        <source>linijka: %1, %2 odstępu prążków</source>
+        <translation>лінійка: %1, %2 відстані між смугами</translation>
+    </message>
+    <message>
+        <source>Pomiar</source>
+        <translation>Вимірювання</translation>
+    </message>
+    <message>
+        <source>Pokaż rzędy prążków</source>
+        <translation>Показати порядки смуг</translation>
+    </message>
+    <message>
+        <source>maksimum</source>
+        <translation>максимум</translation>
+    </message>
+    <message>
+        <source>%1, maksimum jasnego prążka</source>
+        <translation>%1, максимум світлої смуги</translation>
+    </message>
+    <message>
+        <source>kursor o 1 mm w lewo</source>
+        <translation>курсор на 1 мм ліворуч</translation>
+    </message>
+    <message>
+        <source>kursor o 1 mm w prawo</source>
+        <translation>курсор на 1 мм праворуч</translation>
+    </message>
+    <message>
+        <source>kursor o 1 cm w lewo</source>
+        <translation>курсор на 1 см ліворуч</translation>
+    </message>
+    <message>
+        <source>kursor o 1 cm w prawo</source>
+        <translation>курсор на 1 см праворуч</translation>
+    </message>
+    <message>
+        <source>kursor na lewy brzeg ekranu</source>
+        <translation>курсор на лівий край екрана</translation>
+    </message>
+    <message>
+        <source>kursor na prawy brzeg ekranu</source>
+        <translation>курсор на правий край екрана</translation>
+    </message>
+    <message>
+        <source>kursor na poprzednie maksimum krzywej</source>
+        <translation>курсор на попередній максимум кривої</translation>
+    </message>
+    <message>
+        <source>kursor na następne maksimum krzywej</source>
+        <translation>курсор на наступний максимум кривої</translation>
+    </message>
+    <message>
+        <source>początek linijki przy kursorze, drugi raz jej koniec</source>
+        <translation>початок лінійки біля курсора, вдруге — її кінець</translation>
+    </message>
+    <message>
+        <source>wskaźnik nad wykresem lub ekranem</source>
+        <translation>вказівник над графіком або екраном</translation>
+    </message>
+    <message>
+        <source>odczyt położenia x i natężenia I/I₀, przy maksimum jego rząd m</source>
+        <translation>показ положення x та інтенсивності I/I₀, біля максимуму — його порядок m</translation>
+    </message>
+    <message>
+        <source>przeciągnięcie lewym przyciskiem</source>
+        <translation>перетягування лівою кнопкою</translation>
+    </message>
+    <message>
+        <source>linijka: długość Δx i liczba odstępów prążków λL/d</source>
+        <translation>лінійка: довжина Δx і кількість відстаней між смугами λL/d</translation>
+    </message>
+    <message>
+        <source>przeciągnięcie z wciśniętym Shift</source>
+        <translation>перетягування з натиснутою Shift</translation>
+    </message>
+    <message>
+        <source>końce linijki na maksimach krzywej</source>
+        <translation>кінці лінійки на максимумах кривої</translation>
+    </message>
+    <message>
+        <source>kliknięcie wykresu z wciśniętym Ctrl</source>
+        <translation>клацання на графіку з натиснутою Ctrl</translation>
+    </message>
+    <message>
+        <source>kursor w tym miejscu; zostaje, gdy zmieniasz parametry</source>
+        <translation>курсор у цьому місці; він лишається, коли ви змінюєте параметри</translation>
+    </message>
+    <message>
+        <source>kliknięcie obok obrazów</source>
+        <translation>клацання поза зображеннями</translation>
+    </message>
+    <message>
+        <source>usuwa linijkę</source>
+        <translation>прибирає лінійку</translation>
+    </message>
+    <message>
+        <source>Odczyt pod wskaźnikiem</source>
+        <translation>Показ під вказівником</translation>
+    </message>
+    <message>
+        <source>Kursor pomiarowy (gdy obrazy mają fokus, po Ctrl+M)</source>
+        <translation>Вимірювальний курсор (коли зображення мають фокус, після Ctrl+M)</translation>
+    </message>
+</context>
+<context>
+    <name>optics</name>
+    <message>
+        <source>NM</source>
+        <translation>НМ</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>ММ</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>М</translation>
+    </message>
+    <message>
+        <source>Błąd arytmetyczny w obliczeniu natężenia: %1.</source>
+        <translation>Арифметична помилка під час обчислення інтенсивності: %1.</translation>
+    </message>
+    <message>
+        <source>niedozwolona operacja</source>
+        <translation>недопустима операція</translation>
+    </message>
+    <message>
+        <source>dzielenie przez zero</source>
+        <translation>ділення на нуль</translation>
+    </message>
+    <message>
+        <source>przepełnienie</source>
+        <translation>переповнення</translation>
+    </message>
+    <message>
+        <source>długość fali λ</source>
+        <translation>довжина хвилі λ</translation>
+    </message>
+    <message>
+        <source>nm</source>
+        <translation>нм</translation>
+    </message>
+    <message>
+        <source>odległość szczelin d</source>
+        <translation>відстань між щілинами d</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>odległość od ekranu L</source>
+        <translation>відстань до екрана L</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>szerokość szczelin a</source>
+        <translation>ширина щілин a</translation>
+    </message>
+    <message>
+        <source>położenie na ekranie x</source>
+        <translation>положення на екрані x</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>nie ma platformy „%1” z QT_QPA_PLATFORM; dostępne: %2.</source>
+        <translation>немає платформи «%1» із QT_QPA_PLATFORM; є такі: %2.</translation>
+    </message>
+    <message>
+        <source>”, „</source>
+        <translation>», «</translation>
+    </message>
+    <message>
+        <source>nie można połączyć się z ekranem „%1”.</source>
+        <translation>не вдається з’єднатися з екраном «%1».</translation>
+    </message>
+    <message>
+        <source>platforma „%1” nie może się uruchomić.</source>
+        <translation>платформа «%1» не може запуститися.</translation>
+    </message>
+    <message>
+        <source>brak ekranu: zmienne DISPLAY i WAYLAND_DISPLAY są puste; okno nie ma gdzie się otworzyć.</source>
+        <translation>немає екрана: змінні DISPLAY і WAYLAND_DISPLAY порожні; вікну ніде відкритися.</translation>
+    </message>
+    <message>
+        <source>platforma „%1” nie ma żadnego ekranu; okno nie ma gdzie się otworzyć.</source>
+        <translation>платформа «%1» не має жодного екрана; вікну ніде відкритися.</translation>
+    </message>
+    <message>
+        <source>na ekranie „%1” o głębi kolorów %2 bit/piksel program nie może rysować; potrzeba co najmniej 15 bit/piksel.</source>
+        <translation>на екрані «%1» з глибиною кольору %2 біт/піксель програма не може малювати; потрібно щонайменше 15 біт/піксель.</translation>
+    </message>
+    <message>
+        <source>dowiązanie symboliczne prowadzi do pliku, którego nie ma</source>
+        <translation>символьне посилання веде до файлу, якого немає</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do zapisu w folderze</source>
+        <translation>немає дозволу на запис у теці</translation>
+    </message>
+    <message>
+        <source>nie ma takiego folderu</source>
+        <translation>немає такої теки</translation>
+    </message>
+    <message>
+        <source>część ścieżki nie jest folderem</source>
+        <translation>частина шляху не є текою</translation>
+    </message>
+    <message>
+        <source>brak uprawnień</source>
+        <translation>немає дозволу</translation>
+    </message>
+    <message>
+        <source>system plików jest tylko do odczytu</source>
+        <translation>файлова система лише для читання</translation>
+    </message>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>немає місця на диску</translation>
+    </message>
+    <message>
+        <source>przekroczony przydział miejsca na dysku</source>
+        <translation>перевищено квоту місця на диску</translation>
+    </message>
+    <message>
+        <source>plik byłby za duży</source>
+        <translation>файл був би завеликий</translation>
+    </message>
+    <message>
+        <source>to jest folder</source>
+        <translation>це тека</translation>
+    </message>
+    <message>
+        <source>nazwa jest za długa</source>
+        <translation>назва задовга</translation>
+    </message>
+    <message>
+        <source>zbyt wiele dowiązań symbolicznych</source>
+        <translation>забагато символьних посилань</translation>
+    </message>
+    <message>
+        <source>urządzenie albo gniazdo nie przyjmuje zapisu</source>
+        <translation>пристрій або сокет не приймає запису</translation>
+    </message>
+    <message>
+        <source>błąd wejścia/wyjścia</source>
+        <translation>помилка введення/виведення</translation>
+    </message>
+    <message>
+        <source>odbiorca zamknął potok</source>
+        <translation>отримувач закрив канал</translation>
+    </message>
+    <message>
+        <source>nie jest otwarte do zapisu</source>
+        <translation>не відкрито для запису</translation>
+    </message>
+    <message>
+        <source>plik jest w użyciu</source>
+        <translation>файл використовується</translation>
+    </message>
+    <message>
+        <source>błąd systemu %1</source>
+        <translation>системна помилка %1</translation>
+    </message>
+    <message>
+        <source>nie można pisać na standardowe wyjście: %1.</source>
+        <translation>не вдається писати в стандартний вивід: %1.</translation>
+    </message>
+    <message>
+        <source>nie można zapisać pliku „%1”: %2.</source>
+        <translation>не вдається записати файл «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>program</name>
+    <message>
+        <source>od %1 do %2 %4, co %3 %4</source>
+        <translation>від %1 до %2 %4 з кроком %3 %4</translation>
+    </message>
+    <message>
+        <source>1, 2, 3 albo 4</source>
+        <translation>1, 2, 3 або 4</translation>
+    </message>
+    <message>
+        <source>pl, en albo uk</source>
+        <translation>pl, en або uk</translation>
+    </message>
+    <message>
+        <source>PLIK</source>
+        <translation>ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>szczeliny wąskie wobec długości fali (a &lt;&lt; λ)</source>
+        <translation>щілини вузькі порівняно з довжиною хвилі (a &lt;&lt; λ)</translation>
+    </message>
+    <message>
+        <source>okno N razy większe: 1, 2, 3 albo 4 (bez opcji: jak ostatnio)</source>
+        <translation>вікно в N разів більше: 1, 2, 3 або 4 (без параметра: як минулого разу)</translation>
+    </message>
+    <message>
+        <source>pełny ekran, np. dla rzutnika; F11 albo Esc wraca do okna</source>
+        <translation>на весь екран, напр. для проєктора; F11 або Esc повертає до вікна</translation>
+    </message>
+    <message>
+        <source>JĘZYK</source>
+        <translation>МОВА</translation>
+    </message>
+    <message>
+        <source>język programu: pl, en albo uk (bez opcji: jak ostatnio albo jak w systemie)</source>
+        <translation>мова програми: pl, en або uk (без параметра: як минулого разу або як у системі)</translation>
+    </message>
+    <message>
+        <source>zapisuje obraz okna w PNG, nie otwierając go</source>
+        <translation>записує зображення вікна у PNG, не відкриваючи його</translation>
+    </message>
+    <message>
+        <source>zapisuje natężenie na ekranie w CSV, nie otwierając okna</source>
+        <translation>записує інтенсивність на екрані в CSV, не відкриваючи вікна</translation>
+    </message>
+    <message>
+        <source>wypisuje ten opis i kończy działanie</source>
+        <translation>виводить цей опис і завершує роботу</translation>
+    </message>
+    <message>
+        <source>wypisuje wersję programu i kończy działanie</source>
+        <translation>виводить версію програми і завершує роботу</translation>
+    </message>
+    <message>
+        <source>zbędny argument „%1”</source>
+        <translation>зайвий аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>nieznana opcja „%1”</source>
+        <translation>невідомий параметр «%1»</translation>
+    </message>
+    <message>
+        <source>opcja „%1” nie przyjmuje wartości, a podano „%2”</source>
+        <translation>параметр «%1» не приймає значення, а задано «%2»</translation>
+    </message>
+    <message>
+        <source>opcja „%1” wymaga wartości</source>
+        <translation>параметр «%1» потребує значення</translation>
+    </message>
+    <message>
+        <source>opcja „%1” wymaga niepustej wartości</source>
+        <translation>параметр «%1» потребує непорожнього значення</translation>
+    </message>
+    <message>
+        <source>opcja „%1” podana więcej niż raz</source>
+        <translation>параметр «%1» задано більше ніж один раз</translation>
+    </message>
+    <message>
+        <source>opcja „%1”: niedozwolona wartość „%2”; dozwolone %3</source>
+        <translation>параметр «%1»: недопустиме значення «%2»; допустимі %3</translation>
+    </message>
+    <message>
+        <source>opcja „--slit-width”: wartość „%1” nie ma znaczenia przy „--narrow-slits”, gdzie szczeliny są wąskie wobec długości fali</source>
+        <translation>параметр «--slit-width»: значення «%1» не має сенсу разом із «--narrow-slits», де щілини вузькі порівняно з довжиною хвилі</translation>
+    </message>
+    <message>
+        <source>Użycie: lumora [opcje]
+Dyfrakcja i interferencja światła monochromatycznego na dwóch szczelinach.
+
+Opcje:
+</source>
+        <translation>Використання: lumora [параметри]
+Дифракція та інтерференція монохроматичного світла на двох щілинах.
+
+Параметри:
+</translation>
+    </message>
+    <message>
+        <source>
+Liczby można pisać z kropką albo z przecinkiem: --spacing 0,030.
+PLIK „-” to standardowe wyjście: lumora --export-csv - | …
+Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu
+„Koniec”, 2 przy błędnym wywołaniu, braku ekranu albo błędzie zapisu.
+</source>
+        <translation>
+Числа можна писати з крапкою або з комою: --spacing 0,030.
+ФАЙЛ «-» – це стандартний вивід: lumora --export-csv - | …
+Код виходу: 0 після закриття вікна або запису файлів, 1 після команди
+«Вихід», 2 у разі неправильного виклику, відсутності екрана або помилки запису.
+</translation>
+    </message>
+    <message>
+        <source>Opcje programu wypisuje „lumora --help”.</source>
+        <translation>Параметри програми виводить «lumora --help».</translation>
+    </message>
+</context>
+<context>
+    <name>render</name>
+    <message>
+        <source>Natężenie</source>
+        <translation>Інтенсивність</translation>
+    </message>
+    <message>
+        <source>[cm]</source>
+        <translation>[см]</translation>
+    </message>
+    <message>
+        <source>natężenie względne</source>
+        <translation>відносна інтенсивність</translation>
+    </message>
+    <message>
+        <source>wiersz wykresu</source>
+        <translation>рядок графіка</translation>
+    </message>
+    <message>
+        <source>kolor paska</source>
+        <translation>колір смуги</translation>
+    </message>
+    <message>
+        <source>waskie</source>
+        <translation>vuzki</translation>
+    </message>
+    <message>
+        <source>długość fali </source>
+        <translation>довж. хвилі</translation>
+    </message>
+    <message>
+        <source>odległość szczelin d =</source>
+        <translation>між щілинами d =</translation>
+    </message>
+    <message>
+        <source>odległość od ekranu L =</source>
+        <translation>відстань до екрана L =</translation>
+    </message>
+    <message>
+        <source>szerrokość szczelin a =</source>
+        <translation>ширина щілин a =</translation>
+    </message>
+</context>
+<context>
+    <name>window</name>
+    <message>
+        <source>Opcje</source>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>a  regulowane</source>
+        <translation>a  регульована</translation>
+    </message>
+    <message>
+        <source>błąd wewnętrzny: %1</source>
+        <translation>внутрішня помилка: %1</translation>
+    </message>
+    <message>
+        <source>Wystąpił nieoczekiwany błąd wewnętrzny programu. Program działa dalej.</source>
+        <translation>Сталася неочікувана внутрішня помилка програми. Програма працює далі.</translation>
+    </message>
+    <message>
+        <source>Kopiuj obraz</source>
+        <translation>Копіювати зображення</translation>
+    </message>
+    <message>
+        <source>Zapisz obraz…</source>
+        <translation>Зберегти зображення…</translation>
+    </message>
+    <message>
+        <source>Zapisz dane…</source>
+        <translation>Зберегти дані…</translation>
+    </message>
+    <message>
+        <source>Język / Language</source>
+        <translation>Мова / Language</translation>
+    </message>
+    <message>
+        <source>Zapisz obraz</source>
+        <translation>Зберегти зображення</translation>
+    </message>
+    <message>
+        <source>Obraz PNG (*.png)</source>
+        <translation>Зображення PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Zapisz dane</source>
+        <translation>Зберегти дані</translation>
+    </message>
+    <message>
+        <source>Dane CSV (*.csv)</source>
+        <translation>Дані CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Lumora (dwie szczeliny)</source>
+        <translation>Lumora (дві щілини)</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Opis programu</source>
+        <translation>Опис програми</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Powiększ</source>
+        <translation>Збільшити</translation>
+    </message>
+    <message>
+        <source>Pomniejsz</source>
+        <translation>Зменшити</translation>
+    </message>
+    <message>
+        <source>Rzeczywista wielkość</source>
+        <translation>Справжній розмір</translation>
+    </message>
+    <message>
+        <source>Pełny ekran</source>
+        <translation>На весь екран</translation>
+    </message>
+    <message>
+        <source>o jeden krok w dół</source>
+        <translation>на один крок униз</translation>
+    </message>
+    <message>
+        <source>o jeden krok w górę</source>
+        <translation>на один крок угору</translation>
+    </message>
+    <message>
+        <source>o duży krok w dół</source>
+        <translation>на великий крок униз</translation>
+    </message>
+    <message>
+        <source>o duży krok w górę</source>
+        <translation>на великий крок угору</translation>
+    </message>
+    <message>
+        <source>najmniejsza wartość</source>
+        <translation>найменше значення</translation>
+    </message>
+    <message>
+        <source>największa wartość</source>
+        <translation>найбільше значення</translation>
+    </message>
+    <message>
+        <source>Skróty i pomiary</source>
+        <translation>Клавіші та вимірювання</translation>
+    </message>
+    <message>
+        <source>Dopasuj do ekranu</source>
+        <translation>Припасувати до екрана</translation>
+    </message>
+    <message>
+        <source>Pełny ekran.
+Esc albo F11 – powrót do okna.</source>
+        <translation>На весь екран.
+Esc або F11 – назад до вікна.</translation>
+    </message>
+    <message>
+        <source>Spacja</source>
+        <translation>Пропуск</translation>
+    </message>
+    <message>
+        <source>Polecenia</source>
+        <translation>Команди</translation>
+    </message>
+    <message>
+        <source>usuwa linijkę, potem kursor pomiarowy, potem wychodzi z pełnego ekranu</source>
+        <translation>прибирає лінійку, потім вимірювальний курсор, потім виходить із повноекранного режиму</translation>
+    </message>
+    <message>
+        <source>Suwaki λ, d, L, a (wybrane klawiszem Tab)</source>
+        <translation>Смуги прокручування λ, d, L, a (вибрані клавішею Tab)</translation>
+    </message>
+    <message>
+        <source>następna albo poprzednia kontrolka</source>
+        <translation>наступний або попередній елемент керування</translation>
+    </message>
+    <message>
+        <source>Mysz na obrazach</source>
+        <translation>Миша на зображеннях</translation>
+    </message>
+    <message>
+        <source>prawy przycisk na obrazach, klawisz Menu</source>
+        <translation>права кнопка на зображеннях, клавіша Menu</translation>
+    </message>
+    <message>
+        <source>menu obrazów: kopiowanie, zapis, pomiary, powiększenie</source>
+        <translation>меню зображень: копіювання, збереження, вимірювання, масштаб</translation>
+    </message>
+    <message>
+        <source>Menu obrazów, bez klawiszy</source>
+        <translation>Меню зображень, без клавіш</translation>
+    </message>
+    <message>
+        <source>miejsca rzędów β = mπ i ciemne pasy obwiedni na wykresie</source>
+        <translation>місця порядків β = mπ і темні смуги обвідної на графіку</translation>
+    </message>
+    <message>
+        <source>etykieta i linia pod wskaźnikiem myszy</source>
+        <translation>підпис і лінія під вказівником миші</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,132 @@
+#include "program/command_line_words.h"
+
+#include <algorithm>
+
+#include "i18n/translation.h"
+#include "optics/experiment.h"
+#include "render/texts.h"
+
+namespace program {
+
+namespace {
+
+// "od 380 do 760 nm, co 1 nm": what a control's option allows, with '.' as
+// the command line writes numbers.
+QString rangeOf(const optics::Quantity& q) {
+  return i18n::translate("program", "od %1 do %2 %4, co %3 %4")
+      .arg(QString::fromStdString(q.text(q.control.min)), QString::fromStdString(q.text(q.control.max)),
+           QString::fromStdString(q.stepText()), render::unitOf(q));
+}
+
+// What the option with this long name allows, for a value it does not.
+QString allowed(const QString& option) {
+  for (const optics::ControlEntry& c : optics::kControlTable) {
+    if (option == QLatin1String(c.option)) return rangeOf(c.quantity);
+  }
+  if (option == QLatin1String("zoom")) return i18n::translate("program", "1, 2, 3 albo 4");
+  return i18n::translate("program", "pl, en albo uk");
+}
+
+QString dashed(const QString& name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
+
+QString spelled(const Option& o) {
+  QStringList names;
+  for (const QString& n : o.names) names << dashed(n);
+  QString s = names.join(QStringLiteral(", "));
+  if (!o.valueName.isEmpty()) s += QLatin1Char(' ') + o.valueName;
+  return s;
+}
+
+}  // namespace
+
+std::vector<Option> options() {
+  std::vector<Option> list;
+  for (const optics::ControlEntry& c : optics::kControlTable) {
+    list.push_back({{QLatin1String(c.option)},
+                    i18n::translate("optics", c.valueName),
+                    render::nameOf(c.quantity) + QStringLiteral(": ") + rangeOf(c.quantity)});
+  }
+  const QString file = i18n::translate("program", "PLIK");
+  list.insert(
+      list.end(),
+      {
+          {{QStringLiteral("narrow-slits")},
+           {},
+           i18n::translate("program", "szczeliny wąskie wobec długości fali (a << λ)")},
+          {{QStringLiteral("zoom")},
+           QStringLiteral("N"),
+           i18n::translate("program", "okno N razy większe: 1, 2, 3 albo 4 (bez opcji: jak ostatnio)")},
+          {{QStringLiteral("full-screen")},
+           {},
+           i18n::translate("program", "pełny ekran, np. dla rzutnika; F11 albo Esc wraca do okna")},
+          {{QStringLiteral("language")},
+           i18n::translate("program", "JĘZYK"),
+           i18n::translate("program", "język programu: pl, en albo uk (bez opcji: jak ostatnio albo jak w systemie)")},
+          {{QStringLiteral("export-png")},
+           file,
+           i18n::translate("program", "zapisuje obraz okna w PNG, nie otwierając go")},
+          {{QStringLiteral("export-csv")},
+           file,
+           i18n::translate("program", "zapisuje natężenie na ekranie w CSV, nie otwierając okna")},
+          {{QStringLiteral("h"), QStringLiteral("help")},
+           {},
+           i18n::translate("program", "wypisuje ten opis i kończy działanie")},
+          {{QStringLiteral("v"), QStringLiteral("version")},
+           {},
+           i18n::translate("program", "wypisuje wersję programu i kończy działanie")},
+      });
+  return list;
+}
+
+QString complaintText(const Complaint& c) {
+  using Kind = Complaint::Kind;
+  const auto detail = [&c](int i) { return c.details.value(i); };
+  switch (c.kind) {
+    case Kind::kExtraArgument:
+      return i18n::translate("program", "zbędny argument „%1”").arg(detail(0));
+    case Kind::kUnknownOption:
+      return i18n::translate("program", "nieznana opcja „%1”").arg(detail(0));
+    case Kind::kSwitchWithValue:
+      return i18n::translate("program", "opcja „%1” nie przyjmuje wartości, a podano „%2”").arg(detail(0), detail(1));
+    case Kind::kValueMissing:
+      return i18n::translate("program", "opcja „%1” wymaga wartości").arg(detail(0));
+    case Kind::kValueEmpty:
+      return i18n::translate("program", "opcja „%1” wymaga niepustej wartości").arg(detail(0));
+    case Kind::kGivenTwice:
+      return i18n::translate("program", "opcja „%1” podana więcej niż raz").arg(detail(0));
+    case Kind::kValueNotAllowed:
+      return i18n::translate("program", "opcja „%1”: niedozwolona wartość „%2”; dozwolone %3")
+          .arg(detail(0), detail(1), allowed(detail(0).mid(2)));
+    case Kind::kSlitWidthWithNarrowSlits:
+      return i18n::translate("program",
+                             "opcja „--slit-width”: wartość „%1” nie ma znaczenia przy „--narrow-slits”, "
+                             "gdzie szczeliny są wąskie wobec długości fali")
+          .arg(detail(0));
+  }
+  return {};
+}
+
+QString helpText() {
+  QString text = i18n::translate("program",
+                                 "Użycie: lumora [opcje]\n"
+                                 "Dyfrakcja i interferencja światła monochromatycznego na dwóch szczelinach.\n"
+                                 "\n"
+                                 "Opcje:\n");
+  const std::vector<Option> all = options();
+  int width = 0;
+  for (const Option& o : all) width = std::max(width, int(spelled(o).size()));
+  for (const Option& o : all) text += QStringLiteral("  %1  %2\n").arg(spelled(o), -width).arg(o.description);
+  text += i18n::translate("program",
+                          "\n"
+                          "Liczby można pisać z kropką albo z przecinkiem: --spacing 0,030.\n"
+                          "PLIK „-” to standardowe wyjście: lumora --export-csv - | …\n"
+                          "Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu\n"
+                          "„Koniec”, 2 przy błędnym wywołaniu, braku ekranu albo błędzie zapisu.\n");
+  return text;
+}
+
+QString versionText() { return QStringLiteral("lumora " LUMORA_VERSION "\n"); }
+
+QString usageHint() { return i18n::translate("program", "Opcje programu wypisuje „lumora --help”."); }
+
+}  // namespace program

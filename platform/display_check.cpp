@@ -17,6 +17,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/display_system.h"
 #include "platform/printable.h"
 #include "platform/standard_error.h"
 
@@ -35,15 +36,6 @@ int failureExitCode = 2;
 std::mutex heldMutex;
 std::vector<HeldMessage> held;
 
-QString displayName() {
-  QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
-  const QString x = qEnvironmentVariable("DISPLAY");
-  if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("wayland")) && !wayland.isEmpty()) {
-    return wayland;
-  }
-  return x.isEmpty() ? wayland : x;
-}
-
 // The platform names QT_QPA_PLATFORM asks for, without their arguments
 // ("linuxfb:fb=/dev/fb1" asks for linuxfb).
 QStringList requestedPlatforms() {
@@ -57,7 +49,8 @@ QStringList requestedPlatforms() {
 // The names of the platform plugins Qt can find, read from the plugins'
 // metadata without loading them.
 QStringList availablePlatforms() {
-  QStringList folders = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  QStringList folders =
+      qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
   for (const QString& path : QCoreApplication::libraryPaths()) folders << path + QStringLiteral("/platforms");
   QStringList keys;
   for (const QString& folder : folders) {
@@ -89,12 +82,13 @@ QStringList availablePlatforms() {
       std::_Exit(failureExitCode);
     }
   }
-  const QString display = displayName();
+  const QString display = detail::displayName();
   if (!display.isEmpty()) {
     reportOnStandardError(QStringLiteral("nie można połączyć się z ekranem „%1”.").arg(printable(display.toUtf8())));
   } else {
-    reportOnStandardError(QStringLiteral("platforma „%1” nie może się uruchomić.")
-                              .arg(printable(requested.isEmpty() ? QByteArray("xcb") : requested.first().toUtf8())));
+    reportOnStandardError(
+        QStringLiteral("platforma „%1” nie może się uruchomić.")
+            .arg(printable(requested.isEmpty() ? detail::defaultPlatform() : requested.first().toUtf8())));
   }
   std::_Exit(failureExitCode);
 }
@@ -106,16 +100,6 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }
 
 }  // namespace
-
-std::optional<QString> missingDisplay() {
-  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-  const bool needsDisplay =
-      platform.isEmpty() || platform.startsWith(QLatin1String("xcb")) || platform.startsWith(QLatin1String("wayland"));
-  if (needsDisplay && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    return QStringLiteral("brak ekranu: zmienne DISPLAY i WAYLAND_DISPLAY są puste; okno nie ma gdzie się otworzyć.");
-  }
-  return std::nullopt;
-}
 
 DisplayFailureGuard::DisplayFailureGuard(int exitCode) {
   failureExitCode = exitCode;
@@ -159,7 +143,7 @@ std::optional<QString> unusableDisplay() {
   const bool paints = device != nullptr && device->paintEngine() != nullptr;
   store.endPaint();
   if (paints) return std::nullopt;
-  const QString name = displayName().isEmpty() ? screen->name() : displayName();
+  const QString name = detail::displayName().isEmpty() ? screen->name() : detail::displayName();
   return QStringLiteral(
              "na ekranie „%1” o głębi kolorów %2 bit/piksel program nie może rysować; "
              "potrzeba co najmniej 15 bit/piksel.")

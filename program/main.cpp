@@ -1,8 +1,8 @@
 #include <QApplication>
-#include <QByteArrayList>
 #include <cstdlib>
 #include <optional>
 
+#include "platform/arguments.h"
 #include "platform/display_check.h"
 #include "platform/file_output.h"
 #include "platform/standard_error.h"
@@ -48,9 +48,7 @@ int runWindow(QApplication& application, const program::CommandLine& commandLine
 }  // namespace
 
 int main(int argc, char** argv) {
-  QByteArrayList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QByteArray(argv[i]);
-  const program::CommandLine commandLine = program::parseCommandLine(arguments);
+  const program::CommandLine commandLine = program::parseCommandLine(platform::programArguments(argc, argv));
   switch (commandLine.action) {
     case program::CommandLine::Action::Help:
       return printAndExit(program::helpText());
@@ -62,6 +60,7 @@ int main(int argc, char** argv) {
     case program::CommandLine::Action::Run:
       break;
   }
+  platform::chooseToolkitOptions();
   if (commandLine.exports()) {
     // Files only: no window, no display needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");

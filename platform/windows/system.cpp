@@ -34,7 +34,8 @@ HANDLE parentConsole() {
   static std::once_flag once;
   static HANDLE console = nullptr;
   std::call_once(once, [] {
-    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    // Refused when a console is attached already (wine attaches one).
+    if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED) return;
     const HANDLE h = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                  OPEN_EXISTING, 0, nullptr);
     if (usable(h)) console = h;
@@ -45,8 +46,10 @@ HANDLE parentConsole() {
 }  // namespace
 
 HANDLE standardHandle(DWORD which) {
+  // A handle that is no file, pipe or device of this process: none given,
+  // or a console handle of the parent's that was never handed over.
   const HANDLE given = GetStdHandle(which);
-  return usable(given) ? given : parentConsole();
+  return usable(given) && GetFileType(given) != FILE_TYPE_UNKNOWN ? given : parentConsole();
 }
 
 DWORD writeAll(HANDLE handle, QByteArrayView utf8) {

@@ -1,9 +1,12 @@
 // Starts a program as cmd.exe starts one typed at its prompt: in a console
-// of its own, with no standard handles handed over, and waits for it. Then
-// prints, on the standard output it was given, the program's exit code and
-// the lines the console shows.
+// of its own, and waits for it. Then prints, on the standard output it was
+// given, the program's exit code and the lines the console shows.
 //
-//   console_parent PROGRAM [ARGUMENT...]
+//   console_parent [--no-handles] PROGRAM [ARGUMENT...]
+//
+// --no-handles: the program is given no standard handles at all, as a
+// program of the Windows subsystem gets none from cmd.exe on Windows (wine
+// hands it the console's).
 //
 // Exit code: the program's; 2 when it could not be started.
 #include <windows.h>
@@ -53,13 +56,15 @@ int main() {
   const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   int count = 0;
   LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (argv == nullptr || count < 2) {
-    say(out, "usage: console_parent PROGRAM [ARGUMENT...]\n");
+  const bool noHandles = count > 1 && std::wstring(argv[1]) == L"--no-handles";
+  const int first = noHandles ? 2 : 1;
+  if (argv == nullptr || count <= first) {
+    say(out, "usage: console_parent [--no-handles] PROGRAM [ARGUMENT...]\n");
     return 2;
   }
-  // The command line after our own name, as the child's.
+  // The command line after our own options, as the child's.
   std::wstring commandLine;
-  for (int i = 1; i < count; ++i) commandLine += (i > 1 ? L" \"" : L"\"") + std::wstring(argv[i]) + L"\"";
+  for (int i = first; i < count; ++i) commandLine += (i > first ? L" \"" : L"\"") + std::wstring(argv[i]) + L"\"";
   // A console of our own, as a cmd window has.
   FreeConsole();
   if (!AllocConsole()) {
@@ -68,6 +73,7 @@ int main() {
   }
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  if (noHandles) startup.dwFlags = STARTF_USESTDHANDLES;  // and every handle null
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
     say(out, "console_parent: cannot start (" + std::to_string(GetLastError()) + ")\n");

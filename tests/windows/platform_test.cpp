@@ -76,27 +76,35 @@ class DialogAnswer {
     if (thread_.joinable()) thread_.join();
   }
   bool found() const { return found_; }
-  std::wstring className() const { return className_; }
 
  private:
   void run(const wchar_t* title, const std::wstring& name) {
     HWND dialog = nullptr;
     for (int i = 0; i < 600 && dialog == nullptr; ++i) {
-      dialog = FindWindowW(nullptr, title);
+      dialog = systemDialog(title);
       if (dialog == nullptr) Sleep(50);
     }
-    if (dialog == nullptr) return;
-    wchar_t cls[64] = {};
-    GetClassNameW(dialog, cls, 64);
-    className_ = cls;
-    HWND edit = editIn(dialog);
+    HWND edit = dialog != nullptr ? editIn(dialog) : nullptr;
+
     if (edit == nullptr) {
-      PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+      // Whatever stands there, so that the test ends instead of waiting.
+      for (HWND w = FindWindowW(nullptr, title); w != nullptr; w = FindWindowExW(nullptr, w, nullptr, title)) {
+        PostMessageW(w, WM_CLOSE, 0, 0);
+      }
       return;
     }
     found_ = true;
     SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+  }
+
+  // A top-level dialog window of the system's (class #32770) with the title;
+  // Qt's own windows have classes of their own.
+  static HWND systemDialog(const wchar_t* title) {
+    for (HWND w = FindWindowW(L"#32770", title); w != nullptr; w = FindWindowExW(nullptr, w, L"#32770", title)) {
+      if (IsWindowVisible(w)) return w;
+    }
+    return nullptr;
   }
 
   // The file name's box: cmb13 (1148) holds it in Windows' dialogs.
@@ -124,7 +132,6 @@ class DialogAnswer {
   }
 
   std::atomic<bool> found_{false};
-  std::wstring className_;
   std::thread thread_;
 };
 
@@ -159,10 +166,9 @@ TEST(WindowsPlatform, SaveDialogIsTheSystemsOwnAndTakesPolishNames) {
   QApplication::sendEvent(client, &event);
   answer.join();  // the dialog has been answered or given up on
   ASSERT_TRUE(chosen);
-  // Qt's own dialog draws its controls itself; the system's is a dialog
-  // window with a child edit control for the name.
+  // Qt's own dialog draws its controls itself in a window of Qt's class;
+  // the system's is a dialog window with a child edit control for the name.
   EXPECT_TRUE(answer.found()) << "no system dialog with a name box titled \"Zapisz obraz\"";
-  EXPECT_EQ(answer.className(), std::wstring(L"#32770"));
 
   QFile saved(file);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "nothing saved as " << file.toStdString();

@@ -1,5 +1,6 @@
 #include "a11y/spoken_texts.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "optics/fringes.h"
@@ -52,6 +53,11 @@ QString pictureDescription(const optics::Experiment& e, const QLocale& locale) {
                 " Obwiednia dyfrakcyjna przygasza prążki ku brzegom: jej pierwsze ciemne pasmo leży "
                 "%1 cm od środka po obu stronach, a prążki dalej są znacznie słabsze.")
                 .arg(render::centimetresText(envelopeMm, locale));
+    // Why the measured peaks and the marks of the orders differ.
+    text += QCoreApplication::translate("a11y",
+                                        " Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc "
+                                        "ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, "
+                                        "brak na obrazie.");
   } else {
     text += QStringLiteral(
                 " Obwiednia dyfrakcyjna przygasza prążki ku brzegom ekranu; jej pierwsze ciemne pasmo "

@@ -3,23 +3,30 @@
 // Prints figures; it passes or fails nothing.
 //
 //   lumora_feel_bench <lumora> <minimal_window> [--presses N] [--pairs N] [--zoom-changes N]
+//                     [--level-starts N]
 //
 // Targets: key to pixels <= 2 ms median; >= 1000 changes drawn per second;
 // start-up to the first painted frame <= 1.0x and peak resident set <= 1.10x
 // those of the minimal Qt Widgets window. Shown 3 times larger, on a
 // screen of 2560 x 1440: key to pixels within 1.5x of the figure at 1 in the
-// same run; a change of zoom level on the screen in <= 50 ms median.
+// same run, and at the fitted level too; a change of zoom level on the
+// screen in <= 50 ms median; start-up to the first right frame at every
+// level within 1.5x of level 1's.
 
 #include <X11/keysym.h>
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "look/color.h"
+#include "render/layout.h"
 #include "tests/xdrive/expected.h"
 #include "tests/xdrive/lumora_window.h"
 #include "tests/xdrive/xdrive.h"
@@ -108,7 +115,7 @@ double keyToPixels(XConnection& x, LumoraWindow& lumora, int presses) {
   if (times.empty()) throw DriverError("no key press showed on the screen");
   const Quartiles q = quartiles(times);
   std::printf(
-      "key to pixels at zoom %d (key press -> strip centre in the new colour, read back with XGetImage), %zu "
+      "key to pixels at zoom %g (key press -> strip centre in the new colour, read back with XGetImage), %zu "
       "presses timed (a press whose colour equals the last, 589 to 590 nm, is not): median %.2f "
       "ms, quartiles %.2f / %.2f ms, min %.2f ms, max %.2f ms%s\n",
       lumora.zoomLevel(), times.size(), q.median, q.q1, q.q3, q.min, q.max,
@@ -137,7 +144,7 @@ void changesPerSecond(XConnection& x, LumoraWindow& lumora, int bursts) {
   std::string each;
   for (double r : rates) each += (each.empty() ? "" : ", ") + std::to_string(static_cast<int>(r));
   std::printf(
-      "changes per second at zoom %d (380 Right presses in one burst from 380 nm until 760 nm is on screen), "
+      "changes per second at zoom %g (380 Right presses in one burst from 380 nm until 760 nm is on screen), "
       "%d bursts: median %.0f per second (%s)\n",
       lumora.zoomLevel(), bursts, median(rates), each.c_str());
 }
@@ -154,7 +161,7 @@ void zoomChanges(XConnection& x, LumoraWindow& lumora, int changes) {
     return QPoint(0, menu) + (kStripCentre.topLeft() + QPoint(0, 25)) * level;
   };
   std::vector<double> times;
-  int level = lumora.zoomLevel();
+  int level = static_cast<int>(lumora.zoomLevel());
   for (int i = 0; i < changes; ++i) {
     const int next = level == 3 ? 2 : 3;
     const auto t0 = Clock::now();
@@ -250,6 +257,68 @@ void startUp(XConnection& x, const std::string& display, const std::string& lumo
       median(lumoraKiB), median(minimalKiB), median(lumoraKiB) / median(minimalKiB), median(peakRatios));
 }
 
+// From fork to the first frame that is right at its level: the strip's
+// centre in the light's colour, the figure's black and the face grey of the
+// client area's last pixel, each where the level puts it.
+double firstCorrectFrame(XConnection& x, const std::string& display, const std::string& lumora,
+                         const std::vector<std::string>& arguments, const std::string& configuration,
+                         double* levelShown) {
+  const auto t0 = Clock::now();
+  LumoraWindow window(x, display, lumora, 60000, arguments, {"XDG_CONFIG_HOME=" + configuration});
+  *levelShown = window.zoomLevel();
+  const struct {
+    QPoint client;
+    QRgb colour;
+  } probes[] = {{kStripCentre.topLeft() + QPoint(0, 15), centreColour(1)},
+                {render::kFigureArea.topLeft() + QPoint(20, 250), qRgb(0, 0, 0)},
+                {QPoint(kClientWidth - 1, kClientHeight - 1), look::kBtnFace.toQColor().rgb()}};
+  for (const auto& p : probes) {
+    if (!waitForPixel(x, window.id(), window.inWindow(p.client), p.colour, 30000, 1)) {
+      throw DriverError("no right first frame at " + std::to_string(*levelShown));
+    }
+  }
+  const double ms = Ms(Clock::now() - t0).count();
+  x.requestClose(window.id());
+  if (!window.process().waitExit(20000)) window.process().kill();
+  return ms;
+}
+
+// Start-up to the first right frame at every level, each started `starts`
+// times: 1 to 3 and the fitted level on the board, 4 on a screen of
+// 3840 x 2160 (the board holds 3 at most).
+void startAtLevels(XConnection& board, const std::string& boardName, const std::string& lumora, int starts) {
+  std::map<std::string, std::vector<double>> times;
+  std::map<std::string, double> shown;
+  const auto measure = [&](XConnection& x, const std::string& display, const std::string& name,
+                           const std::vector<std::string>& arguments, const QByteArray& kept) {
+    for (int i = 0; i < starts; ++i) {
+      QTemporaryDir configuration;
+      if (!kept.isEmpty()) {
+        QDir(configuration.path()).mkpath(QStringLiteral("lumora"));
+        QFile file(configuration.filePath(QStringLiteral("lumora/lumora.conf")));
+        if (file.open(QIODevice::WriteOnly)) file.write(kept);
+      }
+      times[name].push_back(
+          firstCorrectFrame(x, display, lumora, arguments, configuration.path().toStdString(), &shown[name]));
+    }
+  };
+  for (const int level : {1, 2, 3})
+    measure(board, boardName, std::to_string(level), {"--zoom", std::to_string(level)}, {});
+  measure(board, boardName, "fitted", {}, "[General]\nzoom=fit\n");
+  {
+    XServer large(3840, 2160);
+    XConnection x(large.name());
+    measure(x, large.name(), "4", {"--zoom", "4"}, {});
+  }
+  const double one = median(times["1"]);
+  for (const std::string name : {"1", "2", "3", "4", "fitted"}) {
+    const Quartiles q = quartiles(times[name]);
+    std::printf(
+        "start-up to the first right frame at %s (%.3f), %zu starts: median %.1f ms (max %.1f), %.2fx level 1's\n",
+        name.c_str(), shown[name], times[name].size(), q.median, q.max, q.median / one);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -262,11 +331,13 @@ int main(int argc, char** argv) {
   int presses = 300;
   int pairs = 10;
   int zoomChangeCount = 40;
+  int levelStarts = 8;
   for (int i = 3; i + 1 < argc; i += 2) {
     const std::string arg = argv[i];
     if (arg == "--presses") presses = std::stoi(argv[i + 1]);
     if (arg == "--pairs") pairs = std::stoi(argv[i + 1]);
     if (arg == "--zoom-changes") zoomChangeCount = std::stoi(argv[i + 1]);
+    if (arg == "--level-starts") levelStarts = std::stoi(argv[i + 1]);
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
@@ -278,26 +349,42 @@ int main(int argc, char** argv) {
     XServer server(2560, 1440);
     XConnection x(server.name());
     std::printf("Lumora as a user feels it (Xvfb 24-bit 2560 x 1440, XTest, XGetImage):\n");
-    double keyMedian[4] = {};
-    for (int level : {1, 3}) {
-      LumoraWindow lumora(x, server.name(), lumoraPath, 60000, {"--zoom", std::to_string(level)});
+    // At 1, at 3 and at the fitted level (kept as such, as "Dopasuj do
+    // ekranu" keeps it).
+    double keyMedian[3] = {};
+    QTemporaryDir fitted;
+    QDir(fitted.path()).mkpath(QStringLiteral("lumora"));
+    QFile fitFile(fitted.filePath(QStringLiteral("lumora/lumora.conf")));
+    if (fitFile.open(QIODevice::WriteOnly)) fitFile.write("[General]\nzoom=fit\n");
+    fitFile.close();
+    for (int run = 0; run < 3; ++run) {
+      const int level = run == 0 ? 1 : 3;
+      std::vector<std::string> arguments{"--zoom", std::to_string(level)};
+      std::vector<std::string> environment;
+      if (run == 2) {
+        arguments.clear();
+        environment.push_back("XDG_CONFIG_HOME=" + fitted.path().toStdString());
+      }
+      LumoraWindow lumora(x, server.name(), lumoraPath, 60000, arguments, environment);
       x.waitHandled(lumora.id());
-      keyMedian[level] = keyToPixels(x, lumora, presses);
+      keyMedian[run] = keyToPixels(x, lumora, presses);
       std::fflush(stdout);
       changesPerSecond(x, lumora, 5);
       std::fflush(stdout);
-      if (level == 3) {
+      if (run == 1) {
         zoomChanges(x, lumora, zoomChangeCount);
         std::fflush(stdout);
       }
       x.requestClose(lumora.id());
       lumora.process().waitExit(20000);
     }
-    std::printf("key to pixels at zoom 3 / at zoom 1: %.2fx\n", keyMedian[3] / keyMedian[1]);
+    std::printf("key to pixels at zoom 3 / at zoom 1: %.2fx; at the fitted level / at zoom 1: %.2fx\n",
+                keyMedian[1] / keyMedian[0], keyMedian[2] / keyMedian[0]);
     // The zoom changes above kept a level: start-up begins from none.
     QTemporaryDir startConfiguration;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(startConfiguration.path()));
     startUp(x, server.name(), lumoraPath, minimalPath, pairs);
+    startAtLevels(x, server.name(), lumoraPath, levelStarts);
   } catch (const std::exception& e) {
     std::printf("benchmark error: %s\n", e.what());
     return 2;

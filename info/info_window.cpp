@@ -27,7 +27,7 @@ InfoWindow::InfoWindow(QWidget* owner, const QString& caption, QSize clientSize,
       level_(look::zoomLevel(owner)) {
   look::setZoomLevel(this, level_);
   setWindowTitle(caption);
-  setFixedSize(clientSize * level_);
+  setFixedSize(look::zoomed(clientSize, level_));
   setSizeGripEnabled(false);
   setFont(fontOf(face, fontHeight));
   setPalette(look::facePalette(palette()));
@@ -77,7 +77,7 @@ QLabel* InfoWindow::makeLabel(const char* name, const QString& text, QPoint plac
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, color.toQColor());
   label->setPalette(pal);
-  label->move(place * level_);
+  label->move(look::zoomedCoordinate(place.x(), level_), look::zoomedCoordinate(place.y(), level_));
   label->adjustSize();
   return label;
 }
@@ -89,8 +89,9 @@ QLabel* InfoWindow::makePicture(QSize size) {
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   const QImage banner = bannerPicture();
   if (!banner.isNull()) {
-    picture->setPixmap(QPixmap::fromImage(
-        level_ == 1 ? banner : banner.scaled(banner.size() * level_, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    picture->setPixmap(QPixmap::fromImage(level_ == 1 ? banner
+                                                      : banner.scaled(look::zoomed(banner.size(), level_),
+                                                                      Qt::IgnoreAspectRatio, Qt::FastTransformation)));
   }
   return picture;
 }
@@ -102,7 +103,7 @@ Bevel::Bevel(InfoWindow* parent, const QRect& place) : QWidget(parent) {
 
 void Bevel::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const int line = look::zoomLevel(this);
+  const int line = look::zoomedMeasure(1, look::zoomLevel(this));
   const int w = width();
   const int h = height();
   p.fillRect(0, h - 2 * line, w, line, look::kBtnShadow.toQColor());

@@ -24,7 +24,7 @@ class InfoWindow : public QDialog {
   // The window's font by face and design height.
   InfoWindow(QWidget* owner, const QString& caption, QSize clientSize, const QString& face, int fontHeight);
 
-  int zoomLevel() const { return level_; }
+  double zoomLevel() const { return level_; }
   // A place of the design, and a font of the design, at the window's level.
   QRect at(const QRect& place) const;
   QFont fontOf(const QString& face, int height) const;
@@ -47,7 +47,7 @@ class InfoWindow : public QDialog {
   void keepEnterInside(QWidget* text);
 
  private:
-  int level_;
+  double level_;
 };
 
 // A lowered line along the bottom edge of its box, its lines as thick as

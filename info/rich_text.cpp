@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "look/fonts.h"
+#include "look/zoom.h"
 
 // A twip count times a double factor is exact in a significand of 64 bits
 // or more (x87's extended, or quad precision as on arm64), so the script
@@ -85,7 +86,7 @@ RichText::RichText(QWidget* parent) : QTextEdit(parent) {
   setBaseFormat(QStringLiteral("MS Sans Serif"), 11, look::kWindowText);
 }
 
-void RichText::setZoomLevel(int level) {
+void RichText::setZoomLevel(double level) {
   document()->setDocumentMargin(document()->documentMargin() / level_ * level);
   level_ = level;
   setBaseFormat(base_.face, base_.heightTwips / static_cast<int>(kTwipsPerPixel), base_.color);
@@ -93,7 +94,7 @@ void RichText::setZoomLevel(int level) {
 
 void RichText::setBaseFormat(const QString& face, int heightPx, look::Color color) {
   base_ = CharFormat{kAllFields, 0, static_cast<int>(heightPx * kTwipsPerPixel), 0, color, face.left(kFaceNameMax)};
-  document()->setDefaultFont(look::resolveFont(face, -heightPx * level_));
+  document()->setDefaultFont(look::resolveFont(face, -look::zoomedMeasure(heightPx, level_)));
   QPalette pal = palette();
   pal.setColor(QPalette::Text, color.toQColor());
   setPalette(pal);

@@ -69,7 +69,7 @@ class RichText : public QTextEdit {
 
   // Shows the text that many times larger: the pixels of the design and the
   // margin times the level, the twips as they are. Set before writing.
-  void setZoomLevel(int level);
+  void setZoomLevel(double level);
 
   // The character format of the selection: for the empty caret, the
   // insertion format with every field; otherwise the format of the first
@@ -115,7 +115,7 @@ class RichText : public QTextEdit {
   QString shownText(const QString& text, const QTextCharFormat& stored) const;
 
   CharFormat base_;
-  int level_ = 1;
+  double level_ = 1;
 };
 
 }  // namespace info

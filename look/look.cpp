@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <cmath>
 #include <cstddef>
 #include <deque>
 
@@ -48,7 +49,7 @@ class Style : public QProxyStyle {
   // negative ones mean "none" or "no limit".
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
     const int value = QProxyStyle::pixelMetric(metric, option, widget);
-    return value > 0 ? value * levelOf(widget) : value;
+    return value > 0 ? zoomedMeasure(value, levelOf(widget)) : value;
   }
 
   // Menu items size their text in the zoomed font already; the room the
@@ -57,18 +58,18 @@ class Style : public QProxyStyle {
   QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                          const QWidget* widget) const override {
     const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
-    const int level = levelOf(widget);
+    const double level = levelOf(widget);
     if (level == 1 || (type != CT_MenuItem && type != CT_MenuBarItem)) return size;
     QSize text = contents;
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (item != nullptr && item->text.contains(QLatin1Char('\t'))) text.rwidth() += item->reservedShortcutWidth;
-    return text + (size - text) * level;
+    return text + zoomed(size - text, level);
   }
 
   // A menu or a tool tip opened from a zoomed window speaks at its size.
   void polish(QWidget* widget) override {
     QProxyStyle::polish(widget);
-    const int level = zoomLevel(widget);
+    const double level = zoomLevel(widget);
     if (opensFromParent(widget) && level > 1 && !widget->testAttribute(Qt::WA_SetFont)) {
       widget->setFont(zoomedDefaultFont(level));
     }
@@ -98,7 +99,7 @@ class Style : public QProxyStyle {
   }
 
  private:
-  int levelOf(const QWidget* widget) const { return drawingOneToOne_ > 0 ? 1 : zoomLevel(widget); }
+  double levelOf(const QWidget* widget) const { return drawingOneToOne_ > 0 ? 1 : zoomLevel(widget); }
 
   // A zoomed widget's frames, bevels, arrows and indicators are drawn as at
   // 1:1 onto a picture of the screen's resolution times the level, which is
@@ -108,7 +109,7 @@ class Style : public QProxyStyle {
   // font.
   template <class Draw>
   void atOneToOne(const QStyleOption* option, QPainter* painter, const QWidget* widget, const Draw& draw) const {
-    const int level = levelOf(widget);
+    const double level = levelOf(widget);
     const QRect place = option != nullptr ? option->rect : QRect();
     if (level == 1 || place.isEmpty() || painter->device() == nullptr) {
       draw(option, painter);
@@ -124,7 +125,8 @@ class Style : public QProxyStyle {
       // The widget's own option, made for the zoomed place: only its place
       // changes, and only while the picture is drawn.
       auto* oneToOne = const_cast<QStyleOption*>(option);
-      oneToOne->rect = QRect(0, 0, place.width() / level, place.height() / level);
+      oneToOne->rect = QRect(0, 0, static_cast<int>(std::lrint(place.width() / level)),
+                             static_cast<int>(std::lrint(place.height() / level)));
       ++drawingOneToOne_;
       draw(oneToOne, &onPicture);
       --drawingOneToOne_;

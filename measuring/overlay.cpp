@@ -8,6 +8,7 @@
 
 #include "look/color.h"
 #include "look/fonts.h"
+#include "look/zoom.h"
 #include "measuring/readings.h"
 #include "optics/fringes.h"
 #include "render/layout.h"
@@ -72,50 +73,81 @@ Overlay::Label aboveRuler(int left, int right, int row, QString text) {
 }
 
 QRect verticalLine(int x) { return {x, kChartInside.top(), 1, kChartInside.height()}; }
-QRect markRect(int x) { return {x - 12, kChartInside.top(), 25, kChartInside.height()}; }
+QRect markRect(int x) { return {x - 16, kChartInside.top(), 33, kChartInside.height()}; }
 QRect darkBandRect(int x) { return {x - 1, kChartInside.top(), 3, kChartInside.height()}; }
 QRect rulerRect(const Overlay::RulerLine& r) {
   return {r.left - 1, r.row - kRulerTick - 1, r.right - r.left + 3, 2 * kRulerTick + 3};
 }
 QRect cursorRect(int x) { return {x - 3, kChartInside.top(), 7, kChartInside.height()}; }
 
+// Client rectangles (1×) as they land on the widget at a level, and the
+// fonts at that level: each text drawn at its size there, crisp.
+struct Mapping {
+  double level = 1;
+  QPoint origin;
+  QRect at(const QRect& r) const { return look::zoomed(r, level).translated(origin); }
+  QFont font(const look::FontSpec& spec) const { return look::zoomedFont(spec.faceName(), spec.height, level); }
+};
+
 // The ruler's line with ticks at its ends: white on a black border, seen on
 // the grey chart and on the strip's light and dark fringes alike.
-void paintRuler(QPainter& p, const Overlay::RulerLine& r) {
+void paintRuler(QPainter& p, const Mapping& m, const Overlay::RulerLine& r) {
   const int length = r.right - r.left + 1;
   for (const auto& [colour, grow] : {std::pair{QColor(Qt::black), 1}, std::pair{QColor(Qt::white), 0}}) {
-    p.fillRect(QRect(r.left - grow, r.row - grow, length + 2 * grow, 1 + 2 * grow), colour);
+    p.fillRect(m.at(QRect(r.left - grow, r.row - grow, length + 2 * grow, 1 + 2 * grow)), colour);
     for (const int end : {r.left, r.right}) {
-      p.fillRect(QRect(end - grow, r.row - kRulerTick - grow, 1 + 2 * grow, 2 * kRulerTick + 1 + 2 * grow), colour);
+      p.fillRect(m.at(QRect(end - grow, r.row - kRulerTick - grow, 1 + 2 * grow, 2 * kRulerTick + 1 + 2 * grow)),
+                 colour);
     }
   }
 }
 
 // A line across the chart with a small triangle pointing at it from the top
 // and from the bottom.
-void paintCursor(QPainter& p, int x) {
-  p.fillRect(verticalLine(x), Qt::black);
+void paintCursor(QPainter& p, const Mapping& m, int x) {
+  p.fillRect(m.at(verticalLine(x)), Qt::black);
   for (int i = 0; i < 4; ++i) {
-    p.fillRect(QRect(x - 3 + i, kChartInside.top() + i, 7 - 2 * i, 1), Qt::black);
-    p.fillRect(QRect(x - 3 + i, kChartInside.bottom() - i, 7 - 2 * i, 1), Qt::black);
+    p.fillRect(m.at(QRect(x - 3 + i, kChartInside.top() + i, 7 - 2 * i, 1)), Qt::black);
+    p.fillRect(m.at(QRect(x - 3 + i, kChartInside.bottom() - i, 7 - 2 * i, 1)), Qt::black);
   }
 }
 
-// Everything inside the box, at any scale: the frame is filled, not
-// stroked (a scaled pen would reach half its width outside), and the text
-// is clipped to the box.
-void paintLabel(QPainter& p, const Overlay::Label& label) {
+// Everything inside the box, at any level: the frame is filled, not
+// stroked, and the text is clipped to the box.
+void paintLabel(QPainter& p, const Mapping& m, const Overlay::Label& label) {
   const QRect& b = label.box;
-  p.fillRect(b, kLabelFrame);
-  p.fillRect(b.adjusted(1, 1, -1, -1), kLabelGround);
+  p.fillRect(m.at(b), kLabelFrame);
+  p.fillRect(m.at(b.adjusted(1, 1, -1, -1)), kLabelGround);
   p.setPen(Qt::black);
-  p.setFont(labelFont());
+  p.setFont(m.font(look::kLabelFont));
   const QFontMetrics metrics(labelFont());
   int top = b.top() + kLabelPadding;
+  p.save();
+  p.setClipRect(m.at(b.adjusted(1, 1, -1, -1)), Qt::IntersectClip);
   for (const QString& line : label.lines) {
-    p.drawText(QRect(b.left() + kLabelPadding, top, b.width() - 2 * kLabelPadding + 1, metrics.height()),
+    p.drawText(m.at(QRect(b.left() + kLabelPadding, top, b.width() - 2 * kLabelPadding + 1, metrics.height())),
                Qt::AlignLeft | Qt::AlignTop, line);
     top += metrics.height();
+  }
+  p.restore();
+}
+
+// The marks of the orders: dotted, two pixels on and two off, down to the
+// order written above the baseline on the chart's ground, legible where the
+// curve runs low; "m = 2" rather than a bare number, so that a mark reads
+// as the order's place and not as a peak.
+void paintMarks(QPainter& p, const Mapping& m, const std::vector<Overlay::Mark>& marks) {
+  p.setFont(m.font(look::kOrderFont));
+  p.setPen(kMarkColour);
+  const QFontMetrics metrics(orderFont());
+  const int textTop = kChartInside.bottom() - kOrderTextHeight;
+  for (const Overlay::Mark& mark : marks) {
+    for (int y = kChartInside.top(); y < textTop - 1; y += 4) p.fillRect(m.at(QRect(mark.x, y, 1, 2)), kMarkColour);
+    const QString order = orderPlaceText(mark.order);
+    const int width = metrics.horizontalAdvance(order) + 1;
+    const QRect cell(mark.x - width / 2, textTop, width, kOrderTextHeight);
+    p.fillRect(m.at(cell), look::kBtnFace.toQColor());
+    p.drawText(m.at(cell), Qt::AlignHCenter | Qt::AlignBottom, order);
   }
 }
 
@@ -131,7 +163,7 @@ int rulerRow(QPoint p) {
 Overlay layOut(const State& state, const optics::Experiment& e, const QLocale& locale) {
   Overlay o;
   if (state.orders) {
-    for (const optics::Fringe& f : optics::maximaOnScreen(e)) o.maxima.push_back({clientColumnOf(f.xMm), f.order});
+    for (const optics::Fringe& f : optics::orderPlacesOnScreen(e)) o.maxima.push_back({clientColumnOf(f.xMm), f.order});
     for (const optics::Fringe& f : optics::darkBandsOnScreen(e)) o.darkBands.push_back(clientColumnOf(f.xMm));
   }
   if (state.ruler) {
@@ -148,7 +180,7 @@ Overlay layOut(const State& state, const optics::Experiment& e, const QLocale& l
     const int height = labelSize(lines).height();
     o.labels.push_back(besidePoint({x, kChartInside.top() + 1 + height / 2}, std::move(lines)));
   }
-  if (state.pointer && !state.dragging) {
+  if (state.pointer && !state.dragging && state.readings) {
     const QPoint p = *state.pointer;
     if (kChartArea.contains(p)) o.hairline = p.x();
     o.labels.push_back(besidePoint(p, pointLabel(readPoint(e, ScreenAxis::xMmOf(p.x() - kChartArea.left())), locale)));
@@ -156,32 +188,18 @@ Overlay layOut(const State& state, const optics::Experiment& e, const QLocale& l
   return o;
 }
 
-void paintOverlay(QPainter& p, const Overlay& o) {
+void paintOverlay(QPainter& p, const Overlay& o, double level, QPoint origin) {
   if (o == Overlay{}) return;
+  const Mapping m{level, origin};
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
-  for (const int x : o.darkBands) p.fillRect(darkBandRect(x), kDarkBandShade);
-  if (!o.maxima.empty()) {
-    p.setFont(orderFont());
-    p.setPen(kMarkColour);
-    const QFontMetrics metrics(orderFont());
-    const int textTop = kChartInside.bottom() - kOrderTextHeight;
-    for (const Overlay::Mark& m : o.maxima) {
-      // Dotted, two pixels on and two off, down to the order written above
-      // the baseline on the chart's ground, legible where the curve runs low.
-      for (int y = kChartInside.top(); y < textTop - 1; y += 4) p.fillRect(QRect(m.x, y, 1, 2), kMarkColour);
-      const QString order = QString::number(m.order);
-      const int width = metrics.horizontalAdvance(order) + 1;
-      const QRect cell(m.x - width / 2, textTop, width, kOrderTextHeight);
-      p.fillRect(cell, look::kBtnFace.toQColor());
-      p.drawText(cell, Qt::AlignHCenter | Qt::AlignBottom, order);
-    }
-  }
-  if (o.hairline) p.fillRect(verticalLine(*o.hairline), Qt::black);
-  if (o.cursor) paintCursor(p, *o.cursor);
-  if (o.ruler) paintRuler(p, *o.ruler);
-  if (o.ruler) paintLabel(p, o.ruler->label);
-  for (const Overlay::Label& label : o.labels) paintLabel(p, label);
+  for (const int x : o.darkBands) p.fillRect(m.at(darkBandRect(x)), kDarkBandShade);
+  if (!o.maxima.empty()) paintMarks(p, m, o.maxima);
+  if (o.hairline) p.fillRect(m.at(verticalLine(*o.hairline)), Qt::black);
+  if (o.cursor) paintCursor(p, m, *o.cursor);
+  if (o.ruler) paintRuler(p, m, *o.ruler);
+  if (o.ruler) paintLabel(p, m, o.ruler->label);
+  for (const Overlay::Label& label : o.labels) paintLabel(p, m, label);
   p.restore();
 }
 

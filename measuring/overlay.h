@@ -34,7 +34,8 @@ struct State {
   bool anchored = false;  // its far end follows the keyboard's cursor
 
   std::optional<double> cursorMm;  // the keyboard's cursor on the chart
-  bool orders = false;             // maxima and the envelope's dark bands marked
+  bool orders = false;             // the orders' places and the envelope's dark bands marked
+  bool readings = true;            // the pointer's label and hairline shown
 
   friend bool operator==(const State&, const State&) = default;
 };
@@ -62,7 +63,7 @@ struct Overlay {
     friend bool operator==(const RulerLine&, const RulerLine&) = default;
   };
 
-  std::vector<Mark> maxima;
+  std::vector<Mark> maxima;  // the orders' places, β = m·π
   std::vector<int> darkBands;
   std::optional<int> hairline;
   std::optional<int> cursor;
@@ -81,9 +82,10 @@ int rulerRow(QPoint client);
 
 // Where the tools stand for this state and experiment.
 Overlay layOut(const State& state, const optics::Experiment& experiment, const QLocale& locale);
-// Draws them with a painter in client coordinates; nothing where the
-// overlay is empty.
-void paintOverlay(QPainter& painter, const Overlay& overlay);
+// Draws them with a painter in the widget's coordinates where the client
+// area stands at origin at a zoom level (client coordinates at 1), every
+// line and text at the level's size; nothing where the overlay is empty.
+void paintOverlay(QPainter& painter, const Overlay& overlay, double level = 1, QPoint origin = {});
 // The client pixels paintOverlay may touch.
 QRegion regionOf(const Overlay& overlay);
 

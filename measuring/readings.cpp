@@ -1,10 +1,13 @@
 #include "measuring/readings.h"
 
+#include <QCoreApplication>
 #include <cmath>
+#include <cstdlib>
 
 #include "optics/fringes.h"
 #include "render/layout.h"
 #include "render/numbers.h"
+#include "render/peaks.h"
 
 namespace measuring {
 
@@ -27,21 +30,34 @@ PointReading readPoint(const optics::Experiment& e, double xMm) {
   r.mm = render::ScreenAxis::xMmOf(render::ScreenAxis::columnOf(xMm));
   // The pattern is symmetric: the model's intensity at x is the one at -x.
   r.intensity = optics::intensityAt(e, xMm);
-  const optics::Fringe nearest = optics::nearestMaximum(e, xMm);
-  if (render::ScreenAxis::columnOf(nearest.xMm) == render::ScreenAxis::columnOf(xMm)) r.order = nearest.order;
+  const int column = render::ScreenAxis::columnOf(xMm);
+  for (const render::Peak& p : render::chartPeaks(e)) {
+    if (p.column == column) {
+      r.peak = true;
+      r.order = p.order;
+    }
+  }
   return r;
 }
 
 QStringList pointLabel(const PointReading& r, const QLocale& locale) {
   QStringList lines{QStringLiteral("%1 (%2 mm)").arg(position(r, locale)).arg(r.mm),
                     QStringLiteral("I/I₀ = %1").arg(intensity(r, locale))};
-  if (r.order) lines << QStringLiteral("m = %1").arg(*r.order);
+  if (r.order) {
+    lines << QStringLiteral("m = %1").arg(*r.order);
+  } else if (r.peak) {
+    lines << QCoreApplication::translate("measuring", "maksimum");
+  }
   return lines;
 }
 
 QString spokenPoint(const PointReading& r, const QLocale& locale) {
   QString text = QStringLiteral("%1, natężenie %2").arg(position(r, locale), intensity(r, locale));
-  if (r.order) text += QStringLiteral(", jasny prążek rzędu %1").arg(*r.order);
+  if (r.order) {
+    text += QStringLiteral(", jasny prążek rzędu %1").arg(*r.order);
+  } else if (r.peak) {
+    text = QCoreApplication::translate("measuring", "%1, maksimum jasnego prążka").arg(text);
+  }
   return text;
 }
 
@@ -58,6 +74,13 @@ QString spokenRuler(const RulerReading& r, const QLocale& locale) {
   // A count with a decimal part takes the genitive singular.
   return QStringLiteral("linijka: %1, %2 odstępu prążków")
       .arg(length(r, locale), render::decimalText(r.spacings, 1, locale));
+}
+
+QString orderPlaceText(int order) {
+  if (order == 0) return QStringLiteral("0");
+  const QString sign = order < 0 ? QStringLiteral("−") : QString();
+  const int size = std::abs(order);
+  return sign + (size == 1 ? QStringLiteral("π") : QStringLiteral("%1π").arg(size));
 }
 
 }  // namespace measuring

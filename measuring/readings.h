@@ -16,15 +16,17 @@ namespace measuring {
 struct PointReading {
   long mm = 0;               // x rounded as render::ScreenAxis::columnOf rounds it
   double intensity = 0;      // I/I₀ at x itself
-  std::optional<int> order;  // of the bright fringe whose maximum stands at that column
+  bool peak = false;         // the column is a maximum of the drawn curve (render/peaks.h)
+  std::optional<int> order;  // the peak's order, when clear
 };
 PointReading readPoint(const optics::Experiment& experiment, double xMm);
 
 // The label beside the point, one line each: "x = 1,2 cm (12 mm)",
-// "I/I₀ = 0,44" and, at a maximum, "m = 1".
+// "I/I₀ = 0,44" and, at a maximum, "m = 1", or "maksimum" where its order is
+// not clear.
 QStringList pointLabel(const PointReading& reading, const QLocale& locale);
 // As spoken: "x = 1,2 cm, natężenie 0,44", and at a maximum
-// ", jasny prążek rzędu 1".
+// ", jasny prążek rzędu 1" (", maksimum jasnego prążka" without an order).
 QString spokenPoint(const PointReading& reading, const QLocale& locale);
 
 // A ruler from one x to another: its length and how many fringe spacings
@@ -40,5 +42,9 @@ RulerReading readRuler(const optics::Experiment& experiment, double fromMm, doub
 QString rulerLabel(const RulerReading& reading, const QLocale& locale);
 // "linijka: Δx = 11,3 cm, 3,0 odstępu prążków".
 QString spokenRuler(const RulerReading& reading, const QLocale& locale);
+
+// How an order's place is marked on the chart: β = m·π, as "2π", "−π", "0",
+// which reads as a phase rather than as a peak's order.
+QString orderPlaceText(int order);
 
 }  // namespace measuring

@@ -1,6 +1,7 @@
 #include "measuring/tools.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
@@ -12,24 +13,73 @@
 #include "measuring/readings.h"
 #include "optics/fringes.h"
 #include "render/layout.h"
+#include "render/peaks.h"
 
 namespace measuring {
 
 using render::kChartArea;
 using render::ScreenAxis;
 
+namespace {
+
+// The cursor's keys in the order of cursorKeys(), which their handling
+// follows.
+enum CursorKey { kLeft, kRight, kLeftMore, kRightMore, kLeftEdge, kRightEdge, kPreviousPeak, kNextPeak, kRulerEnd };
+
+constexpr double kHalfWidth = optics::kScreenHalfWidthMm;
+
+}  // namespace
+
+const std::vector<KeyBinding>& Tools::cursorKeys() {
+  static const std::vector<KeyBinding> keys{
+      {Qt::Key_Left, QT_TRANSLATE_NOOP("measuring", "kursor o 1 mm w lewo")},
+      {Qt::Key_Right, QT_TRANSLATE_NOOP("measuring", "kursor o 1 mm w prawo")},
+      {Qt::SHIFT | Qt::Key_Left, QT_TRANSLATE_NOOP("measuring", "kursor o 1 cm w lewo")},
+      {Qt::SHIFT | Qt::Key_Right, QT_TRANSLATE_NOOP("measuring", "kursor o 1 cm w prawo")},
+      {Qt::Key_Home, QT_TRANSLATE_NOOP("measuring", "kursor na lewy brzeg ekranu")},
+      {Qt::Key_End, QT_TRANSLATE_NOOP("measuring", "kursor na prawy brzeg ekranu")},
+      {Qt::CTRL | Qt::Key_Left, QT_TRANSLATE_NOOP("measuring", "kursor na poprzednie maksimum krzywej")},
+      {Qt::CTRL | Qt::Key_Right, QT_TRANSLATE_NOOP("measuring", "kursor na następne maksimum krzywej")},
+      {Qt::Key_Space, QT_TRANSLATE_NOOP("measuring", "początek linijki przy kursorze, drugi raz jej koniec")},
+  };
+  return keys;
+}
+
+const std::vector<Gesture>& Tools::gestures() {
+  static const std::vector<Gesture> gestures{
+      {QT_TRANSLATE_NOOP("measuring", "wskaźnik nad wykresem lub ekranem"),
+       QT_TRANSLATE_NOOP("measuring", "odczyt położenia x i natężenia I/I₀, przy maksimum jego rząd m")},
+      {QT_TRANSLATE_NOOP("measuring", "przeciągnięcie lewym przyciskiem"),
+       QT_TRANSLATE_NOOP("measuring", "linijka: długość Δx i liczba odstępów prążków λL/d")},
+      {QT_TRANSLATE_NOOP("measuring", "przeciągnięcie z wciśniętym Shift"),
+       QT_TRANSLATE_NOOP("measuring", "końce linijki na maksimach krzywej")},
+      {QT_TRANSLATE_NOOP("measuring", "kliknięcie wykresu z wciśniętym Ctrl"),
+       QT_TRANSLATE_NOOP("measuring", "kursor w tym miejscu; zostaje, gdy zmieniasz parametry")},
+      {QT_TRANSLATE_NOOP("measuring", "kliknięcie obok obrazów"), QT_TRANSLATE_NOOP("measuring", "usuwa linijkę")},
+  };
+  return gestures;
+}
+
 Tools::Tools(QWidget* area, PictureView& view) : QObject(area), area_(area), view_(view) {
   setObjectName(QStringLiteral("measuring"));
-  measure_ = new QAction(QStringLiteral("Pomiar"), this);
+  measure_ = new QAction(tr("Pomiar"), this);
   measure_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
   measure_->setShortcutContext(Qt::WindowShortcut);
   area_->addAction(measure_);
-  connect(measure_, &QAction::triggered, this, &Tools::startCursor);
+  connect(measure_, &QAction::triggered, this, [this] { startCursor(0.0); });
 
-  orders_ = new QAction(QStringLiteral("Pokaż rzędy prążków"), this);
+  orders_ = new QAction(tr("Pokaż rzędy prążków"), this);
   orders_->setCheckable(true);
   connect(orders_, &QAction::toggled, this, [this](bool on) {
     state_.orders = on;
+    refresh();
+  });
+
+  readings_ = new QAction(tr("Odczyt pod wskaźnikiem"), this);
+  readings_->setCheckable(true);
+  readings_->setChecked(true);
+  connect(readings_, &QAction::toggled, this, [this](bool on) {
+    state_.readings = on;
     refresh();
   });
 
@@ -38,12 +88,11 @@ Tools::Tools(QWidget* area, PictureView& view) : QObject(area), area_(area), vie
   for (QWidget* control : area_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) control->installEventFilter(this);
 }
 
-void Tools::paint(QPainter& painter) const { paintOverlay(painter, overlay_); }
-
-void Tools::addMenuItems(QMenu& menu) const {
-  menu.addAction(measure_);
-  menu.addAction(orders_);
+void Tools::paint(QPainter& painter, double level, QPoint origin) const {
+  paintOverlay(painter, overlay_, level, origin);
 }
+
+void Tools::addMenuItems(QMenu& menu) const { menu.addActions({measure_, orders_, readings_}); }
 
 QString Tools::spokenReading() const {
   const optics::Experiment& e = view_.experiment();
@@ -84,29 +133,14 @@ bool Tools::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Leave:
       return mouseEvent(event);
     case QEvent::ShortcutOverride:
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      const bool asking = event->type() == QEvent::ShortcutOverride;
-      if (!asking && key->key() == Qt::Key_Shift && state_.dragging) dragTo(lastDrag_, true);
-      if (!keyPress(key->key(), key->modifiers(), asking)) return false;
-      event->accept();
-      return true;
-    }
+    case QEvent::KeyPress:
+      return keyEvent(static_cast<QKeyEvent*>(event), event->type() == QEvent::ShortcutOverride);
     case QEvent::KeyRelease:
       if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift && state_.dragging) dragTo(lastDrag_, false);
       return false;
-    case QEvent::FocusOut:
-      // The keyboard went to a control: the cursor goes with it. A menu or
-      // another window taking it for a while leaves the cursor where it is.
-      switch (static_cast<QFocusEvent*>(event)->reason()) {
-        case Qt::PopupFocusReason:
-        case Qt::ActiveWindowFocusReason:
-          break;
-        default:
-          if (state_.cursorMm) leaveCursor();
-      }
-      return false;
     default:
+      // The cursor stays where it is when the keyboard goes to a control:
+      // its reading follows the parameters the controls change.
       return false;
   }
 }
@@ -121,95 +155,120 @@ bool Tools::mouseEvent(QEvent* event) {
   const QPointF at = view_.toClient(mouse->position());
   const QPoint p(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
   const bool snap = mouse->modifiers().testFlag(Qt::ShiftModifier);
-  switch (event->type()) {
-    case QEvent::MouseMove:
-      if (state_.dragging) {
-        dragTo(p, snap);
-      } else {
-        state_.pointer = readable(p) ? std::optional(p) : std::nullopt;
-        refresh();
-      }
-      break;
-    case QEvent::MouseButtonPress:
-      if (mouse->button() != Qt::LeftButton) break;
-      state_.anchored = false;
-      if (readable(p)) {
-        const double x = xUnder(p, snap);
-        state_.ruler = State::Ruler{x, x, rulerRow(p)};
-        state_.dragging = true;
-        lastDrag_ = p;
-      } else {
-        state_.ruler.reset();  // a click beside the pictures
-      }
-      refresh();
-      break;
-    case QEvent::MouseButtonRelease:
-      if (mouse->button() != Qt::LeftButton || !state_.dragging) break;
-      state_.dragging = false;
-      // A click without a drag measures nothing.
-      if (ScreenAxis::columnOf(state_.ruler->fromMm) == ScreenAxis::columnOf(state_.ruler->toMm)) state_.ruler.reset();
-      state_.pointer = readable(p) ? std::optional(p) : std::nullopt;
-      refresh();
-      break;
-    default:
-      break;
-  }
+  if (event->type() == QEvent::MouseMove) mouseMoved(p, snap);
+  if (event->type() == QEvent::MouseButtonPress) mousePressed(*mouse, p, snap);
+  if (event->type() == QEvent::MouseButtonRelease) mouseReleased(*mouse, p);
   return false;
 }
 
-bool Tools::keyPress(int key, Qt::KeyboardModifiers modifiers, bool onlyAsking) {
-  const bool act = !onlyAsking;
-  if (!state_.cursorMm) return false;
-
-  const double x = *state_.cursorMm;
-  const double column = ScreenAxis::xMmOf(ScreenAxis::columnOf(x));  // keys step from the column the cursor stands at
-  const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
-  std::optional<double> to;
-  switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right: {
-      const int direction = key == Qt::Key_Right ? 1 : -1;
-      if (mods == Qt::ControlModifier) {
-        const optics::Experiment& e = view_.experiment();
-        const auto maximum = direction > 0 ? optics::nextMaximum(e, x) : optics::previousMaximum(e, x);
-        to = maximum ? maximum->xMm : x;
-      } else if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) {
-        const int step = mods == Qt::ShiftModifier ? optics::kScreenPosition.control.largeChange
-                                                   : optics::kScreenPosition.control.smallChange;
-        to = std::clamp(column + direction * step, -1.0 * optics::kScreenHalfWidthMm, 1.0 * optics::kScreenHalfWidthMm);
-      } else {
-        return false;
-      }
-      break;
-    }
-    case Qt::Key_Home:
-    case Qt::Key_End:
-      if (mods != Qt::NoModifier) return false;
-      to = (key == Qt::Key_End ? 1.0 : -1.0) * optics::kScreenHalfWidthMm;
-      break;
-    case Qt::Key_Space:
-      if (mods != Qt::NoModifier) return false;
-      if (act) {
-        if (state_.ruler && state_.anchored) {
-          state_.anchored = false;  // the second end stays where the cursor is
-        } else {
-          state_.ruler = State::Ruler{x, x, kKeyboardRulerRow};
-          state_.anchored = true;
-          state_.dragging = false;
-        }
-        refresh();
-      }
-      return true;
-    default:
-      return false;
+void Tools::mouseMoved(QPoint p, bool snap) {
+  if (state_.dragging) {
+    dragTo(p, snap);
+    return;
   }
-  if (act) moveCursor(*to);
+  state_.pointer = readable(p) ? std::optional(p) : std::nullopt;
+  refresh();
+}
+
+void Tools::mousePressed(const QMouseEvent& mouse, QPoint p, bool snap) {
+  if (mouse.button() != Qt::LeftButton) return;
+  if (mouse.modifiers().testFlag(Qt::ControlModifier) && kChartArea.contains(p)) {
+    startCursor(xUnder(p, snap));
+    return;
+  }
+  state_.anchored = false;
+  if (readable(p)) {
+    const double x = xUnder(p, snap);
+    state_.ruler = State::Ruler{x, x, rulerRow(p)};
+    state_.dragging = true;
+    lastDrag_ = p;
+  } else {
+    state_.ruler.reset();  // a click beside the pictures
+  }
+  refresh();
+}
+
+void Tools::mouseReleased(const QMouseEvent& mouse, QPoint p) {
+  if (mouse.button() != Qt::LeftButton || !state_.dragging) return;
+  state_.dragging = false;
+  // A click without a drag measures nothing.
+  if (ScreenAxis::columnOf(state_.ruler->fromMm) == ScreenAxis::columnOf(state_.ruler->toMm)) state_.ruler.reset();
+  state_.pointer = readable(p) ? std::optional(p) : std::nullopt;
+  refresh();
+}
+
+bool Tools::keyEvent(QKeyEvent* key, bool onlyAsking) {
+  if (!onlyAsking && key->key() == Qt::Key_Shift && state_.dragging) dragTo(lastDrag_, true);
+  if (!state_.cursorMm) return false;
+  const QKeyCombination pressed(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key()));
+  const std::vector<KeyBinding>& keys = cursorKeys();
+  const auto found = std::find_if(keys.begin(), keys.end(), [&](const KeyBinding& b) { return b.keys == pressed; });
+  if (found == keys.end()) return false;
+  key->accept();
+  if (onlyAsking) return true;
+  const int index = static_cast<int>(found - keys.begin());
+  if (index == kRulerEnd) {
+    rulerEndAtCursor();
+  } else if (const std::optional<double> to = cursorTarget(index)) {
+    moveCursor(*to);
+  }
   return true;
 }
 
+std::optional<double> Tools::cursorTarget(int index) const {
+  const double x = *state_.cursorMm;
+  const int column = ScreenAxis::columnOf(x);  // keys step from the column the cursor stands at
+  const double small = optics::kScreenPosition.control.smallChange;
+  const double large = optics::kScreenPosition.control.largeChange;
+  const auto within = [](double mm) { return std::clamp(mm, -kHalfWidth, kHalfWidth); };
+  const auto peakX = [&](std::optional<render::Peak> peak) {
+    return peak ? std::optional<double>(ScreenAxis::xMmOf(peak->column)) : std::nullopt;
+  };
+  switch (index) {
+    case kLeft:
+      return within(ScreenAxis::xMmOf(column) - small);
+    case kRight:
+      return within(ScreenAxis::xMmOf(column) + small);
+    case kLeftMore:
+      return within(ScreenAxis::xMmOf(column) - large);
+    case kRightMore:
+      return within(ScreenAxis::xMmOf(column) + large);
+    case kLeftEdge:
+      return -kHalfWidth;
+    case kRightEdge:
+      return kHalfWidth;
+    case kPreviousPeak:
+      return peakX(render::peakLeftOf(render::chartPeaks(view_.experiment()), column));
+    case kNextPeak:
+      return peakX(render::peakRightOf(render::chartPeaks(view_.experiment()), column));
+    default:
+      return std::nullopt;
+  }
+}
+
+void Tools::rulerEndAtCursor() {
+  const double x = *state_.cursorMm;
+  if (state_.ruler && state_.anchored) {
+    // The second end stays where the cursor is; both at one column measure
+    // nothing.
+    state_.anchored = false;
+    if (ScreenAxis::columnOf(state_.ruler->fromMm) == ScreenAxis::columnOf(x)) state_.ruler.reset();
+  } else {
+    state_.ruler = State::Ruler{x, x, kKeyboardRulerRow};
+    state_.anchored = true;
+    state_.dragging = false;
+  }
+  refresh();
+}
+
 double Tools::xUnder(QPoint client, bool snap) const {
-  const double x = ScreenAxis::xMmOf(client.x() - kChartArea.left());
-  return snap ? optics::nearestMaximum(view_.experiment(), x).xMm : x;
+  const int column = client.x() - kChartArea.left();
+  if (snap) {
+    if (const auto peak = render::nearestPeak(render::chartPeaks(view_.experiment()), column)) {
+      return ScreenAxis::xMmOf(peak->column);
+    }
+  }
+  return ScreenAxis::xMmOf(column);
 }
 
 void Tools::dragTo(QPoint client, bool snap) {
@@ -219,8 +278,8 @@ void Tools::dragTo(QPoint client, bool snap) {
   refresh();
 }
 
-void Tools::startCursor() {
-  state_.cursorMm = 0.0;
+void Tools::startCursor(double xMm) {
+  state_.cursorMm = xMm;
   state_.anchored = false;
   area_->setFocus(Qt::ShortcutFocusReason);
   refresh();

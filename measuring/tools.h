@@ -5,11 +5,15 @@
 #include <QPointF>
 #include <QRegion>
 #include <QString>
+#include <optional>
+#include <vector>
 
 #include "measuring/overlay.h"
 #include "optics/experiment.h"
 
 class QAction;
+class QKeyEvent;
+class QMouseEvent;
 class QMenu;
 class QPainter;
 class QWidget;
@@ -30,12 +34,26 @@ class PictureView {
   ~PictureView() = default;
 };
 
+// A key of the tools and what it does, for the keys' own handling and for
+// the list of keys in Help.
+struct KeyBinding {
+  QKeyCombination keys;
+  const char* what;  // Polish, for QCoreApplication::translate("measuring", …)
+};
+// A gesture of the mouse over the pictures and what it does.
+struct Gesture {
+  const char* how;
+  const char* what;
+};
+
 // The measuring tools of a client area: the pointer's reading with its
-// hairline, the ruler (left-drag; Shift snaps its ends to the maxima), the
-// marks of the orders, and the keyboard's cursor (Ctrl+M) with its ruler
-// (Space). They are drawn over the presented pictures and never into the
-// client image, so the pictures, the exports and the tests that read the
-// image stay what they are.
+// hairline, the ruler (left-drag; Shift snaps its ends to the maxima of the
+// drawn curve), the marks of the orders' places, and the cursor (Ctrl+M, or
+// a click on the chart with Ctrl held) with its ruler (Space). The cursor
+// stays at its x while the parameters change and while the keyboard works
+// the controls; Escape takes it away. They are drawn over the presented
+// pictures and never into the client image, so the pictures, the exports and
+// the tests that read the image stay what they are.
 class Tools : public QObject {
   Q_OBJECT
 
@@ -45,16 +63,25 @@ class Tools : public QObject {
   Tools(QWidget* area, PictureView& view);
 
   // "Pomiar" (Ctrl+M): the cursor on the chart at x = 0.
+  QAction* measureAction() const { return measure_; }
   // "Pokaż rzędy prążków": the marks of the orders, off at every start.
   QAction* ordersAction() const { return orders_; }
-  // Both, for the pictures' menu.
+  // "Odczyt pod wskaźnikiem": the pointer's label and hairline, on unless
+  // the user turned them off (the window keeps it).
+  QAction* readingsAction() const { return readings_; }
+  // The three, for the pictures' menu.
   void addMenuItems(QMenu& menu) const;
+
+  // The cursor's keys while the pictures have the focus, and the mouse's
+  // gestures over them.
+  static const std::vector<KeyBinding>& cursorKeys();
+  static const std::vector<Gesture>& gestures();
 
   const State& state() const { return state_; }
   const Overlay& overlay() const { return overlay_; }
 
-  // Takes away one tool, the ruler first, then the keyboard's cursor; false
-  // when none is on (Escape, which the window decides).
+  // Takes away one tool, the ruler first, then the cursor; false when none
+  // is on (Escape, which the window decides).
   bool takeAwayOne();
 
   // What a screen reader hears of the picture while the cursor or a ruler is
@@ -62,8 +89,9 @@ class Tools : public QObject {
   // ruler's length and spacings; empty while neither is.
   QString spokenReading() const;
 
-  // Paints the tools with a painter in client coordinates (1×).
-  void paint(QPainter& painter) const;
+  // Paints the tools on the widget where the client area stands at origin
+  // at a zoom level.
+  void paint(QPainter& painter, double level, QPoint origin) const;
 
   // Lays the tools out anew for the experiment as it is now, repaints what
   // they covered and cover now; readingChanged when what a screen reader
@@ -78,11 +106,17 @@ class Tools : public QObject {
 
  private:
   bool mouseEvent(QEvent* event);
-  bool keyPress(int key, Qt::KeyboardModifiers modifiers, bool onlyAsking);
+  void mouseMoved(QPoint client, bool snap);
+  void mousePressed(const QMouseEvent& mouse, QPoint client, bool snap);
+  void mouseReleased(const QMouseEvent& mouse, QPoint client);
+  bool keyEvent(QKeyEvent* key, bool onlyAsking);
+  // Where a cursor key takes the cursor; nothing for a key that is not one.
+  std::optional<double> cursorTarget(int index) const;
+  void rulerEndAtCursor();
   // The x under a client column, or the nearest maximum to it with Shift.
   double xUnder(QPoint client, bool snap) const;
   void dragTo(QPoint client, bool snap);
-  void startCursor();
+  void startCursor(double xMm);
   void moveCursor(double xMm);
   void leaveCursor();
 
@@ -90,6 +124,7 @@ class Tools : public QObject {
   PictureView& view_;
   QAction* measure_;
   QAction* orders_;
+  QAction* readings_;
   State state_;
   Overlay overlay_;
   QPoint lastDrag_;

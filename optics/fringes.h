@@ -22,20 +22,18 @@ double fringeSpacingMm(const Experiment& experiment);
 // rounded, as above.
 double envelopeZeroMm(const Experiment& experiment, int order);
 
-// The bright fringe of order m, where the paths from the two slits differ
-// by m wavelengths: d·sin θ = m·λ, with the angle to the point x on the
-// screen tan θ = x / L (not the small-angle form). Nothing where
-// |m·λ/d| ≥ 1: no such angle exists.
-std::optional<double> maximumMm(const Experiment& experiment, int order);
+// Where the model's interference term cos²β is brightest, β = m·π (the
+// fringe of order m, small-angle: x ≈ m·λL/d), and where its diffraction
+// term (sin α / α)² is zero, α = k·π (k = ±1, ±2, …: x ≈ k·λL/a), with the
+// model's own β and α, so that these stand where the pictures show them.
+// A bright fringe's peak is not exactly at its order's place: the envelope
+// falling off across it pulls it towards the centre, and an order whose
+// place is a dark band of the envelope is missing.
+double orderPlaceMm(const Experiment& experiment, int order);
+double darkBandMm(const Experiment& experiment, int order);
 
-// The envelope's dark band of order k (k = ±1, ±2, …), where the two edges
-// of one slit differ by k wavelengths: a·sin θ = k·λ, with tan θ = x / L as
-// for the maxima. Nothing where |k·λ/a| ≥ 1, so nothing ever for narrow
-// slits (1 nm, less than any wavelength).
-std::optional<double> darkBandMm(const Experiment& experiment, int order);
-
-// A bright fringe's maximum or an envelope's dark band: its order and where
-// it stands.
+// An order's place or an envelope's dark band: its order and where it
+// stands.
 struct Fringe {
   int order;
   double xMm;
@@ -44,17 +42,9 @@ struct Fringe {
 };
 
 // Those that fall on the screen, |x| ≤ 180 mm, from -x to +x; the order has
-// the sign of x.
-std::vector<Fringe> maximaOnScreen(const Experiment& experiment);
+// the sign of x. Narrow slits (1 nm) have no dark band on any screen.
+std::vector<Fringe> orderPlacesOnScreen(const Experiment& experiment);
 std::vector<Fringe> darkBandsOnScreen(const Experiment& experiment);
-
-// The maximum on the screen nearest to x; of two equally near, the one
-// nearer the centre. The central one (m = 0, x = 0) is always on the screen.
-Fringe nearestMaximum(const Experiment& experiment, double xMm);
-// The first maximum on the screen beyond x towards +x, and towards -x;
-// nothing past the last.
-std::optional<Fringe> nextMaximum(const Experiment& experiment, double xMm);
-std::optional<Fringe> previousMaximum(const Experiment& experiment, double xMm);
 
 // The relative intensity at any x on the screen (0 to 1), as the model
 // gives it, also between the whole millimetres the strip and the chart

@@ -39,6 +39,8 @@ char** qtArguments(int argc, char** argv) {
 // The window until it is closed (kExitClosed) or "Koniec" (kExitQuit).
 int runWindow(QApplication& application, const program::CommandLine& commandLine) {
   window::MainWindow window(commandLine.positions);
+  window.setReadingsShown(program::keptReadingsShown());
+  window.setReadingsKeeper(program::keepReadingsShown);
   window.setZoomKeeper(program::keepZoomLevel);
   // The kept level only when none is given: the file is not even read then.
   window.showAt(commandLine.zoom ? *commandLine.zoom : program::keptZoomLevel(), commandLine.fullScreen);

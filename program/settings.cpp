@@ -1,35 +1,101 @@
 #include "program/settings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QList>
 
 #include "look/zoom.h"
+#include "platform/file_input.h"
+#include "platform/file_output.h"
 #include "platform/places.h"
 
 namespace program {
 
 namespace {
 
-constexpr char kZoomKey[] = "zoom";
+const QString kZoomKey = QStringLiteral("zoom");
+const QString kFittedValue = QStringLiteral("fit");
+const QString kReadingsKey = QStringLiteral("readings");
+
+QByteArray settingsFile() { return QFile::encodeName(platform::settingsPath()); }
+
+SettingsText readSettings() {
+  const std::optional<QByteArray> bytes = platform::readSmallFile(settingsFile(), kSettingsMaxBytes);
+  return bytes ? SettingsText::parse(*bytes) : SettingsText();
+}
 
 }  // namespace
 
+SettingsText SettingsText::parse(const QByteArray& text) {
+  SettingsText parsed;
+  bool inGeneral = true;
+  for (const QByteArray& raw : text.split('\n')) {
+    const QByteArray line = raw.trimmed();
+    if (line.isEmpty() || line.startsWith(';') || line.startsWith('#')) continue;
+    if (line.startsWith('[')) {
+      inGeneral = line == "[General]";
+      continue;
+    }
+    const qsizetype equals = line.indexOf('=');
+    if (!inGeneral || equals <= 0) continue;
+    parsed.set(QString::fromUtf8(line.left(equals).trimmed()), QString::fromUtf8(line.mid(equals + 1).trimmed()));
+  }
+  return parsed;
+}
+
+QByteArray SettingsText::text() const {
+  QByteArray out = "[General]\n";
+  for (const auto& [key, value] : entries_) out += key.toUtf8() + '=' + value.toUtf8() + '\n';
+  return out;
+}
+
+std::optional<QString> SettingsText::value(const QString& key) const {
+  for (const auto& [k, v] : entries_) {
+    if (k == key) return v;
+  }
+  return std::nullopt;
+}
+
+void SettingsText::set(const QString& key, const QString& value) {
+  for (auto& [k, v] : entries_) {
+    if (k == key) {
+      v = value;
+      return;
+    }
+  }
+  entries_.emplace_back(key, value);
+}
+
+std::optional<QString> keptValue(const QString& key) { return readSettings().value(key); }
+
+void keepValue(const QString& key, const QString& value) {
+  const QByteArray path = settingsFile();
+  if (!platform::replacesWhole(path)) return;
+  SettingsText settings = readSettings();
+  if (settings.value(key) == value) return;
+  settings.set(key, value);
+  // A folder missing on the way is made; one that cannot be written keeps
+  // nothing, without a word.
+  QDir().mkpath(QFileInfo(platform::settingsPath()).path());
+  (void)platform::writeFile(path, settings.text());
+}
+
 int keptZoomLevel() {
-  const QString path = platform::settingsPath();
-  if (!QFileInfo(path).isReadable()) return 1;
-  const QSettings settings(path, QSettings::IniFormat);
-  if (settings.status() != QSettings::NoError) return 1;
+  const std::optional<QString> value = keptValue(kZoomKey);
+  if (!value) return 1;
+  if (*value == kFittedValue) return look::kFittedZoom;
   bool isNumber = false;
-  const int level = settings.value(QLatin1String(kZoomKey)).toString().toInt(&isNumber);
+  const int level = value->toInt(&isNumber);
   return isNumber && level >= look::kSmallestZoom && level <= look::kLargestZoom ? level : 1;
 }
 
 void keepZoomLevel(int level) {
-  // A folder missing on the way is made; one that cannot be written keeps
-  // nothing, without a word.
-  QSettings settings(platform::settingsPath(), QSettings::IniFormat);
-  settings.setValue(QLatin1String(kZoomKey), level);
-  settings.sync();
+  keepValue(kZoomKey, level == look::kFittedZoom ? kFittedValue : QString::number(level));
 }
+
+bool keptReadingsShown() { return keptValue(kReadingsKey) != QStringLiteral("off"); }
+
+void keepReadingsShown(bool shown) { keepValue(kReadingsKey, shown ? QStringLiteral("on") : QStringLiteral("off")); }
 
 }  // namespace program

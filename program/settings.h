@@ -1,15 +1,54 @@
 #pragma once
 
-// What the program keeps for its user from one run to the next: the zoom
-// level, and nothing of the experiment, in the settings file of
-// platform/places.h. A file that is missing, unreadable or garbled means
-// level 1; a folder that cannot be written keeps nothing. Neither is an
-// error, nor says a word.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// What the program keeps for its user from one run to the next, in the
+// settings file of platform/places.h: the zoom level and whether the
+// pointer's readings show; nothing of the experiment. An INI file of
+// key=value lines, read only when it is a regular file of at most
+// kSettingsMaxBytes and written whole through platform::writeFile. A file
+// that is missing, of another kind, too large or garbled means the
+// defaults, a garbled value its default alone; a folder that cannot be
+// written keeps nothing. Neither is an error, nor says a word.
 namespace program {
 
-// The level kept last, 1 to 4; 1 when none can be read.
+inline constexpr qint64 kSettingsMaxBytes = 64 * 1024;
+
+// The keys and values of a settings text, in their order; other keys (of a
+// later version) are kept as they are when one is changed.
+class SettingsText {
+ public:
+  SettingsText() = default;
+  // Lines "key=value" in the section [General] (or before any section);
+  // blank lines, comments and other sections are left out.
+  static SettingsText parse(const QByteArray& text);
+  QByteArray text() const;
+
+  std::optional<QString> value(const QString& key) const;
+  void set(const QString& key, const QString& value);
+
+ private:
+  std::vector<std::pair<QString, QString>> entries_;
+};
+
+// The value kept under key, if the file holds one.
+std::optional<QString> keptValue(const QString& key);
+// Keeps value under key, the file's other keys as they were. Nothing is
+// written where the path is not a regular file (a FIFO would block the
+// writer) or when the value is already kept.
+void keepValue(const QString& key, const QString& value);
+
+// The level kept last, 1 to 4 or look::kFittedZoom; 1 when none can be read.
 int keptZoomLevel();
 // Keeps the level for the next run, if the file can be written.
 void keepZoomLevel(int level);
+
+// Whether the pointer's label and hairline show; on when none is kept.
+bool keptReadingsShown();
+void keepReadingsShown(bool shown);
 
 }  // namespace program

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "look/fonts.h"
 #include "look/zoom.h"
@@ -12,7 +13,7 @@ namespace render {
 
 namespace {
 
-QRegion times(const QRegion& region, int factor) {
+QRegion times(const QRegion& region, double factor) {
   QRegion out;
   for (const QRect& r : region) out += look::zoomed(r, factor);
   return out;
@@ -20,19 +21,36 @@ QRegion times(const QRegion& region, int factor) {
 
 }  // namespace
 
-void enlarge(const QImage& source, const QRect& area, int factor, QImage& target) {
-  const QRect from = area & source.rect() & QRect(0, 0, target.width() / factor, target.height() / factor);
+void enlarge(const QImage& source, const QRect& area, double factor, QImage& target) {
+  const QSize room = target.size();
+  QRect from = area & source.rect();
+  // Only the source pixels whose whole blocks lie in the target.
+  while (!from.isEmpty() && look::zoomedCoordinate(from.right() + 1, factor) > room.width())
+    from.setRight(from.right() - 1);
+  while (!from.isEmpty() && look::zoomedCoordinate(from.bottom() + 1, factor) > room.height()) {
+    from.setBottom(from.bottom() - 1);
+  }
   if (from.isEmpty()) return;
-  const std::size_t rowBytes = sizeof(QRgb) * static_cast<std::size_t>(from.width()) * factor;
+  const int left = look::zoomedCoordinate(from.left(), factor);
+  const std::size_t rowBytes =
+      sizeof(QRgb) * static_cast<std::size_t>(look::zoomedCoordinate(from.right() + 1, factor) - left);
+  // Each column's block width, the same on every row.
+  std::vector<int> widths(static_cast<std::size_t>(from.width()));
+  for (int x = from.left(); x <= from.right(); ++x) {
+    widths[static_cast<std::size_t>(x - from.left())] =
+        look::zoomedCoordinate(x + 1, factor) - look::zoomedCoordinate(x, factor);
+  }
   for (int y = from.top(); y <= from.bottom(); ++y) {
+    const int top = look::zoomedCoordinate(y, factor);
+    const int rows = look::zoomedCoordinate(y + 1, factor) - top;
+    if (rows == 0) continue;
     const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + from.left();
-    QRgb* first = reinterpret_cast<QRgb*>(target.scanLine(y * factor)) + from.left() * factor;
+    QRgb* first = reinterpret_cast<QRgb*>(target.scanLine(top)) + left;
     QRgb* out = first;
-    for (int x = 0; x < from.width(); ++x) out = std::fill_n(out, factor, in[x]);
+    for (std::size_t x = 0; x < widths.size(); ++x) out = std::fill_n(out, widths[x], in[x]);
     // The other rows of the blocks repeat the first.
-    for (int k = 1; k < factor; ++k) {
-      std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(y * factor + k)) + from.left() * factor, first, rowBytes);
-    }
+    for (int k = 1; k < rows; ++k)
+      std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(top + k)) + left, first, rowBytes);
   }
 }
 
@@ -75,9 +93,9 @@ QRegion differingBands(const QImage& before, const QImage& after, const QRegion&
   return out;
 }
 
-void EnlargedSurface::rebuild(const QImage& client, const TextRecorder& texts, int factor) {
-  factor_ = std::max(factor, 1);
-  const QSize size = client.size() * factor_;
+void EnlargedSurface::rebuild(const QImage& client, const TextRecorder& texts, double factor) {
+  factor_ = std::max(factor, 1.0);
+  const QSize size = look::zoomed(client.size(), factor_);
   const std::size_t needed = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height());
   if (needed > capacity_) {
     pixels_ = std::make_unique<QRgb[]>(needed);
@@ -128,7 +146,7 @@ void EnlargedSurface::drawTexts(const TextRecorder& texts, const QRegion& area) 
     painter.fillRect(cell, run.background.toQColor());
     const QString text = look::isSymbolFace(run.font.name) ? look::symbolText(run.text) : run.text;
     if (text.isEmpty()) continue;
-    const QFont font = look::resolveFont(run.font.name, run.font.height * factor_);
+    const QFont font = look::zoomedFont(run.font.name, run.font.height, factor_);
     painter.setFont(font);
     painter.setPen(run.font.color.toQColor());
     painter.drawText(cell.left(), cell.top() + QFontMetrics(font, &image_).ascent(), text);

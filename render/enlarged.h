@@ -9,15 +9,17 @@
 #include "render/canvas.h"
 
 // The client surface shown larger: at a whole factor N every pixel of the
-// 1:1 image becomes an N × N block, so the pictures stay exactly what the
-// drawings painted, while every text that shows is drawn again at N times
-// its size over its cell, so that it reads crisp rather than blocky.
+// 1:1 image becomes an N × N block, and at a fractional factor f the block
+// of its nearest neighbours, columns ⌈x·f⌉ to ⌈(x+1)·f⌉ − 1 (look::zoomed),
+// so the pictures keep every pixel's one colour, while every text that
+// shows is drawn again at f times its size over its cell, so that it reads
+// crisp rather than blocky.
 namespace render {
 
 // Copies area of source into target enlarged: source pixel (x, y) fills the
-// factor × factor block at (x·factor, y·factor). Both images of
-// Format_RGB32; target at least factor times source's size.
-void enlarge(const QImage& source, const QRect& area, int factor, QImage& target);
+// block look::zoomed(QRect(x, y, 1, 1), factor). Both images of
+// Format_RGB32; target at least look::zoomed(source's size, factor).
+void enlarge(const QImage& source, const QRect& area, double factor, QImage& target);
 
 // Where the two pictures of the same size differ within area, as one box per
 // band of rows (a box spans the band's differing columns): far fewer pixels
@@ -29,13 +31,13 @@ QRegion differingBands(const QImage& before, const QImage& after, const QRegion&
 // it.
 class EnlargedSurface {
  public:
-  int factor() const { return factor_; }
+  double factor() const { return factor_; }
   // The enlarged picture, in the pixels of the device; null before the
   // first rebuild.
   const QImage& image() const { return image_; }
 
-  // Everything anew, at this factor (2 or more).
-  void rebuild(const QImage& client, const TextRecorder& texts, int factor);
+  // Everything anew, at this factor (above 1).
+  void rebuild(const QImage& client, const TextRecorder& texts, double factor);
   // Brings area (client pixels) up to date, widened to the whole cells of
   // the texts it touches, as a text is drawn whole; returns what it redrew.
   QRegion refresh(const QImage& client, const TextRecorder& texts, const QRegion& area);
@@ -57,7 +59,7 @@ class EnlargedSurface {
   QImage image_;
   // The client surface as the enlarged picture shows it.
   QImage shown_;
-  int factor_ = 1;
+  double factor_ = 1;
 };
 
 }  // namespace render

@@ -116,4 +116,8 @@ inline constexpr QRect kSlitWidthOptionArea{448, 24, 137, 73};
 inline constexpr std::array<QRect, 2> kOptionItemAreas{{QRect(8, 18, 125, 22), QRect(8, 44, 46, 22)}};
 inline constexpr QRect kNarrowSlitSymbolArea{502, 70, 17, 17};
 
+// Face grey below the controls, where nothing is drawn: a note for a few
+// seconds (how to leave full screen) stands here, clear of the pictures.
+inline constexpr QRect kNoteArea{384, 362, 240, 64};
+
 }  // namespace render

@@ -281,8 +281,9 @@ TEST_F(PictureMenu, OnThePicturesOnly) {
   }
   EXPECT_EQ(commands, (QStringList{QStringLiteral("Kopiuj obraz"), QStringLiteral("Zapisz obraz…"),
                                    QStringLiteral("Zapisz dane…"), QString(), QStringLiteral("Pomiar"),
-                                   QStringLiteral("Pokaż rzędy prążków"), QString(), QStringLiteral("Powiększ"),
-                                   QStringLiteral("Pomniejsz"), QStringLiteral("Rzeczywista wielkość"),
+                                   QStringLiteral("Pokaż rzędy prążków"), QStringLiteral("Odczyt pod wskaźnikiem"),
+                                   QString(), QStringLiteral("Powiększ"), QStringLiteral("Pomniejsz"),
+                                   QStringLiteral("Rzeczywista wielkość"), QStringLiteral("Dopasuj do ekranu"),
                                    QStringLiteral("Pełny ekran")}));
   for (QPoint elsewhere : {QPoint(500, 400), QPoint(450, 170), QPoint(200, 420)}) {
     EXPECT_FALSE(menuAt(elsewhere, [](QMenu&) {})) << elsewhere.x() << "," << elsewhere.y();

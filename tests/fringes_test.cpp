@@ -73,127 +73,44 @@ TEST(Fringes, EnvelopeZerosAreKLambdaLOverA) {
   EXPECT_EQ(optics::envelopeZeroMm(Experiment({221, 33, 181, 37, true}), 1), 966000.0);
 }
 
-TEST(Fringes, MaximaSatisfyDSinThetaEqualsMLambdaWithTheTrueAngle) {
+// The orders' places and the dark bands in the model's own phases: β of the
+// place of order m is m·π, α of the dark band of order k is k·π, to the
+// last bits, each on the side of its sign; and the lists hold exactly those
+// on the screen.
+TEST(Fringes, OrderPlacesAndDarkBandsAreWhereTheModelsPhasesAreMultiplesOfPi) {
+  constexpr long double pi = 3.141592653589793238462643383279L;
   for (const ControlPositions& p : kExperiments) {
     SCOPED_TRACE(describe(p));
     const Experiment e(p);
-    const Si s = si(e);
-    EXPECT_EQ(optics::maximumMm(e, 0), 0.0);
-    // The highest order there is: m·λ < d.
-    const int highest = static_cast<int>((1000L * optics::kSpacing.units(p.spacing) - 1) / e.wavelengthNm());
-    for (const int m : {1, 2, 5, highest}) {
-      SCOPED_TRACE(m);
-      const std::optional<double> x = optics::maximumMm(e, m);
-      ASSERT_TRUE(x.has_value());
-      const long double theta = std::asin(m * s.wavelength / s.spacing);
-      EXPECT_TRUE(near(*x, s.distance * std::tan(theta) * 1e3L, 1e-12L));
-      // Back through tan θ = x / L: the path difference is m wavelengths.
-      EXPECT_TRUE(near(s.spacing * std::sin(std::atan(*x * 1e-3L / s.distance)), m * s.wavelength, 1e-12L));
-      // Symmetric, and farther out than the small-angle λL/d would put it.
-      EXPECT_EQ(optics::maximumMm(e, -m), -*x);
-      EXPECT_GT(*x, m * optics::fringeSpacingMm(e));
+    const optics::Params params = e.params();
+    EXPECT_EQ(optics::orderPlaceMm(e, 0), 0.0);
+    for (const int m : {-40, -7, -1, 1, 2, 12, 40}) {
+      EXPECT_TRUE(near(optics::beta(optics::orderPlaceMm(e, m), params), m * pi)) << m;
+      EXPECT_EQ(optics::orderPlaceMm(e, -m), -optics::orderPlaceMm(e, m)) << m;
+      // The small-angle m·λL/d, to the model's four-decimal π.
+      EXPECT_TRUE(near(optics::orderPlaceMm(e, m), m * optics::fringeSpacingMm(e) * pi / optics::kPi)) << m;
+      EXPECT_TRUE(near(optics::alpha(optics::darkBandMm(e, m), params), m * pi)) << m;
     }
-    EXPECT_FALSE(optics::maximumMm(e, highest + 1).has_value());
-    EXPECT_FALSE(optics::maximumMm(e, -highest - 1).has_value());
-  }
-  // d = 0.020 mm, λ = 400 nm: sin θ = 50·λ/d is exactly 1, no angle.
-  EXPECT_FALSE(optics::maximumMm(Experiment({21, 20, 170, 10}), 50).has_value());
-  EXPECT_TRUE(optics::maximumMm(Experiment({21, 20, 170, 10}), 49).has_value());
-}
-
-// The closed form x = L·tan(asin(n·λ/w)) of every order n that exists and
-// lies on the screen, |x| ≤ 180 mm, from -x to +x: the maxima with w = d,
-// the envelope's dark bands with w = a (order 0 is no dark band).
-std::vector<std::pair<int, long double>> closedForms(const Experiment& e, long double width, bool withZero) {
-  const Si s = si(e);
-  std::vector<std::pair<int, long double>> all;
-  for (int n = -400; n <= 400; ++n) {
-    const long double sine = n * s.wavelength / width;
-    if ((n == 0 && !withZero) || std::fabs(sine) >= 1) continue;
-    const long double x = s.distance * std::tan(std::asin(sine)) * 1e3L;
-    if (std::fabs(x) <= 180) all.emplace_back(n, x);
-  }
-  return all;
-}
-
-void expectSame(const std::vector<optics::Fringe>& got, const std::vector<std::pair<int, long double>>& want) {
-  ASSERT_EQ(got.size(), want.size());
-  for (std::size_t i = 0; i < got.size(); ++i) {
-    EXPECT_EQ(got[i].order, want[i].first) << i;
-    EXPECT_TRUE(near(got[i].xMm, want[i].second, 1e-12L)) << "order " << want[i].first;
-  }
-}
-
-TEST(Fringes, MaximaAndDarkBandsOnTheScreen) {
-  for (const ControlPositions& p : kExperiments) {
-    SCOPED_TRACE(describe(p));
-    const Experiment e(p);
-    const Si s = si(e);
-    const auto maxima = closedForms(e, s.spacing, true);
-    expectSame(optics::maximaOnScreen(e), maxima);
-    // About 2·180 mm / (λL/d) of them, and the central one always.
-    EXPECT_NEAR(static_cast<double>(maxima.size()), 2 * 180 / optics::fringeSpacingMm(e), 2.0);
-    const auto bands = closedForms(e, s.slitWidth, false);
-    expectSame(optics::darkBandsOnScreen(e), bands);
-    if (p.narrowSlits) {
-      EXPECT_TRUE(bands.empty());
-    }
-    for (const int k : {-3, -1, 1, 2}) {
-      const std::optional<double> x = optics::darkBandMm(e, k);
-      const long double sine = k * s.wavelength / s.slitWidth;
-      ASSERT_EQ(x.has_value(), std::fabs(sine) < 1) << k;
-      if (x) {
-        EXPECT_TRUE(near(*x, s.distance * std::tan(std::asin(sine)) * 1e3L, 1e-12L)) << k;
+    const auto expectOnScreen = [](const std::vector<optics::Fringe>& got, int first, auto place) {
+      std::vector<optics::Fringe> want;
+      for (int n = -400; n <= 400; ++n) {
+        if (std::abs(n) >= first && std::abs(place(n)) <= 180) want.push_back({n, place(n)});
       }
+      EXPECT_EQ(got, want);
+    };
+    expectOnScreen(optics::orderPlacesOnScreen(e), 0, [&](int m) { return optics::orderPlaceMm(e, m); });
+    expectOnScreen(optics::darkBandsOnScreen(e), 1, [&](int k) { return optics::darkBandMm(e, k); });
+    EXPECT_NEAR(static_cast<double>(optics::orderPlacesOnScreen(e).size()), 2 * 180 / optics::fringeSpacingMm(e), 2.0);
+    if (p.narrowSlits) {
+      EXPECT_TRUE(optics::darkBandsOnScreen(e).empty());
     }
   }
-  // 380 nm, 1.50 m, 10000 nm: the nearest envelope, with bands out to k = ±3
-  // (a·sin θ = 3λ at 172.1 mm).
+  // 380 nm, 1.50 m, 10000 nm: the nearest envelope, bands out to k = ±3
+  // (3·λL/a = 171.0 mm).
   const std::vector<optics::Fringe> bands = optics::darkBandsOnScreen(Experiment({1, 40, 170, 100}));
   ASSERT_EQ(bands.size(), 6u);
   EXPECT_EQ(bands.front().order, -3);
-  EXPECT_NEAR(bands.back().xMm, 172.1, 0.05);
-}
-
-TEST(Fringes, NearestNextAndPreviousMaximum) {
-  for (const ControlPositions& p : kExperiments) {
-    SCOPED_TRACE(describe(p));
-    const Experiment e(p);
-    const auto maxima = closedForms(e, si(e).spacing, true);
-    std::vector<double> xs{-180, -179.4, -100.2, -3, -0.4, 0, 0.4, 7.3, 55.55, 120, 179.9, 180};
-    for (const auto& fringe : maxima) {
-      const double x = *optics::maximumMm(e, fringe.first);
-      xs.insert(xs.end(), {x, x + 0.3, x - 0.3});  // on a maximum and just beside it
-    }
-    for (const double x : xs) {
-      SCOPED_TRACE(x);
-      long double best = 1e9L;
-      int nearest = 0;
-      std::optional<int> next, previous;
-      for (const auto& [m, at] : maxima) {
-        if (std::fabs(at - x) < best) best = std::fabs(at - x), nearest = m;
-        if (!next && at > x && !near(static_cast<double>(at), x, 1e-15L)) next = m;
-        if (at < x && !near(static_cast<double>(at), x, 1e-15L)) previous = m;
-      }
-      EXPECT_EQ(optics::nearestMaximum(e, x).order, nearest);
-      const std::optional<optics::Fringe> n = optics::nextMaximum(e, x);
-      const std::optional<optics::Fringe> b = optics::previousMaximum(e, x);
-      EXPECT_EQ(n ? std::optional<int>(n->order) : std::nullopt, next);
-      EXPECT_EQ(b ? std::optional<int>(b->order) : std::nullopt, previous);
-      if (n) {
-        EXPECT_EQ(n->xMm, optics::maximumMm(e, n->order));
-      }
-    }
-  }
-  // Beyond the last maximum on the screen there is no next one, and the
-  // nearest stays on the screen even where the next order lies just off it.
-  const Experiment start({1, 20, 170, 10});  // 380 nm, 0.020 mm, 1.50 m: λL/d = 28.5 mm
-  const optics::Fringe last = optics::maximaOnScreen(start).back();
-  EXPECT_EQ(last.order, 6);
-  EXPECT_FALSE(optics::nextMaximum(start, last.xMm).has_value());
-  EXPECT_FALSE(optics::previousMaximum(start, -last.xMm).has_value());
-  EXPECT_EQ(optics::nearestMaximum(start, 180).order, 6);
-  EXPECT_EQ(optics::nearestMaximum(start, -180).order, -6);
+  EXPECT_NEAR(bands.back().xMm, 171.0, 0.01);
 }
 
 TEST(Fringes, IntensityAtAnyPositionIsTheModels) {

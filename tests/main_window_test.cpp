@@ -82,9 +82,11 @@ TEST_F(MainWindowTest, MenuWithoutMnemonics) {
   EXPECT_EQ(bar[1]->text(), QStringLiteral("Pomoc"));
   ASSERT_NE(bar[1]->menu(), nullptr);
   const QList<QAction*> help = bar[1]->menu()->actions();
-  ASSERT_EQ(help.size(), 2);
+  ASSERT_EQ(help.size(), 3);
   EXPECT_EQ(help[0]->text(), QStringLiteral("Opis programu"));
   EXPECT_EQ(help[1]->text(), QStringLiteral("O programie"));
+  EXPECT_EQ(help[2]->text(), QStringLiteral("Skróty i pomiary"));
+  EXPECT_EQ(help[2]->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 TEST_F(MainWindowTest, ScrollBarsRangesStepsAndPlaces) {

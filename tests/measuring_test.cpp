@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -38,9 +39,9 @@ std::vector<std::string> utf8(const QStringList& list) {
 const QLocale kPolish(QLocale::Polish, QLocale::Poland);
 const QLocale kC(QLocale::C);
 
-// 500 nm, 0.020 mm, 1.50 m, 1000 nm: λL/d = 37.5 mm; the maxima stand at
-// 37.51, 75.11, 112.82 and 150.75 mm (order 5 would be at 188.3, off the
-// screen).
+// 500 nm, 0.020 mm, 1.50 m, 1000 nm: λL/d = 37.5 mm; the drawn curve peaks
+// at 37, 75, 112 and 150 mm, a little inside the orders' places 37.5, 75.0,
+// 112.5 and 150.0 (order 5 would be at 187.5, off the screen).
 constexpr ControlPositions kGreen{121, 20, 170, 10};
 
 TEST(Readings, ColumnsFollowTheAxisLabels) {
@@ -68,18 +69,25 @@ TEST(Readings, PointTextsShownAndSpoken) {
       // The worked example: I(±10 mm) ≈ 0.447499, I(37 mm) ≈ 0.990272.
       {kGreen, 10, &kPolish, {"x = 1,0 cm (10 mm)", "I/I₀ = 0,45"}, "x = 1,0 cm, natężenie 0,45"},
       {kGreen, -10, &kC, {"x = -1.0 cm (-10 mm)", "I/I₀ = 0.45"}, "x = -1.0 cm, natężenie 0.45"},
-      {kGreen, 37, &kPolish, {"x = 3,7 cm (37 mm)", "I/I₀ = 0,99"}, "x = 3,7 cm, natężenie 0,99"},
-      // The first maximum's column, and the maximum itself.
+      // The first peak's column, and beside it, where the order's place
+      // 37.5 mm would round to.
       {kGreen,
-       38,
+       37,
        &kPolish,
-       {"x = 3,8 cm (38 mm)", "I/I₀ = 0,99", "m = 1"},
-       "x = 3,8 cm, natężenie 0,99, jasny prążek rzędu 1"},
+       {"x = 3,7 cm (37 mm)", "I/I₀ = 0,99", "m = 1"},
+       "x = 3,7 cm, natężenie 0,99, jasny prążek rzędu 1"},
+      {kGreen, 38, &kPolish, {"x = 3,8 cm (38 mm)", "I/I₀ = 0,99"}, "x = 3,8 cm, natężenie 0,99"},
       {kGreen,
-       -37.51,
+       -37.4,
        &kC,
-       {"x = -3.8 cm (-38 mm)", "I/I₀ = 0.99", "m = -1"},
-       "x = -3.8 cm, natężenie 0.99, jasny prążek rzędu -1"},
+       {"x = -3.7 cm (-37 mm)", "I/I₀ = 0.99", "m = -1"},
+       "x = -3.7 cm, natężenie 0.99, jasny prążek rzędu -1"},
+      // A peak whose order is not clear: half of a missing order.
+      {{121, 20, 220, 100},
+       86,
+       &kPolish,
+       {"x = 8,6 cm (86 mm)", "I/I₀ = 0,01", "maksimum"},
+       "x = 8,6 cm, natężenie 0,01, maksimum jasnego prążka"},
       {kGreen,
        0,
        &kPolish,
@@ -203,7 +211,7 @@ TEST_F(MeasuringTest, HoverLabelsTheColumnUnderThePointer) {
   const Case cases[] = {
       {at(10), {"x = 1.0 cm (10 mm)", "I/I₀ = 0.45"}, true},
       {at(-10, stripRow()), {"x = -1.0 cm (-10 mm)", "I/I₀ = 0.45"}, false},
-      {at(38), {"x = 3.8 cm (38 mm)", "I/I₀ = 0.99", "m = 1"}, true},
+      {at(37), {"x = 3.7 cm (37 mm)", "I/I₀ = 0.99", "m = 1"}, true},
       {at(0, render::kChartArea.top()), {"x = 0.0 cm (0 mm)", "I/I₀ = 1.00", "m = 0"}, true},
       {at(180, render::kChartArea.bottom()), {"x = 18.0 cm (180 mm)", "I/I₀ = 0.54"}, true},
       {at(-180, render::kStripArea.top()), {"x = -18.0 cm (-180 mm)", "I/I₀ = 0.54"}, false},
@@ -257,8 +265,6 @@ TEST_F(MeasuringTest, HoverRepaintsOnlyWhatTheToolsTouch) {
 }
 
 TEST_F(MeasuringTest, DragMeasuresShiftSnapsAndClicksOrEscapeRemove) {
-  const Experiment e(kGreen);
-  const double third = *optics::maximumMm(e, 3);
   struct Case {
     QPoint from, to;
     Qt::KeyboardModifiers modifiers;
@@ -268,8 +274,8 @@ TEST_F(MeasuringTest, DragMeasuresShiftSnapsAndClicksOrEscapeRemove) {
   const Case cases[] = {
       {at(0), at(37), {}, 0, 37, "Δx = 3.7 cm ≈ 1.0·λL/d"},
       {at(50, stripRow()), at(-25, stripRow()), {}, 50, -25, "Δx = 7.5 cm ≈ 2.0·λL/d"},
-      // Shift: each end to the nearest maximum, 0 and the third.
-      {at(2), at(115), Qt::ShiftModifier, 0, third, "Δx = 11.3 cm ≈ 3.0·λL/d"},
+      // Shift: each end to the nearest peak of the curve, 0 and the third.
+      {at(2), at(115), Qt::ShiftModifier, 0, 112, "Δx = 11.2 cm ≈ 3.0·λL/d"},
       // Past the chart's end: the screen's edge.
       {at(100), QPoint(render::kChartArea.right() + 40, 60), {}, 100, 180, "Δx = 8.0 cm ≈ 2.1·λL/d"},
   };
@@ -325,17 +331,12 @@ TEST_F(MeasuringTest, OrdersMarkTheMaximaAndTheDarkBandsAtTheirColumns) {
     SCOPED_TRACE(p.wavelength);
     setExperiment(p);
     const Experiment e(p);
-    // Every order whose maximum d·sin θ = m·λ (tan θ = x / L) is on the screen.
+    // Every order whose place β = m·π is on the screen, every dark band
+    // α = k·π.
     std::vector<measuring::Overlay::Mark> maxima;
-    for (int m = -60; m <= 60; ++m) {
-      const std::optional<double> x = optics::maximumMm(e, m);
-      if (x && std::abs(*x) <= 180) maxima.push_back({at(*x).x(), m});
-    }
+    for (const optics::Fringe& f : optics::orderPlacesOnScreen(e)) maxima.push_back({at(f.xMm).x(), f.order});
     std::vector<int> bands;
-    for (int k = -20; k <= 20; ++k) {
-      const std::optional<double> x = k != 0 ? optics::darkBandMm(e, k) : std::nullopt;
-      if (x && std::abs(*x) <= 180) bands.push_back(at(*x).x());
-    }
+    for (const optics::Fringe& f : optics::darkBandsOnScreen(e)) bands.push_back(at(f.xMm).x());
     EXPECT_EQ(overlay().maxima, maxima);
     EXPECT_EQ(overlay().darkBands, bands);
     EXPECT_EQ(bands.empty(), p.narrowSlits || p.slitWidth < 30);
@@ -383,8 +384,8 @@ TEST_F(MeasuringTest, TheClientImageStaysTheSameWithEveryToolOn) {
 }
 
 TEST_F(MeasuringTest, KeyboardCursorAndRuler) {
-  const Experiment e(kGreen);
-  const auto maximum = [&](int m) { return *optics::maximumMm(e, m); };
+  // The peaks of the drawn curve.
+  const auto maximum = [](int m) { return (m < 0 ? -1.0 : 1.0) * std::array{0, 37, 75, 112, 150}[std::abs(m)]; };
 
   // Nothing happens to the keys before Ctrl+M.
   QTest::mouseClick(clientArea(), Qt::LeftButton, {}, render::kFigureArea.center());
@@ -414,7 +415,7 @@ TEST_F(MeasuringTest, KeyboardCursorAndRuler) {
       {Qt::Key_Left, Qt::ControlModifier, maximum(3)},
       {Qt::Key_Right, Qt::ControlModifier, maximum(4)},
       {Qt::Key_Right, Qt::ControlModifier, maximum(4)},  // the fifth is off the screen
-      {Qt::Key_Left, {}, 150},                           // from the column the maximum stands at, 151
+      {Qt::Key_Left, {}, 149},                           // from the column the peak stands at
       {Qt::Key_Home, {}, -180},
       {Qt::Key_Right, Qt::ControlModifier, maximum(-4)},
   };
@@ -426,13 +427,13 @@ TEST_F(MeasuringTest, KeyboardCursorAndRuler) {
     EXPECT_EQ(overlay().cursor, at(s.x).x());
   }
   EXPECT_EQ(utf8(overlay().labels.at(0).lines),
-            (std::vector<std::string>{"x = -15.1 cm (-151 mm)", "I/I₀ = 0.87", "m = -4"}));
+            (std::vector<std::string>{"x = -15.0 cm (-150 mm)", "I/I₀ = 0.88", "m = -4"}));
 
   // Space sets one end, the cursor carries the other, Space again leaves it.
   key(Qt::Key_Space);
   for (int i = 0; i < 4; ++i) key(Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(tools()->state().cursorMm, 0.0);
-  EXPECT_EQ(utf8(overlay().ruler->label.lines.join(QString())), "Δx = 15.1 cm ≈ 4.0·λL/d");
+  EXPECT_EQ(utf8(overlay().ruler->label.lines.join(QString())), "Δx = 15.0 cm ≈ 4.0·λL/d");
   key(Qt::Key_Space);
   key(Qt::Key_Right);
   EXPECT_EQ(tools()->state().ruler->toMm, 0.0);
@@ -455,7 +456,7 @@ TEST_F(MeasuringTest, KeyboardCursorAndRuler) {
   EXPECT_FALSE(tools()->state().cursorMm.has_value());
 }
 
-TEST_F(MeasuringTest, PomiarInThePicturesMenuAndTabTakesTheCursorAway) {
+TEST_F(MeasuringTest, PomiarInThePicturesMenuAndTabLeavesTheCursor) {
   QStringList items;
   QTimer::singleShot(0, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -475,7 +476,8 @@ TEST_F(MeasuringTest, PomiarInThePicturesMenuAndTabTakesTheCursorAway) {
   QCoreApplication::processEvents();
   EXPECT_EQ(items,
             (QStringList{"Kopiuj obraz ", "Zapisz obraz… ", "Zapisz dane… ", "Pomiar Ctrl+M", "Pokaż rzędy prążków[ ] ",
-                         "Powiększ Ctrl++", "Pomniejsz Ctrl+-", "Rzeczywista wielkość Ctrl+0", "Pełny ekran[ ] F11"}));
+                         "Odczyt pod wskaźnikiem[x] ", "Powiększ Ctrl++", "Pomniejsz Ctrl+-",
+                         "Rzeczywista wielkość Ctrl+0", "Dopasuj do ekranu[ ] Ctrl+9", "Pełny ekran[ ] F11"}));
   EXPECT_EQ(tools()->state().cursorMm, 0.0);
   // The offscreen platform leaves no window active after a popup; a window
   // system gives the keyboard back to the window, and so to the pictures.
@@ -485,10 +487,11 @@ TEST_F(MeasuringTest, PomiarInThePicturesMenuAndTabTakesTheCursorAway) {
   key(Qt::Key_Right);
   EXPECT_EQ(tools()->state().cursorMm, 1.0);
 
-  // Tab goes on through the controls as it always did, and the cursor goes.
+  // Tab goes on through the controls as it always did; the cursor stays
+  // where it is, and the arrows work the control.
   key(Qt::Key_Tab);
   EXPECT_NE(QApplication::focusWidget(), clientArea());
-  EXPECT_FALSE(tools()->state().cursorMm.has_value());
+  EXPECT_EQ(tools()->state().cursorMm, 1.0);
 }
 
 TEST_F(MeasuringTest, ThePicturesDescriptionSaysWhatTheCursorReads) {
@@ -502,14 +505,101 @@ TEST_F(MeasuringTest, ThePicturesDescriptionSaysWhatTheCursorReads) {
   key(Qt::Key_Space);
   key(Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(utf8(picture()->text(QAccessible::Description)),
-            "x = 3,8 cm, natężenie 0,99, jasny prążek rzędu 1; linijka: Δx = 2,8 cm, 0,7 odstępu prążków");
+            "x = 3,7 cm, natężenie 0,99, jasny prążek rzędu 1; linijka: Δx = 2,7 cm, 0,7 odstępu prążków");
   // The label on the screen shows the same numbers.
   EXPECT_EQ(utf8(overlay().labels.at(0).lines),
-            (std::vector<std::string>{"x = 3,8 cm (38 mm)", "I/I₀ = 0,99", "m = 1"}));
-  EXPECT_EQ(utf8(overlay().ruler->label.lines.join(QString())), "Δx = 2,8 cm ≈ 0,7·λL/d");
+            (std::vector<std::string>{"x = 3,7 cm (37 mm)", "I/I₀ = 0,99", "m = 1"}));
+  EXPECT_EQ(utf8(overlay().ruler->label.lines.join(QString())), "Δx = 2,7 cm ≈ 0,7·λL/d");
   key(Qt::Key_Escape);
   key(Qt::Key_Escape);
   EXPECT_EQ(picture()->text(QAccessible::Description), described);
+}
+
+// The cursor stays at its x while each control changes the experiment,
+// whether the keyboard or the mouse works the control; its label and what a
+// screen reader hears follow the new experiment.
+TEST_F(MeasuringTest, ThePinnedCursorStaysWhileEveryControlChanges) {
+  QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
+  key(Qt::Key_Right, Qt::ControlModifier);
+  ASSERT_EQ(tools()->state().cursorMm, 37.0);
+  const auto expectAt37 = [&] {
+    EXPECT_EQ(tools()->state().cursorMm, 37.0);
+    EXPECT_EQ(overlay().cursor, at(37).x());
+    const measuring::PointReading reading = measuring::readPoint(window->experiment(), 37);
+    EXPECT_EQ(overlay().labels.at(0).lines, measuring::pointLabel(reading, QLocale()));
+    EXPECT_EQ(picture()->text(QAccessible::Description), measuring::spokenPoint(reading, QLocale()));
+  };
+  const ControlPositions before = window->experiment().positions();
+  for (window::ScrollBar* bar : {wavelengthBar(), spacingBar(), distanceBar(), slitWidthBar()}) {
+    SCOPED_TRACE(bar->objectName().toStdString());
+    // By the keyboard, from Tab's focus,
+    bar->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_PageDown);
+    expectAt37();
+    // and by a click in the trough.
+    const QRect r = bar->rect();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(r.right() - r.height() - 4, r.center().y()));
+    expectAt37();
+  }
+  slitWidthOption()->item(1)->click();
+  expectAt37();
+  EXPECT_NE(window->experiment().positions(), before);
+  // Escape still takes it away, wherever the focus is.
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(tools()->state().cursorMm.has_value());
+}
+
+TEST_F(MeasuringTest, ACtrlClickOnTheChartPutsTheCursorThere) {
+  QTest::mouseClick(clientArea(), Qt::LeftButton, Qt::ControlModifier, at(-60));
+  EXPECT_EQ(tools()->state().cursorMm, -60.0);
+  EXPECT_FALSE(tools()->state().ruler.has_value()) << "no ruler from that click";
+  EXPECT_EQ(QApplication::focusWidget(), clientArea());
+  key(Qt::Key_Right);
+  EXPECT_EQ(tools()->state().cursorMm, -59.0);
+  // With Shift too, onto the nearest peak.
+  QTest::mouseClick(clientArea(), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, at(70));
+  EXPECT_EQ(tools()->state().cursorMm, 75.0);
+  // On the strip it is a ruler's click as before.
+  QTest::mouseClick(clientArea(), Qt::LeftButton, Qt::ControlModifier, at(20, stripRow()));
+  EXPECT_EQ(tools()->state().cursorMm, 75.0);
+}
+
+TEST_F(MeasuringTest, ARulerOfNoLengthIsNotKept) {
+  QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
+  key(Qt::Key_Space);
+  EXPECT_TRUE(tools()->state().ruler.has_value());
+  key(Qt::Key_Space);
+  EXPECT_FALSE(tools()->state().ruler.has_value());
+  EXPECT_FALSE(overlay().ruler.has_value());
+  // Moved away and back to the same column: still nothing.
+  key(Qt::Key_Space);
+  key(Qt::Key_Right);
+  key(Qt::Key_Left);
+  key(Qt::Key_Space);
+  EXPECT_FALSE(tools()->state().ruler.has_value());
+  EXPECT_TRUE(differing(shown(), image()).subtracted(measuring::regionOf(overlay())).isEmpty());
+}
+
+TEST_F(MeasuringTest, ReadingsTurnedOffHideThePointersLabelAndHairlineAndAreKept) {
+  std::vector<bool> kept;
+  window->setReadingsKeeper([&](bool shown) { kept.push_back(shown); });
+  move(at(10));
+  ASSERT_EQ(overlay().labels.size(), 1u);
+  tools()->readingsAction()->setChecked(false);
+  EXPECT_TRUE(overlay().labels.empty());
+  EXPECT_FALSE(overlay().hairline.has_value());
+  EXPECT_TRUE(differing(shown(), image()).isEmpty()) << "a clean picture";
+  move(at(20));
+  EXPECT_TRUE(overlay().labels.empty());
+  // The cursor's label is asked for, and shows.
+  QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(overlay().labels.size(), 1u);
+  tools()->readingsAction()->setChecked(true);
+  EXPECT_EQ(kept, (std::vector<bool>{false, true}));
+  // Set from what was kept: no keeping again.
+  window->setReadingsShown(false);
+  EXPECT_FALSE(tools()->state().readings);
+  EXPECT_EQ(kept.size(), 2u);
 }
 
 }  // namespace

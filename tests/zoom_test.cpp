@@ -5,6 +5,8 @@
 #include "look/zoom.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QAccessible>
@@ -18,9 +20,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,6 +35,8 @@
 
 #include "info/about_window.h"
 #include "info/description_window.h"
+#include "info/shortcuts_window.h"
+#include "measuring/tools.h"
 #include "platform/places.h"
 #include "program/settings.h"
 #include "render/data_files.h"
@@ -38,6 +47,7 @@
 #include "tests/support/modal.h"
 #include "window/client_area.h"
 #include "window/main_window.h"
+#include "window/shortcut_list.h"
 
 namespace {
 
@@ -45,14 +55,15 @@ using testing_support::Log;
 
 QSize screenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
 
-// The largest level each screen of the test holds: in a window (with the
-// menu bar and a frame) and full screen (with the menu bar).
+// The largest whole level each screen of the test holds in a window (with
+// the menu bar and a frame), and the fitted level full screen takes (with
+// the menu bar).
 struct Fit {
   int windowed;
-  int fullScreen;
+  double fullScreen;
 };
 Fit largestOnThisScreen() {
-  static const std::map<int, Fit> byWidth{{2560, {3, 3}}, {1920, {2, 2}}};
+  static const std::map<int, Fit> byWidth{{2560, {3, 3.125}}, {1920, {2, 2.375}}};
   const auto found = byWidth.find(screenSize().width());
   return found != byWidth.end() ? found->second : Fit{0, 0};
 }
@@ -61,7 +72,7 @@ QImage grabbed(QWidget* widget) { return widget->grab().toImage().convertToForma
 
 // The shown client area against the 1:1 surface, with the texts an
 // experiment's surface shows.
-void expectEnlarged(const QImage& shown, const QImage& surface, int level, const optics::Experiment& experiment) {
+void expectEnlarged(const QImage& shown, const QImage& surface, double level, const optics::Experiment& experiment) {
   const testing_support::PaintedSurface painted(experiment, QLocale());
   EXPECT_EQ(testing_support::enlargedFaults(shown, surface, level, painted.texts), std::vector<std::string>{});
 }
@@ -231,22 +242,23 @@ TEST_F(ZoomTest, FullScreenTakesTheLargestLevelAndF11OrEscapeGoesBack) {
     const QPoint origin((client()->width() - content.width()) / 2, (client()->height() - content.height()) / 2);
     EXPECT_EQ(client()->toWidget(QRect(0, 0, 1, 1)).topLeft(), origin);
     EXPECT_EQ(child("wavelengthBar")->pos(),
-              origin + render::placeOf(optics::Control::kWavelength).bar.topLeft() * fit.fullScreen);
+              origin + look::zoomed(render::placeOf(optics::Control::kWavelength).bar, fit.fullScreen).topLeft());
     EXPECT_EQ(client()->toClient(QPointF(origin) + QPointF(30, 60)), QPointF(30, 60) / fit.fullScreen);
     const QImage shown = grabbed(client());
     expectEnlarged(shown.copy(QRect(origin, content)), window->clientImage(), fit.fullScreen, window->experiment());
     if (origin.x() > 0) {
       EXPECT_EQ(look::Color::fromQRgb(shown.pixel(0, shown.height() / 2)), look::kBtnFace);
     }
-    // Ctrl+minus makes the picture smaller within the full screen, centred
-    // again.
+    // Ctrl+minus makes the picture smaller within the full screen, the
+    // whole level below, centred again.
     press(Qt::Key_Minus);
-    EXPECT_EQ(window->zoomLevel(), fit.fullScreen - 1);
-    const QSize smaller = window::ClientArea::contentSize(fit.fullScreen - 1);
+    const int below = static_cast<int>(std::ceil(fit.fullScreen)) - 1;
+    EXPECT_EQ(window->zoomLevel(), below);
+    const QSize smaller = window::ClientArea::contentSize(below);
     const QPoint centred((client()->width() - smaller.width()) / 2, (client()->height() - smaller.height()) / 2);
     EXPECT_EQ(client()->toWidget(QRect(0, 0, 1, 1)).topLeft(), centred);
     EXPECT_EQ(child("wavelengthBar")->pos(),
-              centred + render::placeOf(optics::Control::kWavelength).bar.topLeft() * (fit.fullScreen - 1));
+              centred + render::placeOf(optics::Control::kWavelength).bar.topLeft() * below);
     press(leave, Qt::NoModifier);
     EXPECT_FALSE(window->isShownFullScreen());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !(window->windowState() & Qt::WindowFullScreen); }));
@@ -293,6 +305,46 @@ TEST_F(ZoomTest, HelpWindowsOpenAtTheLevelAndIgnoreEscape) {
       checked = true;
     });
     EXPECT_TRUE(checked);
+  }
+}
+
+// F1 opens "Skróty i pomiary" at the window's level, and it lists every
+// key the window binds, found here in the window's own objects: each
+// action's keys, each shortcut's, the bars' and the measuring cursor's.
+TEST_F(ZoomTest, HelpListsEveryKeyTheWindowBinds) {
+  press(Qt::Key_Plus);
+  QList<QKeySequence> keys;
+  for (const QAction* a : window->findChildren<QAction*>()) keys += a->shortcuts();
+  for (const QShortcut* s : window->findChildren<QShortcut*>()) keys << s->key();
+  for (const window::ScrollBar::Key& k : window::ScrollBar::keys()) keys << QKeySequence(k.key);
+  for (const measuring::KeyBinding& k : measuring::Tools::cursorKeys()) keys << QKeySequence(k.keys);
+  for (const QKeySequence& known : {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_9),
+                                    QKeySequence(Qt::Key_F11), QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Escape),
+                                    QKeySequence(Qt::CTRL | Qt::Key_M), QKeySequence(Qt::CTRL | Qt::Key_Right)}) {
+    EXPECT_TRUE(keys.contains(known)) << known.toString().toStdString() << " is bound";
+  }
+  QString listed;
+  QStringList missing;
+  double level = 0;
+  QTimer::singleShot(0, [&] {
+    auto* help = dynamic_cast<info::InfoWindow*>(QApplication::activeModalWidget());
+    if (help == nullptr) return;
+    level = help->zoomLevel();
+    if (auto* list = help->findChild<QTextEdit*>(QStringLiteral("shortcuts"))) listed = list->toPlainText();
+    for (const QKeySequence& k : keys) {
+      if (!listed.contains(window::keyText(k))) missing << k.toString();
+    }
+    QTest::keyClick(help, Qt::Key_Escape);
+    EXPECT_TRUE(help->isVisible()) << "Escape closed it";
+    help->accept();
+  });
+  press(Qt::Key_F1, Qt::NoModifier);
+  EXPECT_EQ(level, 2);
+  ASSERT_FALSE(listed.isEmpty());
+  EXPECT_EQ(missing, QStringList()) << "keys bound but not listed";
+  for (const char* also : {"Pełny ekran", "Dopasuj do ekranu", "Pomiar", "Pokaż rzędy prążków",
+                           "Odczyt pod wskaźnikiem", "przeciągnięcie lewym przyciskiem", "Tab"}) {
+    EXPECT_TRUE(listed.contains(QString::fromUtf8(also))) << also;
   }
 }
 
@@ -414,6 +466,74 @@ TEST_F(KeptZoom, AFolderThatCannotBeWrittenKeepsNothing) {
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("not/yet"))));
   program::keepZoomLevel(4);
   EXPECT_EQ(program::keptZoomLevel(), 4);
+}
+
+// A FIFO, a device node or a huge file where the settings belong: nothing
+// blocks, nothing is read, and nothing is written into the FIFO or the
+// device; a huge regular file is replaced whole by a small one.
+TEST_F(KeptZoom, AFifoADeviceOrAHugeFileIsNeitherReadNorWrittenInto) {
+  struct Case {
+    const char* what;
+    std::function<int(const QByteArray&)> make;
+    mode_t kind;
+    int keptAfter;
+  };
+  const Case cases[] = {
+      {"FIFO", [](const QByteArray& f) { return ::mkfifo(f.constData(), 0600); }, S_IFIFO, 1},
+      // The kernel's endless zeros under another name.
+      {"device", [](const QByteArray& f) { return ::mknod(f.constData(), S_IFCHR | 0600, makedev(1, 5)); }, S_IFCHR, 1},
+      {"huge",
+       [](const QByteArray& f) {
+         QFile big(QString::fromLocal8Bit(f));
+         return big.open(QIODevice::WriteOnly) && big.write("[General]\nzoom=3\n") > 0 && big.resize(100 << 20) ? 0
+                                                                                                                : -1;
+       },
+       S_IFREG, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(home.path()).removeRecursively();
+    QDir().mkpath(home.filePath(QStringLiteral("lumora")));
+    const QByteArray path = QFile::encodeName(file());
+    if (c.make(path) != 0) {
+      ADD_FAILURE() << "cannot make it: " << std::strerror(errno);
+      continue;
+    }
+    EXPECT_EQ(program::keptZoomLevel(), 1);
+    EXPECT_TRUE(program::keptReadingsShown());
+    program::keepZoomLevel(2);
+    struct stat after {};
+    ASSERT_EQ(::lstat(path.constData(), &after), 0);
+    EXPECT_EQ(after.st_mode & S_IFMT, c.kind);
+    EXPECT_EQ(program::keptZoomLevel(), c.keptAfter);
+  }
+}
+
+TEST_F(KeptZoom, TheStoreKeepsOtherKeysAndTakesSixtyFourKibibytes) {
+  // A key of a later version stays as it was.
+  write("[General]\nlanguage=uk\nzoom=2\n");
+  program::keepZoomLevel(program::keptZoomLevel() + 1);
+  program::keepReadingsShown(false);
+  QFile f(file());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("[General]\nlanguage=uk\nzoom=3\nreadings=off\n"));
+  f.close();
+  EXPECT_FALSE(program::keptReadingsShown());
+  EXPECT_EQ(program::keptValue(QStringLiteral("language")), QStringLiteral("uk"));
+  // The fitted level is kept as such.
+  program::keepZoomLevel(look::kFittedZoom);
+  EXPECT_EQ(program::keptZoomLevel(), look::kFittedZoom);
+  // At the limit it is read; a byte more and it is not.
+  QByteArray text("[General]\nzoom=4\n;");
+  text += QByteArray(program::kSettingsMaxBytes - text.size(), 'x');
+  write(text);
+  EXPECT_EQ(program::keptZoomLevel(), 4);
+  write(text + 'x');
+  EXPECT_EQ(program::keptZoomLevel(), 1);
+  // A garbled value is its own default; the others stand.
+  write("[General]\nzoom=3\nreadings=maybe\n");
+  EXPECT_EQ(program::keptZoomLevel(), 3);
+  EXPECT_TRUE(program::keptReadingsShown());
 }
 
 }  // namespace

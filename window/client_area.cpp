@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QTimer>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -140,10 +141,10 @@ QImage ClientArea::picture() {
   return picture;
 }
 
-QSize ClientArea::contentSize(int level) { return render::kClientSize * level; }
+QSize ClientArea::contentSize(double level) { return look::zoomed(render::kClientSize, level); }
 
-void ClientArea::setZoomLevel(int level) {
-  level = std::clamp(level, look::kSmallestZoom, look::kLargestZoom);
+void ClientArea::setZoomLevel(double level) {
+  level = std::clamp(level, double(look::kSmallestZoom), look::kLargestFit);
   // The same level again (filling the screen or no longer) keeps the
   // enlarged pictures as they are.
   const bool sameLevel = level == level_ && enlarged_.factor() == deviceFactor();
@@ -156,7 +157,9 @@ void ClientArea::setZoomLevel(int level) {
   }
   origin_ = centredOrigin();
   placeControls();
-  if (!sameLevel) enlargeAll();
+  // Before the first paint the surface is blank: enlarged then, it would be
+  // enlarged again for the first paint, millions of pixels twice at start.
+  if (!sameLevel && painted_) enlargeAll();
   update();
 }
 
@@ -187,22 +190,51 @@ void ClientArea::placeControls() {
     p.widget->setGeometry(look::zoomed(p.area, level_).translated(origin));
     if (p.font) p.widget->setFont(look::zoomedFont(p.font->faceName(), p.font->height, level_));
   }
+  if (note_ != nullptr) {
+    note_->setGeometry(look::zoomed(render::kNoteArea, level_).translated(origin_));
+    note_->setFont(look::zoomedFont(look::kCaptionFont.faceName(), look::kCaptionFont.height, level_));
+  }
 }
+
+void ClientArea::showNote(const QString& text, int milliseconds) {
+  if (note_ == nullptr) {
+    note_ = makeLabel(this, QStringLiteral("note"), QString());
+    note_->setAlignment(Qt::AlignCenter);
+    note_->setWordWrap(true);
+    note_->setFocusPolicy(Qt::NoFocus);
+    noteTimer_ = new QTimer(this);
+    noteTimer_->setSingleShot(true);
+    connect(noteTimer_, &QTimer::timeout, note_, &QWidget::hide);
+    placeControls();
+  }
+  note_->setText(text);
+  note_->setVisible(!text.isEmpty());
+  note_->raise();
+  if (text.isEmpty()) {
+    noteTimer_->stop();
+  } else {
+    noteTimer_->start(milliseconds);
+  }
+}
+
+QString ClientArea::shownNote() const { return note_ != nullptr && note_->isVisible() ? note_->text() : QString(); }
 
 QRect ClientArea::toWidget(const QRect& clientArea) const {
   return look::zoomed(clientArea, level_).translated(origin_);
 }
 
-int ClientArea::deviceFactor() const {
+double ClientArea::deviceFactor() const {
   // At 1:1 a scaled screen shows the surface as Qt scales any picture.
   if (level_ == 1) return 1;
-  const double factor = level_ * devicePixelRatioF();
-  const int whole = static_cast<int>(std::lround(factor));
-  return std::abs(factor - whole) < 1e-9 ? whole : level_;
+  const double ratio = devicePixelRatioF();
+  const double factor = level_ * ratio;
+  // Device pixels one for one where they are whole; otherwise Qt scales the
+  // picture at the level to the screen.
+  return ratio == 1 || std::abs(factor - std::round(factor)) < 1e-9 ? factor : level_;
 }
 
 void ClientArea::enlargeAll() {
-  if (level_ == 1) {
+  if (!enlarges()) {
     enlarged_.clear();
     return;
   }
@@ -210,7 +242,7 @@ void ClientArea::enlargeAll() {
 }
 
 QRegion ClientArea::shownChange(const QRegion& changed) {
-  if (level_ == 1) return changed;
+  if (!enlarges()) return changed;
   if (enlarged_.factor() != deviceFactor()) {
     // Taken to a screen of another scale.
     enlargeAll();
@@ -225,8 +257,8 @@ void ClientArea::paintEvent(QPaintEvent* event) {
   // Around the content, when the area is larger (full screen).
   for (const QRect& r : event->region().subtracted(content)) painter.fillRect(r, look::kBtnFace.toQColor());
   const QRegion shown = event->region().intersected(content);
-  if (level_ > 1 && enlarged_.factor() != deviceFactor()) enlargeAll();
-  if (level_ == 1) {
+  if (enlarges() && enlarged_.factor() != deviceFactor()) enlargeAll();
+  if (!enlarges()) {
     for (const QRect& r : shown) painter.drawImage(r.topLeft(), surface_.image(), r.translated(-origin_));
   } else {
     // Device pixels one for one, copied: the enlarged surface has the
@@ -236,18 +268,19 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     const QImage opaque(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
                         QImage::Format_ARGB32_Premultiplied);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const double scale = double(enlarged_.factor()) / level_;
+    const double scale = enlarged_.factor() / level_;
     for (const QRect& r : shown) {
       painter.drawImage(QRectF(r), opaque, QRectF(QPointF(r.topLeft() - origin_) * scale, QSizeF(r.size()) * scale));
     }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   }
   painter.setClipRegion(shown);
-  painter.setTransform(presentation());
-  tools_->paint(painter);
+  tools_->paint(painter, level_, origin_);
 }
 
-void ClientArea::updateClient(const QRegion& clientRegion) { update(presentation().map(clientRegion)); }
+void ClientArea::updateClient(const QRegion& clientRegion) {
+  for (const QRect& r : clientRegion) update(toWidget(r));
+}
 
 template <class Handler>
 void ClientArea::handle(Handler&& handler) {

@@ -22,6 +22,12 @@
 namespace window {
 
 class RadioGroup;
+}  // namespace window
+
+class QLabel;
+class QTimer;
+
+namespace window {
 class ScrollBar;
 
 // The main window's client area: the controls that set the experiment, and
@@ -30,9 +36,10 @@ class ScrollBar;
 // for, so hovering, pressing, focus changes and uncovering draw nothing.
 //
 // At zoom level N the area shows its surface enlarged (each pixel an N × N
-// block, its texts drawn again at N times their size) and its controls at N
-// times their places and fonts; the surface itself stays 1:1, as the
-// drawings, the tests and the exports know it.
+// block, or the nearest-neighbour block at a fitted level, its texts drawn
+// again at N times their size) and its controls at N times their places and
+// fonts; the surface itself stays 1:1, as the drawings, the tests and the
+// exports know it.
 class ClientArea : public QWidget, public a11y::ExperimentView, public measuring::PictureView {
   Q_OBJECT
 
@@ -58,16 +65,20 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
 
   void focusFirstControl();
 
-  int zoomLevel() const { return level_; }
-  // Shows everything at level (1 to 4) from now on; the surface is not
-  // drawn again.
-  void setZoomLevel(int level);
+  double zoomLevel() const { return level_; }
+  // Shows everything at level (1 to look::kLargestFit) from now on; the
+  // surface is not drawn again.
+  void setZoomLevel(double level);
   // Filling: the area takes whatever size its window gives it and shows its
   // content centred on the face grey (full screen). Otherwise its size is
   // the content's.
   void setFilling(bool filling);
   // The size of the content at a level.
-  static QSize contentSize(int level);
+  static QSize contentSize(double level);
+  // A note on the face grey beside the pictures, at the level, for a few
+  // seconds (how to leave full screen); an empty text takes it away.
+  void showNote(const QString& text, int milliseconds);
+  QString shownNote() const;
 
   // Called with the name of each handler and drawing step as it starts.
   void setObserver(std::function<void(std::string_view)> observer) { observer_ = std::move(observer); }
@@ -109,14 +120,17 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   // How client coordinates (1×) map to the widget's: times the zoom level,
   // from where the content stands.
   QTransform presentation() const { return QTransform::fromTranslate(origin_.x(), origin_.y()).scale(level_, level_); }
+  // Whether the surface shows through the enlarged surface: at every level
+  // but 1:1 on a screen of scale 1.
 
   // The part of a change (client pixels) to put on the screen, the enlarged
   // surface brought up to date for it.
   QRegion shownChange(const QRegion& changed);
   // The enlarged surface's factor in device pixels: above 1:1, the level
-  // times the screen's own scale when that makes a whole number, otherwise
-  // the level.
-  int deviceFactor() const;
+  // times the screen's own scale where that gives whole device pixels,
+  // otherwise the level.
+  double deviceFactor() const;
+  bool enlarges() const { return level_ != 1; }
   // The enlarged surface made anew, or let go at 1:1.
   void enlargeAll();
   // Where the content's top-left corner belongs: centred when filling.
@@ -134,7 +148,9 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   render::ClientSurface surface_;
   render::TextRecorder texts_;
   render::PaintProgramme programme_;
-  int level_ = 1;
+  double level_ = 1;
+  QLabel* note_ = nullptr;
+  QTimer* noteTimer_ = nullptr;
   bool filling_ = false;
   QPoint origin_;  // the content's top-left corner in the widget
   render::EnlargedSurface enlarged_;

@@ -20,35 +20,45 @@ ScrollBar::ScrollBar(QWidget* parent, optics::Control control) : QScrollBar(Qt::
   setFocusPolicy(Qt::StrongFocus);
 }
 
+const std::vector<ScrollBar::Key>& ScrollBar::keys() {
+  static const std::vector<Key> keys{
+      {Qt::Key_Left, SliderSingleStepSub, QT_TRANSLATE_NOOP("window", "o jeden krok w dół")},
+      {Qt::Key_Up, SliderSingleStepSub, QT_TRANSLATE_NOOP("window", "o jeden krok w dół")},
+      {Qt::Key_Right, SliderSingleStepAdd, QT_TRANSLATE_NOOP("window", "o jeden krok w górę")},
+      {Qt::Key_Down, SliderSingleStepAdd, QT_TRANSLATE_NOOP("window", "o jeden krok w górę")},
+      {Qt::Key_PageUp, SliderPageStepSub, QT_TRANSLATE_NOOP("window", "o duży krok w dół")},
+      {Qt::Key_PageDown, SliderPageStepAdd, QT_TRANSLATE_NOOP("window", "o duży krok w górę")},
+      {Qt::Key_Home, SliderToMinimum, QT_TRANSLATE_NOOP("window", "najmniejsza wartość")},
+      {Qt::Key_End, SliderToMaximum, QT_TRANSLATE_NOOP("window", "największa wartość")},
+  };
+  return keys;
+}
+
 void ScrollBar::keyPressEvent(QKeyEvent* event) {
-  SliderAction action = SliderNoAction;
-  switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-      action = SliderSingleStepSub;
-      break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-      action = SliderSingleStepAdd;
-      break;
-    case Qt::Key_PageUp:
-      action = SliderPageStepSub;
-      break;
-    case Qt::Key_PageDown:
-      action = SliderPageStepAdd;
-      break;
-    case Qt::Key_Home:
-      action = SliderToMinimum;
-      break;
-    case Qt::Key_End:
-      action = SliderToMaximum;
-      break;
-    default:
-      QScrollBar::keyPressEvent(event);
+  for (const Key& k : keys()) {
+    if (k.key == event->key()) {
+      triggerAction(k.action);
+      event->accept();
       return;
+    }
   }
-  triggerAction(action);
-  event->accept();
+  QScrollBar::keyPressEvent(event);
+}
+
+void ScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  // As the radio buttons show it: once the keyboard has moved the focus.
+  if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  // A dotted frame just inside the bar's edge, over its arrows and trough,
+  // never over the drawings: the bar's own place is the limit. One line of
+  // the level wide.
+  QPainter p(this);
+  const int line = look::zoomedMeasure(1, look::zoomLevel(this));
+  QPen pen(look::kBlack.toQColor(), line, Qt::DotLine);
+  pen.setCapStyle(Qt::FlatCap);
+  p.setPen(pen);
+  const qreal inset = line / 2.0;
+  p.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
 }
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent) : QGroupBox(caption, parent) {
@@ -74,9 +84,9 @@ void RadioGroup::paintEvent(QPaintEvent*) {
   // The classic desktop group: an etched frame whose top line runs through
   // the middle of the caption, the caption on the face grey over it. Zoomed,
   // its lines and gaps grow with the level.
-  const int level = look::zoomLevel(this);
-  const int captionLeft = 8 * level;
-  const int gap = 2 * level;
+  const int level = look::zoomedMeasure(1, look::zoomLevel(this));
+  const int captionLeft = look::zoomedMeasure(8, look::zoomLevel(this));
+  const int gap = look::zoomedMeasure(2, look::zoomLevel(this));
   QPainter p(this);
   const QFontMetrics metrics(font());
   const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QWidget>
+#include <vector>
 
 #include "a11y/experiment_view.h"
 #include "optics/experiment.h"
@@ -25,8 +26,20 @@ class ScrollBar : public QScrollBar, public a11y::QuantityControl {
 
   optics::Control control() const override { return control_; }
 
+  // The keys of a focused bar and what they do, for the keys' handling and
+  // for the list of keys in Help.
+  struct Key {
+    Qt::Key key;
+    SliderAction action;
+    const char* what;  // Polish, for QCoreApplication::translate("window", …)
+  };
+  static const std::vector<Key>& keys();
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // The focus shows as a dotted frame along the bar's edge, at every level,
+  // once the keyboard has moved the focus.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   optics::Control control_;

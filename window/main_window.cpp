@@ -23,6 +23,7 @@
 #include "a11y/accessibility.h"
 #include "info/about_window.h"
 #include "info/description_window.h"
+#include "info/shortcuts_window.h"
 #include "look/zoom.h"
 #include "measuring/tools.h"
 #include "platform/centring.h"
@@ -33,6 +34,7 @@
 #include "window/client_area.h"
 #include "window/error_box.h"
 #include "window/qt_texts.h"
+#include "window/shortcut_list.h"
 
 Q_LOGGING_CATEGORY(lcDrawing, "lumora.drawing", QtInfoMsg)
 
@@ -47,6 +49,9 @@ void showModal(QWidget* owner) {
   Window window(owner);
   window.exec();  // the result is of no interest
 }
+
+// How long entering full screen says how to leave it.
+constexpr int kFullScreenNoteMs = 5000;
 
 }  // namespace
 
@@ -72,6 +77,11 @@ MainWindow::MainWindow(const optics::ControlPositions& start, QWidget* parent) :
   // their menu; they stay out of the Tab order of the controls.
   client_->installEventFilter(this);
   measuring_ = &client_->tools();
+  connect(measuring_->readingsAction(), &QAction::toggled, this, [this](bool shown) {
+    if (keepReadings_ && !restoringReadings_) keepReadings_(shown);
+  });
+  // Right from the start: at 1 there is nothing to zoom out of.
+  updateZoomActions();
 }
 
 MainWindow::~MainWindow() = default;
@@ -91,25 +101,27 @@ bool onPicture(QPointF p) {
 }  // namespace
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == client_) {
-    if (event->type() == QEvent::MouseButtonPress) {
-      if (onPicture(client_->toClient(static_cast<QMouseEvent*>(event)->position()))) {
-        client_->setFocus(Qt::MouseFocusReason);
-      }
-    } else if (event->type() == QEvent::ContextMenu) {
-      auto* menu = static_cast<QContextMenuEvent*>(event);
-      if (menu->reason() == QContextMenuEvent::Keyboard) {
-        const QPointF at = client_->toWidget(QPointF(render::kFigureArea.topLeft() + QPoint(20, 20)));
-        showPictureMenu(client_->mapToGlobal(at.toPoint()));
-        return true;
-      }
-      if (onPicture(client_->toClient(menu->pos()))) {
-        showPictureMenu(menu->globalPos());
-        return true;
-      }
-    }
+  if (watched == client_ && event->type() == QEvent::MouseButtonPress) {
+    pressOnClient(*static_cast<QMouseEvent*>(event));
+  } else if (watched == client_ && event->type() == QEvent::ContextMenu) {
+    if (contextMenuOnClient(*static_cast<QContextMenuEvent*>(event))) return true;
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::pressOnClient(const QMouseEvent& event) {
+  if (onPicture(client_->toClient(event.position()))) client_->setFocus(Qt::MouseFocusReason);
+}
+
+bool MainWindow::contextMenuOnClient(const QContextMenuEvent& event) {
+  if (event.reason() == QContextMenuEvent::Keyboard) {
+    const QPointF at = client_->toWidget(QPointF(render::kFigureArea.topLeft() + QPoint(20, 20)));
+    showPictureMenu(client_->mapToGlobal(at.toPoint()));
+    return true;
+  }
+  if (!onPicture(client_->toClient(event.pos()))) return false;
+  showPictureMenu(event.globalPos());
+  return true;
 }
 
 void MainWindow::showPictureMenu(QPoint globalPosition) {
@@ -124,12 +136,18 @@ void MainWindow::showPictureMenu(QPoint globalPosition) {
   measuring_->addMenuItems(menu);
   // Zoom and full screen, the window's own commands with their keys.
   menu.addSeparator();
-  menu.addActions({zoomInAction_, zoomOutAction_, actualSizeAction_, fullScreenAction_});
+  menu.addActions({zoomInAction_, zoomOutAction_, actualSizeAction_, fitAction_, fullScreenAction_});
   // A level that would not fit is greyed in the menu; its keys are refused
   // when pressed, as what fits is known only then.
-  zoomInAction_->setEnabled(zoomLevel() < look::kLargestZoom && fits(zoomLevel() + 1));
+  const int next = static_cast<int>(std::floor(zoomLevel())) + 1;
+  zoomInAction_->setEnabled(next <= look::kLargestZoom && fits(next));
   const QAction* chosen = menu.exec(globalPosition);
   zoomInAction_->setEnabled(true);
+  runPictureCommand(chosen, copy, savePicture, saveData);
+}
+
+void MainWindow::runPictureCommand(const QAction* chosen, const QAction* copy, const QAction* savePicture,
+                                   const QAction* saveData) {
   guarded([&] {
     if (chosen == copy) {
       QGuiApplication::clipboard()->setImage(clientAreaPicture(experiment().positions()));
@@ -174,13 +192,20 @@ void MainWindow::buildMenu() {
   helpMenu_ = help;
   QAction* description = help->addAction(QStringLiteral("Opis programu"));
   QAction* about = help->addAction(QStringLiteral("O programie"));
+  helpAction_ = help->addAction(tr("Skróty i pomiary"));
+  helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+  helpAction_->setShortcutVisibleInContextMenu(true);
+  // On the window, so that F1 works wherever the focus is in it.
+  addAction(helpAction_);
   connect(quitAction, &QAction::triggered, this, [this] { guarded([this] { quit(); }); });
   connect(description, &QAction::triggered, this, [this] { guarded([this] { showDescription(); }); });
   connect(about, &QAction::triggered, this, [this] { guarded([this] { showAbout(); }); });
+  connect(helpAction_, &QAction::triggered, this, [this] { guarded([this] { showShortcuts(); }); });
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  watchScreen();
   // The first show draws everything; shown again (restored) it draws nothing.
   if (event->spontaneous() || !client_->paintFirstTime()) return;
   // Ask for the keyboard at once; without a window manager to activate it,
@@ -212,36 +237,54 @@ void MainWindow::showAbout() {
   showModal<info::AboutWindow>(this);
 }
 
+void MainWindow::showShortcuts() {
+  trace("showShortcuts");
+  useQtsPolishTexts();
+  info::ShortcutsWindow window(this, shortcutSections(*this, *measuring_));
+  window.exec();
+}
+
+QAction* MainWindow::makeAction(const QString& text, const QList<QKeySequence>& keys) {
+  auto* action = new QAction(text, this);
+  action->setShortcuts(keys);
+  action->setShortcutVisibleInContextMenu(true);
+  // On the window, so that the keys work wherever the focus is in it.
+  addAction(action);
+  return action;
+}
+
 void MainWindow::buildZoomActions() {
-  const auto make = [this](const QString& text, const QList<QKeySequence>& keys, auto handler) {
-    auto* action = new QAction(text, this);
-    action->setShortcuts(keys);
-    action->setShortcutVisibleInContextMenu(true);
-    connect(action, &QAction::triggered, this, handler);
-    // On the window, so that the keys work wherever the focus is in it.
-    addAction(action);
-    return action;
+  const auto withKeypad = [](Qt::Key key) {
+    return QList<QKeySequence>{QKeySequence(Qt::CTRL | key),
+                               QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, key))};
   };
-  zoomInAction_ = make(QStringLiteral("Powiększ"),
-                       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-                        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))},
-                       [this] { zoomTo(zoomLevel() + 1); });
-  zoomOutAction_ = make(QStringLiteral("Pomniejsz"),
-                        {QKeySequence(Qt::CTRL | Qt::Key_Minus),
-                         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))},
-                        [this] { zoomTo(zoomLevel() - 1); });
-  actualSizeAction_ = make(QStringLiteral("Rzeczywista wielkość"),
-                           {QKeySequence(Qt::CTRL | Qt::Key_0),
-                            QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0))},
-                           [this] { zoomTo(1); });
-  fullScreenAction_ =
-      make(QStringLiteral("Pełny ekran"), {QKeySequence(Qt::Key_F11)}, [this] { setFullScreen(!fullScreen_); });
+  zoomInAction_ = makeAction(QStringLiteral("Powiększ"),
+                             {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                              QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))});
+  zoomOutAction_ = makeAction(QStringLiteral("Pomniejsz"), withKeypad(Qt::Key_Minus));
+  actualSizeAction_ = makeAction(QStringLiteral("Rzeczywista wielkość"), withKeypad(Qt::Key_0));
+  fitAction_ = makeAction(tr("Dopasuj do ekranu"), withKeypad(Qt::Key_9));
+  fitAction_->setCheckable(true);
+  fullScreenAction_ = makeAction(QStringLiteral("Pełny ekran"), {QKeySequence(Qt::Key_F11)});
   fullScreenAction_->setCheckable(true);
+  connect(zoomInAction_, &QAction::triggered, this, [this] { zoomStep(+1); });
+  connect(zoomOutAction_, &QAction::triggered, this, [this] { zoomStep(-1); });
+  connect(actualSizeAction_, &QAction::triggered, this, [this] { askZoom(1); });
+  connect(fitAction_, &QAction::triggered, this, [this] { askZoom(look::kFittedZoom); });
+  connect(fullScreenAction_, &QAction::triggered, this, [this] { setFullScreen(!fullScreen_); });
   auto* escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escapeKey, &QShortcut::activated, this, &MainWindow::escape);
 }
 
-int MainWindow::zoomLevel() const { return client_->zoomLevel(); }
+QList<QAction*> MainWindow::boundActions() const {
+  QList<QAction*> bound;
+  for (QAction* a : actions() + client_->actions()) {
+    if (!a->shortcuts().isEmpty()) bound << a;
+  }
+  return bound;
+}
+
+double MainWindow::zoomLevel() const { return client_->zoomLevel(); }
 
 // The one place that decides what Esc takes back: one thing, the innermost
 // first. A measuring tool goes before full screen.
@@ -250,16 +293,56 @@ void MainWindow::escape() {
   if (fullScreen_) setFullScreen(false);
 }
 
-void MainWindow::zoomTo(int level) {
-  if (level < look::kSmallestZoom || level > look::kLargestZoom || level == zoomLevel()) return;
-  // Full screen's levels are its own: leaving it goes back to the level
-  // before, which is the one kept.
-  if (setZoomLevel(level) && keepZoom_ && !fullScreen_) keepZoom_(level);
+void MainWindow::zoomStep(int direction) {
+  const double from = askedZoom_ ? levelFor(*askedZoom_) : zoomLevel();
+  // From a fitted level, in goes to the next whole level, out to the one
+  // below it; zooming out is never refused.
+  const int next = direction > 0 ? static_cast<int>(std::floor(from)) + 1 : static_cast<int>(std::ceil(from)) - 1;
+  if (next < look::kSmallestZoom || next > look::kLargestZoom || !fits(next)) return;
+  askZoom(next);
 }
 
-int MainWindow::menuBarHeight(int level) const {
+void MainWindow::askZoom(int choice) {
+  const bool applying = askedZoom_.has_value();
+  askedZoom_ = choice;
+  // After every input already waiting: the keys of a burst are gathered,
+  // and the window is drawn once, at the last level asked.
+  if (!applying) QMetaObject::invokeMethod(this, &MainWindow::applyAskedZoom, Qt::QueuedConnection);
+}
+
+void MainWindow::applyAskedZoom() {
+  if (!askedZoom_) return;
+  const int choice = *askedZoom_;
+  askedZoom_.reset();
+  zoomTo(choice);
+}
+
+double MainWindow::levelFor(int choice) const {
+  if (choice == look::kFittedZoom) return fittedLevel();
+  return fits(choice) ? choice : largestFitting(choice);
+}
+
+void MainWindow::zoomTo(int choice) {
+  if (choice != look::kFittedZoom && (choice < look::kSmallestZoom || choice > look::kLargestZoom)) return;
+  const double level = levelFor(choice);
+  if (choice != look::kFittedZoom && level != choice) return;  // refused: it does not fit
+  // Full screen's levels are its own: leaving it goes back to the level
+  // before, which is the one kept.
+  if (fullScreen_) {
+    setZoomLevel(level);
+    updateZoomActions();
+    return;
+  }
+  const bool changed = choice != windowedChoice_;
+  windowedChoice_ = choice;
+  setZoomLevel(level);
+  updateZoomActions();
+  if (changed && keepZoom_) keepZoom_(choice);
+}
+
+int MainWindow::menuBarHeight(double level) const {
   if (level == zoomLevel()) return menuBar()->sizeHint().height();
-  int& known = menuBarHeights_[static_cast<std::size_t>(level)];
+  int& known = menuBarHeights_[level];
   if (known == 0) {
     // The bar's height follows its font and the style's measures at the
     // level; a bar with the same commands tells it without touching ours.
@@ -272,9 +355,9 @@ int MainWindow::menuBarHeight(int level) const {
   return known;
 }
 
-bool MainWindow::fits(int level) const {
+bool MainWindow::fits(double level) const {
   if (level <= 1) return true;
-  if (level > look::kLargestZoom) return false;
+  if (level > look::kLargestFit) return false;
   const QScreen* where = screen();
   if (where == nullptr) return false;
   QSize needed = ClientArea::contentSize(level) + QSize(0, menuBarHeight(level));
@@ -286,13 +369,27 @@ bool MainWindow::fits(int level) const {
   return needed.width() <= area.width() && needed.height() <= area.height();
 }
 
+double MainWindow::fittedLevel() const {
+  // The size grows with the level: halving the steps between one that fits
+  // and one that does not finds the largest in a few measures.
+  int low = 0;                                                                            // steps above 1 known to fit
+  int high = static_cast<int>(std::lrint((look::kLargestFit - 1) / look::kFitStep)) + 1;  // known not to
+  const auto level = [](int steps) { return 1 + steps * look::kFitStep; };
+  if (fits(level(high - 1))) return level(high - 1);
+  while (high - low > 1) {
+    const int middle = (low + high) / 2;
+    (fits(level(middle)) ? low : high) = middle;
+  }
+  return level(low);
+}
+
 int MainWindow::largestFitting(int wanted) const {
   int level = std::clamp(wanted, look::kSmallestZoom, look::kLargestZoom);
   while (level > 1 && !fits(level)) --level;
   return level;
 }
 
-bool MainWindow::setZoomLevel(int level) {
+bool MainWindow::setZoomLevel(double level) {
   if (level == zoomLevel()) return true;
   if (!fits(level)) return false;
   // The style reads the level as it measures, so it comes first.
@@ -314,14 +411,13 @@ void MainWindow::setFullScreen(bool on) {
   if (on == fullScreen_) return;
   fullScreen_ = on;
   if (on) {
-    windowedLevel_ = zoomLevel();
     // The window takes the screen's size; the client area centres its
     // content in it.
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     client_->setFilling(true);
-    setZoomLevel(largestFitting(look::kLargestZoom));
+    setZoomLevel(fittedLevel());
     // A window manager gives the window the screen; without one the window
     // takes it itself. Asked after full screen, a new size would take it
     // out of full screen again under some window managers, so the window
@@ -329,11 +425,13 @@ void MainWindow::setFullScreen(bool on) {
     layout()->activate();
     if (screen() != nullptr) setGeometry(screen()->geometry());
     showFullScreen();
+    client_->showNote(tr("Pełny ekran.\nEsc albo F11 – powrót do okna."), kFullScreenNoteMs);
   } else {
+    client_->showNote(QString(), 0);
     client_->setFilling(false);
     showNormal();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setZoomLevel(largestFitting(windowedLevel_));
+    setZoomLevel(levelFor(windowedChoice_));
     layout()->activate();
     platform::centreNow(this);
   }
@@ -341,17 +439,62 @@ void MainWindow::setFullScreen(bool on) {
 }
 
 void MainWindow::showAt(int level, bool fullScreen) {
-  setZoomLevel(largestFitting(level));
+  windowedChoice_ = level == look::kFittedZoom ? level : std::clamp(level, look::kSmallestZoom, look::kLargestZoom);
+  setZoomLevel(levelFor(windowedChoice_));
   show();
   if (fullScreen) setFullScreen(true);
 }
 
+void MainWindow::setReadingsShown(bool shown) {
+  // What was kept is not kept again.
+  restoringReadings_ = true;
+  measuring_->readingsAction()->setChecked(shown);
+  restoringReadings_ = false;
+}
+
 void MainWindow::updateZoomActions() {
   if (zoomInAction_ == nullptr) return;
-  const int level = zoomLevel();
+  const double level = zoomLevel();
   zoomOutAction_->setEnabled(level > look::kSmallestZoom);
-  actualSizeAction_->setEnabled(level > look::kSmallestZoom);
+  actualSizeAction_->setEnabled(level != look::kSmallestZoom);
+  fitAction_->setChecked(!fullScreen_ && windowedChoice_ == look::kFittedZoom);
   fullScreenAction_->setChecked(fullScreen_);
+}
+
+void MainWindow::watchScreen() {
+  QWindow* handle = windowHandle();
+  if (handle == nullptr || handle->property("lumoraWatched").toBool()) return;
+  handle->setProperty("lumoraWatched", true);
+  connect(handle, &QWindow::screenChanged, this, [this] {
+    watchScreenSize();
+    followScreen();
+  });
+  watchScreenSize();
+}
+
+void MainWindow::watchScreenSize() {
+  disconnect(screenSize_);
+  disconnect(screenArea_);
+  if (QScreen* where = screen()) {
+    screenSize_ = connect(where, &QScreen::geometryChanged, this, &MainWindow::followScreen);
+    screenArea_ = connect(where, &QScreen::availableGeometryChanged, this, &MainWindow::followScreen);
+  }
+}
+
+void MainWindow::followScreen() {
+  menuBarHeights_.clear();
+  if (fullScreen_) {
+    setZoomLevel(fittedLevel());
+    if (screen() != nullptr) setGeometry(screen()->geometry());
+  } else {
+    const double level = levelFor(windowedChoice_);
+    if (level != zoomLevel()) {
+      setZoomLevel(level);
+    } else {
+      platform::centreNow(this);
+    }
+  }
+  updateZoomActions();
 }
 
 }  // namespace window

@@ -1,7 +1,8 @@
 #pragma once
 // Checks of a picture of the client area shown at a zoom level against the
 // 1:1 client surface: outside its texts every pixel is an exact block of
-// the 1:1 pixel, and the texts are drawn anew rather than enlarged.
+// the 1:1 pixel (N × N at a whole level, its nearest-neighbour block at a
+// fitted one), and the texts are drawn anew rather than enlarged.
 
 #include <QColor>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "look/zoom.h"
 #include "render/canvas.h"
 #include "render/layout.h"
 #include "render/paint_programme.h"
@@ -33,9 +35,10 @@ struct PaintedSurface {
 };
 
 // The places of the client area's widgets (bars, captions, λ labels, the
-// option group): they are not the surface's pixels.
+// option group, the note of full screen): they are not the surface's pixels.
 inline std::vector<QRect> widgetAreas() {
-  std::vector<QRect> areas{render::kWavelengthSymbolArea, render::kSlitWidthOptionArea, render::kNarrowSlitSymbolArea};
+  std::vector<QRect> areas{render::kWavelengthSymbolArea, render::kSlitWidthOptionArea, render::kNarrowSlitSymbolArea,
+                           render::kNoteArea};
   for (const render::ControlPlace& control : render::kControlPlaces) {
     areas.push_back(control.bar);
     areas.push_back(control.captionArea);
@@ -60,23 +63,24 @@ inline QRegion shownTexts(const render::TextRecorder& texts) {
 // The first pixel of shown (the client area at factor) that is not the 1:1
 // pixel it stands for, outside skipped (client pixels); empty when there is
 // none. Also counts the pixels compared.
-inline QString firstDifference(const QImage& shown, const QImage& oneToOne, int factor, const QRegion& skipped,
+inline QString firstDifference(const QImage& shown, const QImage& oneToOne, double factor, const QRegion& skipped,
                                long* compared = nullptr) {
   long count = 0;
   for (int y = 0; y < oneToOne.height(); ++y) {
     for (int x = 0; x < oneToOne.width(); ++x) {
       if (skipped.contains(QPoint(x, y))) continue;
       const QRgb want = oneToOne.pixel(x, y);
-      for (int dy = 0; dy < factor; ++dy) {
-        for (int dx = 0; dx < factor; ++dx) {
+      const QRect block = look::zoomed(QRect(x, y, 1, 1), factor);
+      for (int sy = block.top(); sy <= block.bottom(); ++sy) {
+        for (int sx = block.left(); sx <= block.right(); ++sx) {
           ++count;
-          const QRgb got = shown.pixel(x * factor + dx, y * factor + dy);
+          const QRgb got = shown.pixel(sx, sy);
           if (got != want) {
             return QStringLiteral("client (%1,%2), shown (%3,%4): %5, expected %6")
                 .arg(x)
                 .arg(y)
-                .arg(x * factor + dx)
-                .arg(y * factor + dy)
+                .arg(sx)
+                .arg(sy)
                 .arg(QColor(got).name(), QColor(want).name());
           }
         }
@@ -89,13 +93,14 @@ inline QString firstDifference(const QImage& shown, const QImage& oneToOne, int 
 
 // Whether the cell (client pixels) shows as factor × factor blocks of one
 // colour each, as an enlarged 1:1 text would.
-inline bool inBlocks(const QImage& shown, const QRect& cell, int factor) {
+inline bool inBlocks(const QImage& shown, const QRect& cell, double factor) {
   for (int y = cell.top(); y <= cell.bottom(); ++y) {
     for (int x = cell.left(); x <= cell.right(); ++x) {
-      const QRgb first = shown.pixel(x * factor, y * factor);
-      for (int dy = 0; dy < factor; ++dy) {
-        for (int dx = 0; dx < factor; ++dx) {
-          if (shown.pixel(x * factor + dx, y * factor + dy) != first) return false;
+      const QRect block = look::zoomed(QRect(x, y, 1, 1), factor);
+      const QRgb first = shown.pixel(block.topLeft());
+      for (int sy = block.top(); sy <= block.bottom(); ++sy) {
+        for (int sx = block.left(); sx <= block.right(); ++sx) {
+          if (shown.pixel(sx, sy) != first) return false;
         }
       }
     }
@@ -117,9 +122,11 @@ inline int inkIn(const QImage& picture, const QRect& area, QRgb background) {
 // exact blocks over most of the area, every text drawn anew rather than
 // enlarged. The widgets and the read-outs' rows (texts that change length)
 // are not pictures. compared gets the device pixels compared.
-inline std::vector<std::string> enlargedFaults(const QImage& shown, const QImage& surface, int level,
+inline std::vector<std::string> enlargedFaults(const QImage& shown, const QImage& surface, double level,
                                                const render::TextRecorder& texts, long* compared = nullptr) {
-  if (shown.size() != surface.size() * level) return {"the shown picture is not the surface's size times the level"};
+  if (shown.size() != look::zoomed(surface.size(), level)) {
+    return {"the shown picture is not the surface's size times the level"};
+  }
   QRegion skipped = textCells(texts);
   for (const QRect& r : widgetAreas()) skipped += r;
   for (const render::ControlPlace& control : render::kControlPlaces) {

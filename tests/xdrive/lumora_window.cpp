@@ -1,6 +1,10 @@
 #include "tests/xdrive/lumora_window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+
+#include "look/zoom.h"
 
 namespace xdrive {
 
@@ -39,31 +43,43 @@ LumoraWindow::LumoraWindow(XConnection& x, const std::string& display, const std
     throw DriverError("no main window titled \"" + kMainTitle.toStdString() + "\" appeared");
   }
   window_ = *found;
-  level_ = window_.geometry.width() / kClientWidth;
-  menuHeight_ = window_.geometry.height() - kClientHeight * level_;
-  if (level_ < 1 || window_.geometry.width() != kClientWidth * level_ || menuHeight_ < 10 * level_ ||
-      menuHeight_ > 60 * level_) {
+  // A whole level or a fitted one, in eighths.
+  level_ = std::round(window_.geometry.width() * 8.0 / kClientWidth) / 8;
+  menuHeight_ = window_.geometry.height() - look::zoomedCoordinate(kClientHeight, level_);
+  if (level_ < 1 || window_.geometry.width() != look::zoomedCoordinate(kClientWidth, level_) ||
+      menuHeight_ < 10 * level_ || menuHeight_ > 60 * level_) {
     throw DriverError("the main window is " + std::to_string(window_.geometry.width()) + " x " +
                       std::to_string(window_.geometry.height()) +
                       ", not a 632 x 434 client area under a menu bar at any zoom level");
   }
 }
 
-QPoint LumoraWindow::inWindow(QPoint client) const { return QPoint(0, menuHeight_) + client * level_; }
+QPoint LumoraWindow::inWindow(QPoint client) const {
+  return QPoint(look::zoomedCoordinate(client.x(), level_), menuHeight_ + look::zoomedCoordinate(client.y(), level_));
+}
 
-QPoint LumoraWindow::atClient(QPoint p) const { return window_.geometry.topLeft() + inWindow(p); }
+QPoint LumoraWindow::topLeft() const {
+  // Where it stands now: a window manager or the user may have moved it.
+  const QRect now = x_.geometryOf(window_.id);
+  return now.isNull() ? window_.geometry.topLeft() : now.topLeft();
+}
 
-QPoint LumoraWindow::atWindow(QPoint p) const { return window_.geometry.topLeft() + p; }
+QPoint LumoraWindow::atClient(QPoint p) const { return topLeft() + inWindow(p); }
+
+QPoint LumoraWindow::atWindow(QPoint p) const { return topLeft() + p; }
 
 QImage LumoraWindow::grabClient(const QRect& area) {
-  return x_.grab(window_.id, QRect(inWindow(area.topLeft()), area.size() * level_));
+  return x_.grab(window_.id, QRect(inWindow(area.topLeft()), look::zoomed(area.size(), level_)));
 }
 
 QPoint LumoraWindow::menuCaption(int index) {
   if (captions_.empty()) {
     // Columns with dark pixels in the middle band of the bar are caption
     // text; a gap wider than any inside a word separates two captions.
-    const QImage bar = x_.grab(window_.id, QRect(0, 0, kClientWidth, menuHeight_));
+    // The part of the bar on the screen: a window larger than its screen
+    // reaches past it.
+    const int shown = std::min(kClientWidth, x_.screen().right() + 1 - topLeft().x());
+    const QImage bar = x_.grab(window_.id, QRect(0, 0, shown, menuHeight_));
     if (bar.isNull()) throw DriverError("cannot read the menu bar");
     int start = -1;
     int lastDark = -100;

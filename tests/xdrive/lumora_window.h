@@ -20,6 +20,7 @@ namespace xdrive {
 inline const QString kMainTitle = QStringLiteral("Lumora (dwie szczeliny)");
 inline const QString kDescriptionTitle = QStringLiteral("Opis programu");
 inline const QString kAboutTitle = QStringLiteral("O programie");
+inline const QString kShortcutsTitle = QStringLiteral("Skróty i pomiary");
 inline constexpr int kClientWidth = render::kClientSize.width();
 inline constexpr int kClientHeight = render::kClientSize.height();
 
@@ -59,7 +60,7 @@ class LumoraWindow {
   pid_t pid() const { return process_->pid(); }
   unsigned long id() const { return window_.id; }
   int menuHeight() const { return menuHeight_; }
-  int zoomLevel() const { return level_; }
+  double zoomLevel() const { return level_; }
 
   // Client points (the drawings' pixels, the top-left pixel of each
   // enlarged block) in window and in root coordinates, and menu-bar points
@@ -80,10 +81,11 @@ class LumoraWindow {
   std::vector<TopLevel> ownWindows();
 
  private:
+  QPoint topLeft() const;
   XConnection& x_;
   std::unique_ptr<Process> process_;
   TopLevel window_;
-  int level_ = 1;
+  double level_ = 1;
   int menuHeight_ = 0;
   std::vector<std::pair<int, int>> captions_;  // x extents, window coordinates
 };

@@ -22,6 +22,7 @@
 #include "measuring/readings.h"
 #include "measuring/tools.h"
 #include "optics/fringes.h"
+#include "render/peaks.h"
 #include "tests/xdrive/expected.h"
 #include "tests/xdrive/lumora_window.h"
 #include "tests/xdrive/xdrive.h"
@@ -36,6 +37,15 @@ struct Finding : std::runtime_error {
 
 // The program starts at 380 nm, 0.020 mm, 1.50 m, 1000 nm: λL/d = 28.5 mm.
 const optics::Experiment kStart;
+
+// Where the drawn curve peaks in the fringe of order m, the place the tools
+// snap and step to.
+double peakMm(int order) {
+  for (const render::Peak& p : render::chartPeaks(kStart)) {
+    if (p.order == order) return render::ScreenAxis::xMmOf(p.column);
+  }
+  return 0;
+}
 
 QPoint onChart(double xMm, int y = kChartArea.top() + 40) {
   return {kChartArea.left() + render::ScreenAxis::columnOf(xMm), y};
@@ -70,7 +80,7 @@ class MeasuringUse {
     pace();
     moveTo(render::kFigureArea.center());
     measuring::State ruler;
-    ruler.ruler = measuring::State::Ruler{0.0, *optics::maximumMm(kStart, 2), onChart(2).y()};
+    ruler.ruler = measuring::State::Ruler{0.0, peakMm(2), onChart(2).y()};
     expect(ruler, "ruler-shift");
     // A click on the figure takes it away.
     x_.click(lumora_.atClient(render::kFigureArea.center()));
@@ -87,8 +97,8 @@ class MeasuringUse {
     x_.key(XK_space);
     pace();
     measuring::State keyboard;
-    keyboard.cursorMm = *optics::maximumMm(kStart, 4);
-    keyboard.ruler = measuring::State::Ruler{*optics::maximumMm(kStart, 1), *optics::maximumMm(kStart, 4),
+    keyboard.cursorMm = peakMm(4);
+    keyboard.ruler = measuring::State::Ruler{peakMm(1), peakMm(4),
                                              measuring::kKeyboardRulerRow};
     expect(keyboard, "keyboard-ruler");
     x_.key(XK_Escape);

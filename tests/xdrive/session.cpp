@@ -69,9 +69,10 @@ TopLevel Session::openHelpWindow(bool description) {
   const std::string name = "\"" + title.toStdString() + "\"";
   const TopLevel popup = openHelpMenu();
   pace();
-  // The description is the menu's first command, the About window its second.
+  // The description is the menu's first command, the About window its
+  // second, of three.
   const QRect& g = popup.geometry;
-  x.click({g.center().x(), g.top() + (description ? g.height() / 4 : g.height() * 3 / 4)});
+  x.click({g.center().x(), g.top() + (description ? g.height() / 6 : g.height() / 2)});
   const auto dialog = waitForOwn([](const TopLevel& t) { return t.kind == WindowKind::Dialog; }, 20000);
   if (!dialog) throw Finding(name + " did not open from the Help menu");
   if (dialog->title != title) {

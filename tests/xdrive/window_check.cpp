@@ -33,7 +33,7 @@ void checkWindows(Session& s, const char* when) {
       ++mains;
     } else if (t.kind == WindowKind::Tooltip) {
       // A tooltip is no fault.
-    } else if (t.kind == WindowKind::Dialog && (t.title == kDescriptionTitle || t.title == kAboutTitle)) {
+    } else if (t.kind == WindowKind::Dialog && (t.title == kDescriptionTitle || t.title == kAboutTitle || t.title == kShortcutsTitle)) {
       // An open Help window is allowed.
     } else {
       throw Finding(std::string("an unexpected window (") + when + "): " + kindName(t.kind) + " titled \"" +

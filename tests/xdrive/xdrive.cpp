@@ -27,6 +27,18 @@ void sleepMs(double milliseconds) {
   if (milliseconds > 0) std::this_thread::sleep_for(Ms(milliseconds));
 }
 
+// Found before fork: the child of a threaded program should only exec.
+std::string findInPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "/usr/bin:/bin");
+  std::string dir;
+  while (std::getline(dirs, dir, ':')) {
+    const std::string candidate = dir + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return name;
+}
+
 namespace {
 
 // In the child between fork and exec: die with the driver, so a driver
@@ -39,18 +51,6 @@ void redirect(int fd, const char* path, int flags) {
     dup2(f, fd);
     close(f);
   }
-}
-
-// Found before fork: the child of a threaded program should only exec.
-std::string findInPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path ? path : "/usr/bin:/bin");
-  std::string dir;
-  while (std::getline(dirs, dir, ':')) {
-    const std::string candidate = dir + "/" + name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return name;
 }
 
 std::string readFile(const std::string& path) {
@@ -310,6 +310,62 @@ std::vector<unsigned long> property(Display* d, Window w, Atom name, Atom type, 
 
 }  // namespace
 
+unsigned long XConnection::clientIn(unsigned long window) {
+  // A client is the window a window manager has set WM_STATE on; a frame
+  // holds it a level or two down. Without a window manager no window has it.
+  const Atom state = XInternAtom(display_, "WM_STATE", False);
+  int format = 0;
+  if (!property(display_, window, state, state, format).empty()) return window;
+  Window rootReturn = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display_, window, &rootReturn, &parent, &children, &count)) return window;
+  unsigned long found = window;
+  for (unsigned i = 0; i < count && found == window; ++i) {
+    const unsigned long inner = clientIn(children[i]);
+    if (!property(display_, inner, state, state, format).empty()) found = inner;
+  }
+  XFree(children);
+  return found;
+}
+
+QRect XConnection::rootGeometry(unsigned long window) {
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(display_, window, &a)) return {};
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display_, window, root_, 0, 0, &x, &y, &child);
+  return QRect(x, y, a.width, a.height);
+}
+
+QMargins XConnection::frameExtents(unsigned long window) {
+  int format = 0;
+  const auto v = property(display_, window, XInternAtom(display_, "_NET_FRAME_EXTENTS", False), XA_CARDINAL, format);
+  if (v.size() != 4) return {};
+  return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3]));
+}
+
+bool XConnection::windowManagerRuns() {
+  int format = 0;
+  return !property(display_, root_, XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False), XA_WINDOW, format)
+              .empty();
+}
+
+Handled XConnection::waitWindowManagerHandled(double timeoutMs) {
+  return wait_window_manager_handled(display_, timeoutMs) == WINDOW_HANDLED ? Handled::Yes : Handled::TimedOut;
+}
+
+void XConnection::raiseAndFocus(unsigned long window) {
+  XRaiseWindow(display_, window);
+  XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+  XSync(display_, False);
+}
+
+void XConnection::moveWindow(unsigned long window, QPoint to) {
+  XMoveWindow(display_, window, to.x(), to.y());
+  XSync(display_, False);
+}
+
 QRect XConnection::geometryOf(unsigned long window) {
   for (const TopLevel& t : topLevels()) {
     if (t.id == window) return t.geometry;
@@ -342,8 +398,10 @@ std::vector<TopLevel> XConnection::topLevels() {
     XWindowAttributes a;
     if (!XGetWindowAttributes(display_, children[i], &a) || a.map_state != IsViewable) continue;
     TopLevel t;
-    t.id = children[i];
-    t.geometry = QRect(a.x, a.y, a.width, a.height);
+    // Under a window manager the program's window stands inside a frame.
+    t.id = clientIn(children[i]);
+    t.geometry = t.id == children[i] ? QRect(a.x, a.y, a.width, a.height) : rootGeometry(t.id);
+    children[i] = t.id;
     int format = 0;
     std::string title;
     property(display_, children[i], netName, utf8, format, &title);

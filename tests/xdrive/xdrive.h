@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <QImage>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -24,6 +25,9 @@ using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::duration<double, std::milli>;
 
 void sleepMs(double milliseconds);
+
+// The full path of a program found on PATH, or the name as it is.
+std::string findInPath(const std::string& name);
 
 // Asks probe() every pollMs until it gives something true (true, or an
 // optional with a value), at most timeoutMs; returns its last answer.
@@ -122,8 +126,8 @@ class XConnection {
 
   Display* display() const { return display_; }
 
-  // The mapped children of the root (no window manager runs, so these are
-  // the top-level windows), bottom to top.
+  // The top-level windows, bottom to top: the mapped children of the root,
+  // or under a window manager the program's windows inside its frames.
   std::vector<TopLevel> topLevels();
   // A top-level's place and size in root coordinates; null when it is not
   // mapped.
@@ -151,6 +155,16 @@ class XConnection {
   void requestClose(unsigned long window);
   // Hides the window and shows it again: it must paint what it uncovers.
   void unmapAndMap(unsigned long window);
+  void raiseAndFocus(unsigned long window);
+  // Asks for the window at this place, as a title-bar drag does.
+  void moveWindow(unsigned long window, QPoint to);
+
+  // A window manager's frame around a window, as it announces it; none
+  // before it does or without one.
+  QMargins frameExtents(unsigned long window);
+  bool windowManagerRuns();
+  // Waits until the window manager has handled everything sent to it.
+  Handled waitWindowManagerHandled(double timeoutMs = 20000);
 
   // The window that has the keyboard focus (0 for none or the pointer root).
   unsigned long inputFocus();
@@ -172,6 +186,8 @@ class XConnection {
 
  private:
   unsigned keycode(unsigned long keysym);
+  unsigned long clientIn(unsigned long window);
+  QRect rootGeometry(unsigned long window);
   Display* display_ = nullptr;
   unsigned long root_ = 0;
 };

@@ -4,25 +4,40 @@
 //   lumora_zoom_window <lumora> board    2560 × 1440: --zoom 4 falls back to
 //                                        3, Ctrl+plus is refused there,
 //                                        Ctrl+minus, a key still redraws,
-//                                        F11 full screen and Escape back
+//                                        F11 full screen at the fitted
+//                                        level and Escape back
 //   lumora_zoom_window <lumora> hidpi    3840 × 2160 with QT_SCALE_FACTOR=2:
 //                                        level 2 is 4 device pixels a pixel
 //   lumora_zoom_window <lumora> kept     the level kept from one run to the
 //                                        next; a garbled file and a folder
 //                                        that cannot be written mean 1
+//   lumora_zoom_window <lumora> projector 1024 × 768 full screen at 1.5, the
+//                                        note on leaving it, Tab's focus
+//                                        seen on each scroll bar
+//   lumora_zoom_window <lumora> settings a FIFO, a device node and a file of
+//                                        100 MB as the settings: level 1 in
+//                                        the normal time, no hang later
 //
 // Every picture shown is held against the 1:1 surface the render library
 // draws: outside the texts each pixel an exact block, the texts not blocks.
 #include <X11/keysym.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "render/paint_programme.h"
 #include "tests/support/enlarged_check.h"
@@ -59,10 +74,10 @@ using Surface = testing_support::PaintedSurface;
 
 // The client area as shown at factor device pixels a pixel, its top-left
 // corner at origin in the window, against the surface.
-void checkPictures(const std::string& what, XConnection& x, unsigned long window, QPoint origin, int factor,
+void checkPictures(const std::string& what, XConnection& x, unsigned long window, QPoint origin, double factor,
                    const optics::ControlPositions& positions) {
   const Surface expected{optics::Experiment(positions)};
-  const QImage shown = x.grab(window, QRect(origin, render::kClientSize * factor));
+  const QImage shown = x.grab(window, QRect(origin, look::zoomed(render::kClientSize, factor)));
   if (shown.isNull()) {
     fail(what + ": cannot read the window");
     return;
@@ -131,15 +146,28 @@ void board(const std::string& lumora) {
   moved.wavelength = 2;
   checkPictures("at 2 after Right", x, window.id(), {0, menu2}, 2, moved);
 
-  // Full screen: the largest level that fits the whole screen, centred under
-  // the menu bar; Escape goes back to 2.
+  // Full screen: the fitted level, the largest eighth that fits the whole
+  // screen (3.125 here), centred under the menu bar; Escape goes back to 2.
   x.key(XK_F11);
   if (!waitUntil([&] { return x.geometryOf(window.id()) == QRect(0, 0, 2560, 1440); })) {
     fail("F11 left the window at " + text(x.geometryOf(window.id())));
   } else {
     settle(x, window.id());
-    const QPoint origin((2560 - 1896) / 2, menu3 + (1440 - menu3 - 1302) / 2);
-    checkPictures("full screen at 3", x, window.id(), origin, 3, moved);
+    constexpr double kFitted = 3.125;
+    const QSize content = look::zoomed(render::kClientSize, kFitted);
+    // The content's top stands where the chart's black top edge is found,
+    // right of the menu's captions.
+    const int column = (2560 - content.width()) / 2 + look::zoomedCoordinate(300, kFitted);
+    const QImage line = x.grab(window.id(), QRect(column, 0, 1, 1440));
+    int top = -1;
+    for (int y = menu3; y < line.height() && top < 0; ++y) {
+      if (qGray(line.pixel(0, y)) < 40) top = y - look::zoomedCoordinate(render::kChartArea.top(), kFitted);
+    }
+    const QPoint origin((2560 - content.width()) / 2, top);
+    if (top < menu3 || std::abs(top - (1440 - content.height() + menu3) / 2) > 40) {
+      fail("full screen shows no content centred under the menu bar (top " + std::to_string(top) + ")");
+    }
+    checkPictures("full screen fitted", x, window.id(), origin, kFitted, moved);
     const QImage corner = x.grab(window.id(), QRect(0, 1439, 1, 1));
     if (corner.isNull() || look::Color::fromQRgb(corner.pixel(0, 0)) != look::kBtnFace) {
       fail("full screen is not on the face grey around the picture");
@@ -217,11 +245,137 @@ void kept(const std::string& lumora) {
   run("after it", {}, 1, false);
 }
 
+// The most common classroom projector: full screen fills it at the fitted
+// level, 1.5, the pictures exact, the note on how to leave over the face
+// grey; Tab then shows the focus on each scroll bar at that level.
+void projector(const std::string& lumora) {
+  XServer server(1024, 768);
+  XConnection x(server.name());
+  QTemporaryDir configuration;
+  LumoraWindow window(x, server.name(), lumora, 60000, {"--full-screen"}, {ownConfiguration(configuration)});
+  if (!waitUntil([&] { return x.geometryOf(window.id()) == QRect(0, 0, 1024, 768); })) {
+    fail("--full-screen on 1024 x 768 left the window at " + text(x.geometryOf(window.id())));
+    return;
+  }
+  settle(x, window.id());
+  constexpr double kFitted = 1.5;
+  const QSize content = look::zoomed(render::kClientSize, kFitted);
+  if (content.width() < 0.85 * 1024 && content.height() < 0.85 * 768) fail("full screen fills less than 85 %");
+  // Centred under the menu bar: the menu bar's height from the window's
+  // own height at 1 is not known here, so the top is where the chart's top
+  // edge stands.
+  const int column = (1024 - content.width()) / 2 + look::zoomedCoordinate(300, kFitted);
+  const QImage line = x.grab(window.id(), QRect(column, 0, 1, 768));
+  int top = -1;
+  for (int y = 10; y < line.height() && top < 0; ++y) {
+    if (qGray(line.pixel(0, y)) < 40) top = y - look::zoomedCoordinate(render::kChartArea.top(), kFitted);
+  }
+  const QPoint origin((1024 - content.width()) / 2, top);
+  checkPictures("full screen on 1024 x 768", x, window.id(), origin, kFitted, {});
+  const QRect note = look::zoomed(render::kNoteArea, kFitted).translated(origin);
+  const QImage hint = x.grab(window.id(), note);
+  int ink = 0;
+  for (int yy = 0; yy < hint.height(); ++yy) {
+    for (int xx = 0; xx < hint.width(); ++xx) ink += qGray(hint.pixel(xx, yy)) < 100;
+  }
+  if (ink < 50) fail("no note on how to leave full screen");
+
+  // Tab from the wavelength bar round the controls: each bar looks other
+  // focused than not.
+  const auto barArea = [&](optics::Control c) {
+    return look::zoomed(render::placeOf(c).bar, kFitted).translated(origin).adjusted(-2, -2, 2, 2);
+  };
+  std::vector<QImage> unfocused;
+  for (const render::ControlPlace& c : render::kControlPlaces)
+    unfocused.push_back(x.grab(window.id(), barArea(c.control)));
+  // Shift+Tab then Tab: the focus comes back to the wavelength bar by keys.
+  x.key(XK_Tab, true);
+  x.key(XK_Tab);
+  settle(x, window.id());
+  std::vector<bool> seen(render::kControlPlaces.size(), false);
+  for (int press = 0; press < 8; ++press) {
+    for (std::size_t i = 0; i < render::kControlPlaces.size(); ++i) {
+      if (x.grab(window.id(), barArea(render::kControlPlaces[i].control)) != unfocused[i]) seen[i] = true;
+    }
+    x.key(XK_Tab);
+    settle(x, window.id());
+  }
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    // The slit width's bar is greyed with narrow slits only; it is a stop here.
+    if (!seen[i]) fail(std::string("Tab showed no focus on the ") + render::kControlPlaces[i].name + " bar");
+  }
+  std::printf("projector: full screen at 1.5, %d × %d of 1024 × 768, focus seen on every bar\n", content.width(),
+              content.height());
+  x.key(XK_Escape);
+  x.requestClose(window.id());
+  window.process().waitExit(20000);
+}
+
+// A settings file that is no regular file, or a huge one: the program
+// neither reads it nor writes into it, starts in about its normal time at
+// level 1, and a change of level later does not hang on it either.
+void strangeSettings(const std::string& lumora) {
+  XServer server(1920, 1080);
+  XConnection x(server.name());
+  QTemporaryDir home;
+  const std::string config = ownConfiguration(home);
+  const QString folder = home.filePath(QStringLiteral("lumora"));
+  const QByteArray file = QFile::encodeName(folder + QStringLiteral("/lumora.conf"));
+  // The time from start to a window at level 1, zoomed in and closed.
+  const auto run = [&](const std::string& what) -> double {
+    const auto start = std::chrono::steady_clock::now();
+    LumoraWindow window(x, server.name(), lumora, 60000, {}, {config});
+    const double started = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (window.zoomLevel() != 1) fail(what + ": opened at " + std::to_string(window.zoomLevel()));
+    settle(x, window.id());
+    x.keyWithControl(XK_equal);
+    if (!waitUntil([&] { return x.geometryOf(window.id()).width() == 632 * 2; })) fail(what + ": Ctrl+= hung");
+    x.requestClose(window.id());
+    const auto code = window.process().waitExit(20000);
+    if (code != 0) fail(what + ": " + window.process().describeEnd());
+    std::printf("%s: window in %.0f ms\n", what.c_str(), started);
+    return started;
+  };
+  const double normal = run("no settings file");
+  struct Case {
+    const char* what;
+    std::function<bool()> make;
+    mode_t kind;
+  };
+  const Case cases[] = {
+      {"a FIFO", [&] { return ::mkfifo(file.constData(), 0600) == 0; }, S_IFIFO},
+      // The kernel's endless source of zeros under another name.
+      {"a device node", [&] { return ::mknod(file.constData(), S_IFCHR | 0600, makedev(1, 5)) == 0; }, S_IFCHR},
+      {"a file of 100 MB",
+       [&] {
+         QFile big(QString::fromLocal8Bit(file));
+         return big.open(QIODevice::WriteOnly) && big.write("[General]\nzoom=3\n") > 0 && big.resize(100 << 20);
+       },
+       S_IFREG},
+  };
+  for (const Case& c : cases) {
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    if (!c.make()) {
+      std::printf("%s: cannot be made here (%s), not tried\n", c.what, std::strerror(errno));
+      continue;
+    }
+    const double took = run(c.what);
+    if (took > std::max(2 * normal, normal + 1500)) {
+      fail(std::string(c.what) + ": the window took " + std::to_string(took) + " ms against " + std::to_string(normal));
+    }
+    struct stat after {};
+    if (::lstat(file.constData(), &after) != 0 || (after.st_mode & S_IFMT) != c.kind) {
+      fail(std::string(c.what) + ": the settings file changed its kind");
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: lumora_zoom_window <lumora> board|hidpi|kept\n");
+    std::fprintf(stderr, "usage: lumora_zoom_window <lumora> board|hidpi|kept|settings|projector\n");
     return 2;
   }
   // The expected pictures are drawn off-screen, text included.
@@ -236,6 +390,10 @@ int main(int argc, char** argv) {
       hidpi(lumora);
     } else if (what == "kept") {
       kept(lumora);
+    } else if (what == "projector") {
+      projector(lumora);
+    } else if (what == "settings") {
+      strangeSettings(lumora);
     } else {
       std::fprintf(stderr, "unknown case %s\n", what.c_str());
       return 2;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "info/info_window.h"
+
+namespace info {
+
+// One line of the list: the keys (or the gesture) and what they do.
+struct ShortcutRow {
+  QString keys;
+  QString what;
+};
+struct ShortcutSection {
+  QString title;
+  std::vector<ShortcutRow> rows;
+};
+
+// "Skróty i pomiary": every key and mouse gesture of the main window, in
+// sections, as the window that binds them lists them. Create it with the
+// main window as owner, exec() it, destroy it.
+class ShortcutsWindow : public InfoWindow {
+  Q_OBJECT
+
+ public:
+  ShortcutsWindow(QWidget* owner, const std::vector<ShortcutSection>& sections);
+};
+
+}  // namespace info

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+
+// Reading the program's own small files (its settings), never blocking: a
+// FIFO, a device, a socket or a folder at the path is not opened at all, and
+// a file larger than the caller will take is not read.
+namespace platform {
+
+// The whole content of the regular file at path (a symbolic link to one will
+// do) when it holds at most maxBytes; nothing for anything else: missing,
+// unreadable, not a regular file, too large, or grown past maxBytes while
+// read.
+std::optional<QByteArray> readSmallFile(const QByteArray& path, qint64 maxBytes);
+
+// Whether writing path would replace a regular file (or make a new one): the
+// path is missing or names a regular file, through links. A FIFO or a device
+// there would be written in place, and a FIFO nobody reads blocks the
+// writer.
+bool replacesWhole(const QByteArray& path);
+
+}  // namespace platform

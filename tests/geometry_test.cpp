@@ -1,0 +1,233 @@
+// One geometry for the pictures and the measuring tools: over a grid of
+// settings with the ranges' ends and narrow slits, every maximum the tools
+// name (Shift's snap, Ctrl+Left and Ctrl+Right, a reading with its order)
+// stands on a local maximum of the drawn chart, every order's mark on the
+// column where the model's β is that multiple of π, every dark band where
+// its α is.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QLocale>
+#include <QTest>
+#include <QWidget>
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "measuring/overlay.h"
+#include "measuring/readings.h"
+#include "measuring/tools.h"
+#include "optics/fringes.h"
+#include "render/displays.h"
+#include "render/layout.h"
+#include "render/peaks.h"
+
+namespace {
+
+using optics::ControlPositions;
+using optics::Experiment;
+using render::ScreenAxis;
+
+// λ 380, 500, 633, 760 nm; d 0.020, 0.030, 0.040 mm; L 1.50, 2.00 m; a 1000,
+// 4000, 10000 nm and narrow.
+std::vector<ControlPositions> grid() {
+  std::vector<ControlPositions> all;
+  for (const int wavelength : {1, 121, 254, 381}) {
+    for (const int spacing : {20, 30, 40}) {
+      for (const int distance : {170, 220}) {
+        for (const int width : {10, 40, 100}) all.push_back({wavelength, spacing, distance, width});
+        all.push_back({wavelength, spacing, distance, 55, true});
+      }
+    }
+  }
+  return all;
+}
+
+std::string describe(const ControlPositions& p) {
+  return std::to_string(p.wavelength) + " " + std::to_string(p.spacing) + " " + std::to_string(p.distance) + " " +
+         (p.narrowSlits ? std::string("narrow") : std::to_string(p.slitWidth));
+}
+
+// The drawn curve's local maxima, found afresh from its rows: a column whose
+// run of equal rows has a lower curve (a larger row) on both sides, above
+// the row of darkness, within the columns the curve is drawn over.
+std::set<int> localMaximaRuns(const render::ScreenProfile& profile, std::vector<std::pair<int, int>>* runs = nullptr) {
+  const auto& rows = profile.chartRow;
+  std::set<int> columns;
+  for (int left = 2; left <= 359;) {
+    int right = left;
+    while (right < 359 && rows[right + 1] == rows[left]) ++right;
+    if (left > 2 && right < 359 && rows[left] < optics::kChartZeroRow && rows[left - 1] > rows[left] &&
+        rows[right + 1] > rows[left]) {
+      for (int i = left; i <= right; ++i) columns.insert(i);
+      if (runs != nullptr) runs->push_back({left, right});
+    }
+    left = right + 1;
+  }
+  return columns;
+}
+
+TEST(Geometry, PeaksAreTheDrawnCurvesLocalMaximaOneForEach) {
+  for (const ControlPositions& p : grid()) {
+    SCOPED_TRACE(describe(p));
+    const Experiment e(p);
+    const render::ScreenProfile profile = render::screenProfile(e.params());
+    std::vector<std::pair<int, int>> runs;
+    const std::set<int> maxima = localMaximaRuns(profile, &runs);
+    const std::vector<render::Peak> peaks = render::chartPeaks(e);
+    ASSERT_EQ(peaks.size(), runs.size()) << "one peak for each bump of the curve";
+    for (std::size_t i = 0; i < peaks.size(); ++i) {
+      EXPECT_GE(peaks[i].column, runs[i].first);
+      EXPECT_LE(peaks[i].column, runs[i].second);
+    }
+    // Symmetric, as the pattern, away from the curve's ends (it runs from
+    // column 2 to 359), and the centre always one, of order 0.
+    std::set<int> columns;
+    for (const render::Peak& peak : peaks) columns.insert(peak.column);
+    for (const int column : columns) {
+      if (column >= 4 && column <= 356) {
+        EXPECT_TRUE(columns.count(360 - column)) << column;
+      }
+    }
+    EXPECT_EQ(render::nearestPeak(peaks, 180)->column, 180);
+    EXPECT_EQ(render::nearestPeak(peaks, 180)->order, 0);
+    // A clear order is the nearest place's, and no two peaks share one.
+    std::set<int> orders;
+    for (const render::Peak& peak : peaks) {
+      if (!peak.order) continue;
+      EXPECT_TRUE(orders.insert(*peak.order).second) << *peak.order;
+      const double place = optics::orderPlaceMm(e, *peak.order);
+      EXPECT_LE(std::abs(ScreenAxis::xMmOf(peak.column) - place), optics::orderPlaceMm(e, 1) / 4) << peak.column;
+    }
+    // Narrow slits: no envelope, every peak on its order's place.
+    if (p.narrowSlits) {
+      for (const render::Peak& peak : peaks) {
+        ASSERT_TRUE(peak.order.has_value()) << peak.column;
+        EXPECT_NEAR(peak.column, ScreenAxis::columnOf(optics::orderPlaceMm(e, *peak.order)), 1) << peak.column;
+      }
+    }
+    // What a reading calls a maximum, and its order.
+    for (int column = 0; column < render::kScreenColumns; ++column) {
+      const measuring::PointReading r = measuring::readPoint(e, ScreenAxis::xMmOf(column));
+      if (r.peak || r.order) {
+        EXPECT_TRUE(maxima.count(column)) << "a reading names a maximum at " << column;
+      }
+    }
+  }
+}
+
+// The column whose β (α) is nearest to the multiple of π.
+int columnNearestPhase(double (*phase)(double, const optics::Params&), const optics::Params& params, double target) {
+  int best = 0;
+  for (int column = 0; column < render::kScreenColumns; ++column) {
+    const double x = ScreenAxis::xMmOf(column);
+    if (std::abs(phase(x, params) - target) < std::abs(phase(ScreenAxis::xMmOf(best), params) - target)) best = column;
+  }
+  return best;
+}
+
+TEST(Geometry, MarksStandWhereTheModelsPhasesAreMultiplesOfPi) {
+  for (const ControlPositions& p : grid()) {
+    SCOPED_TRACE(describe(p));
+    const Experiment e(p);
+    const optics::Params params = e.params();
+    measuring::State state;
+    state.orders = true;
+    const measuring::Overlay overlay = measuring::layOut(state, e, QLocale::c());
+    ASSERT_FALSE(overlay.maxima.empty());
+    for (const measuring::Overlay::Mark& mark : overlay.maxima) {
+      const int column = mark.x - render::kChartArea.left();
+      EXPECT_EQ(column, columnNearestPhase(optics::beta, params, mark.order * std::numbers::pi)) << mark.order;
+    }
+    // Every order whose β = mπ lies on the screen has its mark.
+    const double last = optics::beta(180, params) / std::numbers::pi;
+    EXPECT_EQ(overlay.maxima.size(), 2 * static_cast<std::size_t>(std::floor(last)) + 1);
+    for (std::size_t i = 0; i < overlay.darkBands.size(); ++i) {
+      const int k = static_cast<int>(i) - static_cast<int>(overlay.darkBands.size() / 2);
+      const int order = k >= 0 ? k + 1 : k;
+      EXPECT_EQ(overlay.darkBands[i] - render::kChartArea.left(),
+                columnNearestPhase(optics::alpha, params, order * std::numbers::pi))
+          << order;
+    }
+    if (p.narrowSlits) {
+      EXPECT_TRUE(overlay.darkBands.empty());
+    }
+  }
+}
+
+// The tools over a bare widget that presents the client area 1:1.
+class View : public measuring::PictureView {
+ public:
+  const Experiment& experiment() const override { return experiment_; }
+  QPointF toClient(QPointF widgetPoint) const override { return widgetPoint; }
+  void updateClient(const QRegion&) override {}
+  Experiment experiment_;
+};
+
+TEST(Geometry, SnapsAndStepsOfTheToolsLandOnTheDrawnMaxima) {
+  QWidget area;
+  area.resize(render::kClientSize);
+  View view;
+  measuring::Tools tools(&area, view);
+  area.show();
+  const auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(&area, k, m); };
+  for (const ControlPositions& p : grid()) {
+    SCOPED_TRACE(describe(p));
+    view.experiment_ = Experiment(p);
+    tools.refresh();
+    const std::set<int> maxima = localMaximaRuns(render::screenProfile(view.experiment_.params()));
+    const std::vector<render::Peak> peaks = render::chartPeaks(view.experiment_);
+    // Ctrl+Right from the left edge visits every peak in turn, Ctrl+Left
+    // from the right edge too, and stops after the last.
+    tools.measureAction()->trigger();
+    for (const auto& [start, step, order] :
+         {std::tuple{Qt::Key_Home, Qt::Key_Right, 1}, {Qt::Key_End, Qt::Key_Left, -1}}) {
+      key(start);
+      std::vector<int> visited;
+      for (std::size_t i = 0; i <= peaks.size(); ++i) {
+        key(step, Qt::ControlModifier);
+        const int column = ScreenAxis::columnOf(*tools.state().cursorMm);
+        if (visited.empty() || visited.back() != column) visited.push_back(column);
+      }
+      std::vector<int> want;
+      for (const render::Peak& peak : peaks) want.push_back(peak.column);
+      if (order < 0) std::reverse(want.begin(), want.end());
+      EXPECT_EQ(visited, want);
+    }
+    key(Qt::Key_Escape);
+    tools.takeAwayOne();
+    // Shift snaps a ruler's end to the nearest drawn maximum, from anywhere.
+    for (const int column : {0, 37, 95, 150, 179, 181, 250, 333, 360}) {
+      const QPoint at(render::kChartArea.left() + column, render::kChartArea.top() + 30);
+      QTest::mousePress(&area, Qt::LeftButton, Qt::ShiftModifier, at);
+      const int snapped = ScreenAxis::columnOf(tools.state().ruler->fromMm);
+      QTest::mouseRelease(&area, Qt::LeftButton, Qt::ShiftModifier, at);
+      EXPECT_TRUE(maxima.count(snapped)) << column << " snapped to " << snapped;
+      EXPECT_EQ(snapped, render::nearestPeak(peaks, column)->column) << column;
+    }
+  }
+}
+
+// The worked case: 500 nm, 0.020 mm, 2.00 m, 10000 nm. The orders'
+// places are 50 mm apart and the envelope's first dark band falls on order
+// 2's: the curve peaks at 46 mm (order 1, pulled in by the envelope), at
+// 86 mm (half of the missing order 2, no order of its own) and at 149 mm
+// (order 3); the other half of order 2, near 113 mm, stays below the
+// chart's first row.
+TEST(Geometry, AMissingOrderAndPeaksPulledIn) {
+  const Experiment e({121, 20, 220, 100});
+  std::vector<std::pair<int, std::optional<int>>> got;
+  for (const render::Peak& p : render::chartPeaks(e)) got.emplace_back(ScreenAxis::xMmOf(p.column), p.order);
+  const std::vector<std::pair<int, std::optional<int>>> want{{-149, -3}, {-86, std::nullopt}, {-46, -1}, {0, 0},
+                                                             {46, 1},    {86, std::nullopt},  {149, 3}};
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(measuring::pointLabel(measuring::readPoint(e, 46), QLocale::c()).last(), QStringLiteral("m = 1"));
+  EXPECT_EQ(measuring::pointLabel(measuring::readPoint(e, 86), QLocale::c()).last(), QStringLiteral("maksimum"));
+  EXPECT_DOUBLE_EQ(optics::darkBandMm(e, 1), optics::orderPlaceMm(e, 2));
+  EXPECT_EQ(measuring::orderPlaceText(2), QStringLiteral("2π"));
+  EXPECT_EQ(measuring::orderPlaceText(-1), QStringLiteral("−π"));
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "window/shortcut_list.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QShortcut>
+
+#include "measuring/tools.h"
+#include "window/controls.h"
+#include "window/main_window.h"
+
+namespace window {
+
+namespace {
+
+QString window(const char* text) { return QCoreApplication::translate("window", text); }
+QString measuring(const char* text) { return QCoreApplication::translate("measuring", text); }
+
+QString keysOf(const QList<QKeySequence>& keys) {
+  QStringList texts;
+  for (const QKeySequence& k : keys) texts << keyText(k);
+  return texts.join(QStringLiteral(", "));
+}
+
+// A command's caption as the list shows it: without the dots of a command
+// that asks first.
+QString captionOf(const QAction* action) {
+  QString text = action->text();
+  text.remove(QLatin1Char('&'));
+  if (text.endsWith(QChar(0x2026))) text.chop(1);
+  return text;
+}
+
+}  // namespace
+
+QString keyText(const QKeySequence& keys) {
+  static const std::pair<const char*, const char*> kOnTheKeys[] = {
+      {"Left", "←"}, {"Right", "→"}, {"Up", "↑"}, {"Down", "↓"}, {"Space", QT_TRANSLATE_NOOP("window", "Spacja")}};
+  QStringList parts = keys.toString(QKeySequence::PortableText).split(QLatin1Char('+'));
+  // "Ctrl++" splits into an empty part before the plus itself.
+  for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+    if (parts[i].isEmpty() && parts[i + 1].isEmpty()) parts.replace(i, QStringLiteral("+")), parts.removeAt(i + 1);
+  }
+  for (QString& part : parts) {
+    for (const auto& [portable, shown] : kOnTheKeys) {
+      if (part == QLatin1String(portable)) part = window(shown);
+    }
+  }
+  return parts.join(QLatin1Char('+'));
+}
+
+namespace {
+
+info::ShortcutSection commands(const MainWindow& w) {
+  info::ShortcutSection s{window(QT_TRANSLATE_NOOP("window", "Polecenia")), {}};
+  for (const QAction* a : w.boundActions()) s.rows.push_back({keysOf(a->shortcuts()), captionOf(a)});
+  for (const QShortcut* shortcut : w.findChildren<QShortcut*>()) {
+    if (shortcut->key() == QKeySequence(Qt::Key_Escape)) {
+      s.rows.push_back(
+          {keysOf({shortcut->key()}), window(QT_TRANSLATE_NOOP("window",
+                                                               "usuwa linijkę, potem kursor pomiarowy, potem wychodzi "
+                                                               "z pełnego ekranu"))});
+    }
+  }
+  return s;
+}
+
+info::ShortcutSection bars() {
+  info::ShortcutSection s{window(QT_TRANSLATE_NOOP("window", "Suwaki λ, d, L, a (wybrane klawiszem Tab)")),
+                          {{keysOf({QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Tab)}),
+                            window(QT_TRANSLATE_NOOP("window", "następna albo poprzednia kontrolka"))}}};
+  for (const ScrollBar::Key& k : ScrollBar::keys()) {
+    s.rows.push_back({keyText(QKeySequence(k.key)), window(k.what)});
+  }
+  return s;
+}
+
+info::ShortcutSection cursor() {
+  info::ShortcutSection s{
+      measuring(QT_TRANSLATE_NOOP("measuring", "Kursor pomiarowy (gdy obrazy mają fokus, po Ctrl+M)")), {}};
+  for (const measuring::KeyBinding& k : measuring::Tools::cursorKeys()) {
+    s.rows.push_back({keyText(QKeySequence(k.keys)), measuring(k.what)});
+  }
+  return s;
+}
+
+info::ShortcutSection mouse() {
+  info::ShortcutSection s{window(QT_TRANSLATE_NOOP("window", "Mysz na obrazach")), {}};
+  for (const measuring::Gesture& g : measuring::Tools::gestures())
+    s.rows.push_back({measuring(g.how), measuring(g.what)});
+  s.rows.push_back({window(QT_TRANSLATE_NOOP("window", "prawy przycisk na obrazach, klawisz Menu")),
+                    window(QT_TRANSLATE_NOOP("window", "menu obrazów: kopiowanie, zapis, pomiary, powiększenie"))});
+  return s;
+}
+
+// The menu's commands without keys of their own.
+info::ShortcutSection menuItems(const measuring::Tools& tools) {
+  info::ShortcutSection s{window(QT_TRANSLATE_NOOP("window", "Menu obrazów, bez klawiszy")), {}};
+  for (const QAction* a : {tools.ordersAction(), tools.readingsAction()}) {
+    s.rows.push_back(
+        {captionOf(a), a == tools.ordersAction()
+                           ? window(QT_TRANSLATE_NOOP("window",
+                                                      "miejsca rzędów β = mπ i ciemne pasy "
+                                                      "obwiedni na wykresie"))
+                           : window(QT_TRANSLATE_NOOP("window", "etykieta i linia pod wskaźnikiem myszy"))});
+  }
+  return s;
+}
+
+}  // namespace
+
+std::vector<info::ShortcutSection> shortcutSections(const MainWindow& w, const measuring::Tools& tools) {
+  return {commands(w), bars(), cursor(), mouse(), menuItems(tools)};
+}
+
+}  // namespace window

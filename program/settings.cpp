@@ -1,7 +1,6 @@
 #include "program/settings.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
 
@@ -18,7 +17,7 @@ const QString kZoomKey = QStringLiteral("zoom");
 const QString kFittedValue = QStringLiteral("fit");
 const QString kReadingsKey = QStringLiteral("readings");
 
-QByteArray settingsFile() { return QFile::encodeName(platform::settingsPath()); }
+QByteArray settingsFile() { return platform::pathBytes(platform::settingsPath()); }
 
 SettingsText readSettings() {
   const std::optional<QByteArray> bytes = platform::readSmallFile(settingsFile(), kSettingsMaxBytes);

@@ -109,28 +109,6 @@ class Handle {
   HANDLE h_;
 };
 
-// The whole path the name stands for, long names allowed: relative names
-// against the current folder, "." and ".." resolved, and past MAX_PATH the
-// \\?\ form that lifts the limit.
-DWORD fullPath(const std::wstring& name, std::wstring& full) {
-  const DWORD size = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
-  if (size == 0) return GetLastError();
-  full.assign(size, L'\0');
-  const DWORD length = GetFullPathNameW(name.c_str(), size, full.data(), nullptr);
-  if (length == 0 || length >= size) return length == 0 ? GetLastError() : ERROR_FILENAME_EXCED_RANGE;
-  full.resize(length);
-  if (full.size() >= MAX_PATH - 12) {
-    if (full.rfind(L"\\\\", 0) != 0) {
-      full.insert(0, L"\\\\?\\");  // C:\... as \\?\C:\...
-    } else if (full.rfind(L"\\\\?\\", 0) != 0 && full.rfind(L"\\\\.\\", 0) != 0) {
-      full.replace(0, 2, L"\\\\?\\UNC\\");  // \\server\share as \\?\UNC\server\share
-    }
-  }
-  return ERROR_SUCCESS;
-}
-
-bool isDevice(const std::wstring& full) { return full.rfind(L"\\\\.\\", 0) == 0; }
-
 DWORD writeHandle(HANDLE h, QByteArrayView content) {
   const char* next = content.data();
   qsizetype left = content.size();
@@ -236,8 +214,8 @@ DWORD writeToPath(const QByteArray& path, QByteArrayView content) {
   if (!windows::wideFromUtf8(path, name)) return kNotUtf8;
   if (name.empty()) return ERROR_PATH_NOT_FOUND;
   std::wstring full;
-  if (const DWORD error = fullPath(name, full); error != ERROR_SUCCESS) return error;
-  if (isDevice(full)) return writeInPlace(full, content);
+  if (const DWORD error = windows::fullPath(name, full); error != ERROR_SUCCESS) return error;
+  if (windows::isDevice(full)) return writeInPlace(full, content);
   const DWORD attributes = GetFileAttributesW(full.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = GetLastError();
@@ -264,7 +242,7 @@ DWORD writeToPath(const QByteArray& path, QByteArrayView content) {
 
 QString shownPath(const QByteArray& path) {
   std::wstring name, full;
-  if (!windows::wideFromUtf8(path, name) || name.empty() || fullPath(name, full) != ERROR_SUCCESS) {
+  if (!windows::wideFromUtf8(path, name) || name.empty() || windows::fullPath(name, full) != ERROR_SUCCESS) {
     return printable(path);
   }
   if (full.rfind(L"\\\\?\\UNC\\", 0) == 0) {

@@ -25,6 +25,25 @@ QByteArray utf8FromWide(std::wstring_view wide) {
   return utf8;
 }
 
+DWORD fullPath(const std::wstring& name, std::wstring& full) {
+  const DWORD size = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return GetLastError();
+  full.assign(size, L'\0');
+  const DWORD length = GetFullPathNameW(name.c_str(), size, full.data(), nullptr);
+  if (length == 0 || length >= size) return length == 0 ? GetLastError() : ERROR_FILENAME_EXCED_RANGE;
+  full.resize(length);
+  if (full.size() >= MAX_PATH - 12) {
+    if (full.rfind(L"\\\\", 0) != 0) {
+      full.insert(0, L"\\\\?\\");  // C:\... as \\?\C:\...
+    } else if (full.rfind(L"\\\\?\\", 0) != 0 && full.rfind(L"\\\\.\\", 0) != 0) {
+      full.replace(0, 2, L"\\\\?\\UNC\\");  // \\server\share as \\?\UNC\server\share
+    }
+  }
+  return ERROR_SUCCESS;
+}
+
+bool isDevice(const std::wstring& full) { return full.rfind(L"\\\\.\\", 0) == 0; }
+
 namespace {
 
 bool usable(HANDLE h) { return h != nullptr && h != INVALID_HANDLE_VALUE; }

@@ -17,6 +17,13 @@ bool wideFromUtf8(QByteArrayView utf8, std::wstring& wide);
 // UTF-8 of a UTF-16 name; a lone surrogate becomes U+FFFD.
 QByteArray utf8FromWide(std::wstring_view wide);
 
+// The whole path a name stands for, long names allowed: relative names
+// against the current folder, "." and ".." resolved, and past MAX_PATH the
+// \\?\ form that lifts the limit. ERROR_SUCCESS or the system's error.
+DWORD fullPath(const std::wstring& name, std::wstring& full);
+// Whether a whole path names a device (NUL, COM1, a named pipe).
+bool isDevice(const std::wstring& full);
+
 // STD_OUTPUT_HANDLE or STD_ERROR_HANDLE as the program can write to it, or
 // null where there is nowhere to write. Started from a console window (cmd,
 // PowerShell), a program of the Windows subsystem has no standard handles

@@ -1,4 +1,5 @@
-// Writing a file whole on Windows: names in Polish, the attributes a
+// Reading the settings without blocking, and writing a file whole on
+// Windows: names in Polish, the attributes a
 // replaced file keeps, the reasons given in Polish, and a failure that
 // leaves the old file and no temporary one. (A full disk needs a file system
 // of its own: scripts/test-windows gives the program one.)
@@ -10,9 +11,12 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <string>
+
+#include "platform/file_input.h"
 
 namespace {
 
@@ -183,6 +187,40 @@ TEST_F(WindowsFileOutput, LinksStayAndTheirTargetIsReplaced) {
   EXPECT_EQ(noError(write(link, "new")), "none");
   EXPECT_EQ(readAll(target), QByteArray("new"));
   EXPECT_TRUE(attributesOf(link) & FILE_ATTRIBUTE_REPARSE_POINT) << attributesOf(link);
+}
+
+// The settings file is read only when it is a small regular file; a
+// device or a folder is never opened, and a name in Polish is found.
+TEST_F(WindowsFileOutput, SmallFilesAreReadAndNothingElse) {
+  const QString settings = path(QStringLiteral("Ustawienia użytkownika/lumora.ini"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
+  ASSERT_EQ(noError(write(settings, "[General]\nzoom=2\n")), "none");
+  const QString large = path(QStringLiteral("duży.ini"));
+  ASSERT_EQ(noError(write(large, QByteArray(101, 'x'))), "none");
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+
+  struct Case {
+    QByteArray path;
+    std::optional<QByteArray> read;  // at most 100 bytes
+    bool replacesWhole;
+  };
+  const Case cases[] = {
+      {platform::pathBytes(settings), QByteArray("[General]\nzoom=2\n"), true},
+      {platform::pathBytes(path(QStringLiteral("brak.ini"))), std::nullopt, true},
+      {platform::pathBytes(path(QStringLiteral("brak/lumora.ini"))), std::nullopt, true},
+      {platform::pathBytes(large), std::nullopt, true},
+      {platform::pathBytes(QFileInfo(settings).path()), std::nullopt, false},
+      {"NUL", std::nullopt, false},
+      {"\\\\.\\pipe\\lumora-nobody", std::nullopt, false},
+      {"", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    EXPECT_EQ(platform::readSmallFile(c.path, 100), c.read);
+    EXPECT_EQ(platform::replacesWhole(c.path), c.replacesWhole);
+  }
+  QDir::setCurrent(before);
 }
 
 }  // namespace

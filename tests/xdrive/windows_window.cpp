@@ -10,6 +10,9 @@
 //       is 4 device pixels a pixel
 //   lumora_windows_window WINE LUMORA.EXE shortcut LINK.lnk
 //       the Start menu's "Pełny ekran (rzutnik)" opens the window full screen
+//   lumora_windows_window export LINUX.png WINDOWS.png [OPTION...]
+//       two exports of the setting the program's options give: the same
+//       size, the same pixels outside the texts (no wine or X server here)
 //
 // The client area shown must be the Linux build's export of the same
 // setting, pixel for pixel, outside its texts; the texts are counted and
@@ -29,6 +32,7 @@
 #include <functional>
 #include <string>
 
+#include "program/command_line.h"
 #include "render/layout.h"
 #include "tests/support/enlarged_check.h"
 #include "tests/xdrive/lumora_window.h"
@@ -146,6 +150,31 @@ void expectPictures(const std::string& what, LumoraWindow& window, const optics:
       c.largestChannelDifference);
 }
 
+// The Windows export against the Linux one of the same setting.
+void exports(const char* linuxFile, const char* windowsFile, const QByteArrayList& options) {
+  const program::CommandLine line = program::parseCommandLine(QByteArrayList{"lumora"} + options);
+  if (line.action != program::CommandLine::Action::Run) throw DriverError("not a setting: " + line.error.toStdString());
+  const QImage linux(QString::fromLocal8Bit(linuxFile));
+  const QImage windows(QString::fromLocal8Bit(windowsFile));
+  if (linux.isNull() || windows.isNull()) throw DriverError("cannot read both pictures");
+  if (windows.size() != linux.size()) {
+    fail("the Windows export is " + std::to_string(windows.width()) + " x " + std::to_string(windows.height()));
+    return;
+  }
+  const Comparison c = compare(windows.convertToFormat(QImage::Format_RGB32),
+                               linux.convertToFormat(QImage::Format_RGB32), 1, textRegion(line.positions));
+  if (c.outsideDiffering != 0) {
+    fail(std::to_string(c.outsideDiffering) + " pixels outside the texts differ, first at " +
+         c.firstOutside.toStdString());
+    return;
+  }
+  std::printf(
+      "outside the texts all %ld pixels are Linux's; within the texts %ld of %ld differ (%.2f%%), by at most %d "
+      "of 255\n",
+      c.outside, c.insideDiffering, c.inside, 100.0 * double(c.insideDiffering) / double(c.inside),
+      c.largestChannelDifference);
+}
+
 void expectExit(Process& process, int expected, const std::string& what) {
   const auto code = process.waitExit(30000);
   if (code != expected) {
@@ -222,6 +251,9 @@ void mainWindow(const std::string& wine, const std::string& lumora) {
   }
   {
     LumoraWindow window(x, server.name(), wine, kStartMs, {lumora});
+    // Mapped is not yet painted under wine: the menu bar is read once the
+    // pictures show.
+    expectPictures("at the second start", window, optics::ControlPositions{});
     x.click(window.menuCaption(0));
     expectExit(window.process(), 1, "Koniec");
   }
@@ -282,16 +314,23 @@ void shortcut(const std::string& wine, const std::string& link) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string what = argc >= 4 ? argv[3] : "";
-  if (argc < 4 || (what == "shortcut") != (argc == 5)) {
-    std::fprintf(stderr, "usage: lumora_windows_window WINE LUMORA.EXE window|hidpi|shortcut [LINK.lnk]\n");
+  const bool comparesExports = argc >= 4 && std::string(argv[1]) == "export";
+  const std::string what = comparesExports ? "export" : argc >= 4 ? argv[3] : "";
+  if (argc < 4 || (!comparesExports && (what == "shortcut") != (argc == 5))) {
+    std::fprintf(stderr,
+                 "usage: lumora_windows_window WINE LUMORA.EXE window|hidpi|shortcut [LINK.lnk]\n"
+                 "       lumora_windows_window export LINUX.png WINDOWS.png [OPTION...]\n");
     return 2;
   }
   // The Linux pictures are drawn off-screen, text included.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   try {
-    if (what == "window") {
+    if (comparesExports) {
+      QByteArrayList options;
+      for (int i = 4; i < argc; ++i) options.append(argv[i]);
+      exports(argv[2], argv[3], options);
+    } else if (what == "window") {
       mainWindow(argv[1], argv[2]);
     } else if (what == "hidpi") {
       hidpi(argv[1], argv[2]);

@@ -6,6 +6,7 @@ WERROR = -DLUMORA_WERROR=$(if $(filter-out 0 false,$(CI)),ON,OFF)
 
 .PHONY: run test sanitize lint build package deps deps-package deps-test configure bench soak clean
 .PHONY: prove-model cross-arm64 test-arm64 package-arm64 deps-arm64
+.PHONY: cross-windows package-windows test-windows deps-windows
 
 run: deps build
 	./build/lumora
@@ -110,3 +111,26 @@ deps-test:
 
 clean:
 	rm -rf build build-debug build-arm64 build-arm64-package
+
+# 64-bit Windows: Qt 6.4.2 built once from Debian's source for MinGW-w64
+# and cached under ~/.cache/lumora (about an hour and a half the first
+# time), then the program and its tests cross-built against it.
+cross-windows: deps-windows
+	scripts/build-windows-deps
+	LUMORA_WINDOWS_PREFIX="$$(scripts/build-windows-deps --prefix)" cmake --preset windows
+	cmake --build --preset windows -j $(JOBS)
+
+# The portable folder, its zip and the per-user installer; the last two
+# lines printed are the zip's and the installer's paths.
+package-windows: cross-windows
+	scripts/package-windows build-windows
+
+# The tests built for Windows, the real program and its installer under
+# wine, held against the Linux build's pictures and data.
+test-windows: package-windows deps-test
+	cmake --preset default -DLUMORA_BUILD_TESTS=ON
+	cmake --build --preset default -j $(JOBS) --target lumora model_digest lumora_windows_window
+	scripts/test-windows build build-windows
+
+deps-windows:
+	scripts/install-deps --windows

@@ -417,6 +417,50 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
         <source>nie można zapisać pliku „%1”: %2.</source>
         <translation>cannot write the file “%1”: %2.</translation>
     </message>
+    <message>
+        <source>plik jest tylko do odczytu</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>nazwa nie jest poprawnym tekstem</source>
+        <translation>the name is not valid text</translation>
+    </message>
+    <message>
+        <source>nie ma takiego dysku</source>
+        <translation>no such drive</translation>
+    </message>
+    <message>
+        <source>nośnik jest chroniony przed zapisem</source>
+        <translation>the medium is write-protected</translation>
+    </message>
+    <message>
+        <source>nazwa zawiera znak niedozwolony w systemie Windows</source>
+        <translation>the name holds a character Windows does not allow</translation>
+    </message>
+    <message>
+        <source>plik jest otwarty w innym programie</source>
+        <translation>the file is open in another program</translation>
+    </message>
+    <message>
+        <source>urządzenie nie jest gotowe</source>
+        <translation>the device is not ready</translation>
+    </message>
+    <message>
+        <source>nie ma takiego udziału sieciowego</source>
+        <translation>no such network share</translation>
+    </message>
+    <message>
+        <source>połączenie sieciowe zostało przerwane</source>
+        <translation>the network connection was lost</translation>
+    </message>
+    <message>
+        <source>program antywirusowy zablokował plik</source>
+        <translation>an antivirus program blocked the file</translation>
+    </message>
+    <message>
+        <source>błąd systemu Windows nr %1</source>
+        <translation>Windows error %1</translation>
+    </message>
 </context>
 <context>
     <name>program</name>

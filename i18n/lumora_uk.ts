@@ -417,6 +417,50 @@ Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizy
         <source>nie można zapisać pliku „%1”: %2.</source>
         <translation>не вдається записати файл «%1»: %2.</translation>
     </message>
+    <message>
+        <source>plik jest tylko do odczytu</source>
+        <translation>файл лише для читання</translation>
+    </message>
+    <message>
+        <source>nazwa nie jest poprawnym tekstem</source>
+        <translation>назва не є правильним текстом</translation>
+    </message>
+    <message>
+        <source>nie ma takiego dysku</source>
+        <translation>немає такого диска</translation>
+    </message>
+    <message>
+        <source>nośnik jest chroniony przed zapisem</source>
+        <translation>носій захищено від запису</translation>
+    </message>
+    <message>
+        <source>nazwa zawiera znak niedozwolony w systemie Windows</source>
+        <translation>назва містить символ, недопустимий у Windows</translation>
+    </message>
+    <message>
+        <source>plik jest otwarty w innym programie</source>
+        <translation>файл відкрито в іншій програмі</translation>
+    </message>
+    <message>
+        <source>urządzenie nie jest gotowe</source>
+        <translation>пристрій не готовий</translation>
+    </message>
+    <message>
+        <source>nie ma takiego udziału sieciowego</source>
+        <translation>немає такого мережевого ресурсу</translation>
+    </message>
+    <message>
+        <source>połączenie sieciowe zostało przerwane</source>
+        <translation>мережеве з’єднання перервано</translation>
+    </message>
+    <message>
+        <source>program antywirusowy zablokował plik</source>
+        <translation>антивірусна програма заблокувала файл</translation>
+    </message>
+    <message>
+        <source>błąd systemu Windows nr %1</source>
+        <translation>помилка Windows № %1</translation>
+    </message>
 </context>
 <context>
     <name>program</name>

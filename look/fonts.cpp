@@ -1,6 +1,8 @@
 #include "look/fonts.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
@@ -36,16 +38,22 @@ Face faceFor(const QString& name) {
 // configuration that lists no fonts) every text would come out as empty
 // boxes. The program carries Liberation Sans for that case, so the text and
 // its metrics stay what they are everywhere else; the other faces then fall
-// back to it.
+// back to it. A build that carries every face it draws with (Windows) uses
+// them always, whatever the system has.
 void ensureShippedFace() {
   [[maybe_unused]] static const bool registered = [] {
+#ifndef LUMORA_SHIPS_EVERY_FACE
     const QStringList installed = QFontDatabase::families();
     for (const QString& family : faceFor(QStringLiteral("Arial")).families) {
       if (installed.contains(family, Qt::CaseInsensitive)) return true;
     }
-    QFile file(QStringLiteral(":/lumora/fonts/LiberationSans-Regular.ttf"));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    return QFontDatabase::addApplicationFontFromData(file.readAll()) >= 0;
+#endif
+    bool added = true;
+    for (const QFileInfo& font : QDir(QStringLiteral(":/lumora/fonts")).entryInfoList(QDir::Files, QDir::Name)) {
+      QFile file(font.filePath());
+      added = file.open(QIODevice::ReadOnly) && QFontDatabase::addApplicationFontFromData(file.readAll()) >= 0 && added;
+    }
+    return added;
   }();
 }
 

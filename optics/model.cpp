@@ -3,6 +3,8 @@
 #include <cfenv>
 #include <cmath>
 
+#include "optics/trig.h"
+
 namespace optics {
 
 double beta(double x, const Params& p) {
@@ -25,14 +27,14 @@ namespace {
 
 // cos²β.
 double interference(double x, const Params& p) {
-  const double c = std::cos(beta(x, p));
+  const double c = cosine(beta(x, p));
   return c * c;
 }
 
 // sin α / α; numerator and denominator use the same α.
 double diffraction(double x, const Params& p) {
   const double a = alpha(x, p);
-  return std::sin(a) / a;
+  return sine(a) / a;
 }
 
 }  // namespace

@@ -8,6 +8,11 @@
 // abort, a black window or a flood of warnings.
 namespace platform {
 
+// Before Qt starts: the options of the system's platform the program's
+// pictures need (on Windows, FreeType for the texts). A QT_QPA_PLATFORM the
+// user sets is kept.
+void chooseToolkitOptions();
+
 // Why no window can open here, in one line for the user, or nothing when a
 // display is there to try. Looks at the environment only.
 std::optional<QString> missingDisplay();

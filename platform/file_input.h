@@ -8,6 +8,8 @@
 // a file larger than the caller will take is not read.
 namespace platform {
 
+// Paths are the bytes platform::pathBytes gives (UTF-8 on Windows).
+//
 // The whole content of the regular file at path (a symbolic link to one will
 // do) when it holds at most maxBytes; nothing for anything else: missing,
 // unreadable, not a regular file, too large, or grown past maxBytes while

@@ -9,9 +9,9 @@
 // the pictures' menu in the window, the help on standard output.
 namespace platform {
 
-// Writes content to path, given as the bytes the system knows it by; "-" is
-// standard output. On failure, one line for the user saying why, from the
-// system's own error.
+// Writes content to path, given as the bytes the system knows it by (on
+// Windows, UTF-8); "-" is standard output. On failure, one line for the
+// user saying why, from the system's own error.
 //
 // - A regular file, a new name or a symbolic link to a regular file: the
 //   file is replaced at once and whole through a temporary file in its
@@ -21,6 +21,16 @@ namespace platform {
 //   temporary file remains.
 // - A device, FIFO or socket that exists: opened and written in place.
 // - A folder: an error.
+//
+// On Windows the same holds with the system's own means: the temporary
+// file is flushed and moved over the old one with write-through, which
+// keeps its attributes; a read-only file is not replaced; a device (NUL,
+// a named pipe) is written in place.
 std::optional<QString> writeFile(const QByteArray& path, QByteArrayView content);
+
+// The bytes writeFile takes for a name the toolkit gives (a file dialog's
+// choice, a standard folder): the locale's encoding on Linux, UTF-8 of the
+// UTF-16 name on Windows, where every name can be spelled.
+QByteArray pathBytes(const QString& path);
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 #include <QApplication>
-#include <QByteArrayList>
 #include <QLocale>
 #include <cstdlib>
 #include <optional>
 
 #include "i18n/translation.h"
+#include "platform/arguments.h"
 #include "platform/display_check.h"
 #include "platform/file_output.h"
 #include "platform/standard_error.h"
@@ -53,9 +53,7 @@ int runWindow(QApplication& application, const program::CommandLine& commandLine
 }  // namespace
 
 int main(int argc, char** argv) {
-  QByteArrayList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QByteArray(argv[i]);
-  const program::CommandLine commandLine = program::parseCommandLine(arguments);
+  const program::CommandLine commandLine = program::parseCommandLine(platform::programArguments(argc, argv));
   // Everything said from here on, on the command line too, in the language
   // chosen; the kept choice is read only when --language names none.
   i18n::use(i18n::choose(commandLine.language, commandLine.language ? std::nullopt : program::keptLanguage(),
@@ -72,6 +70,7 @@ int main(int argc, char** argv) {
     case program::CommandLine::Action::Run:
       break;
   }
+  platform::chooseToolkitOptions();
   if (commandLine.exports()) {
     // Files only: no window, no display needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,7 +1,6 @@
 #include "program/settings.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
 
@@ -19,7 +18,7 @@ const QString kFittedValue = QStringLiteral("fit");
 const QString kReadingsKey = QStringLiteral("readings");
 const QString kLanguageKey = QStringLiteral("language");
 
-QByteArray settingsFile() { return QFile::encodeName(platform::settingsPath()); }
+QByteArray settingsFile() { return platform::pathBytes(platform::settingsPath()); }
 
 SettingsText readSettings() {
   const std::optional<QByteArray> bytes = platform::readSmallFile(settingsFile(), kSettingsMaxBytes);

@@ -1,8 +1,10 @@
 // The picture and the data a teacher takes away: from the command line and
 // from the pictures' menu, the same bytes, exact to the model.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +22,7 @@
 #include <charconv>
 #include <csignal>
 #include <functional>
+#include <vector>
 
 #include "optics/model.h"
 #include "platform/file_output.h"
@@ -179,7 +182,7 @@ TEST_F(Export, CommandLineWritesTheSameBytes) {
 TEST_F(Export, WritesAreAtomic) {
   QTemporaryDir dir;
   const QString old = dir.filePath(QStringLiteral("old.png"));
-  ASSERT_FALSE(platform::writeFile(QFile::encodeName(old), QByteArray("old contents")));
+  ASSERT_FALSE(platform::writeFile(platform::pathBytes(old), QByteArray("old contents")));
   const QByteArray big(64 * 1024, 'x');
 
   struct Case {
@@ -187,26 +190,29 @@ TEST_F(Export, WritesAreAtomic) {
     QString path;
     std::function<void()> before, after;
   };
-  const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"missing folder", dir.filePath(QStringLiteral("missing/x.png")), [] {}, [] {}},
       {"a file where the folder should be", old + QStringLiteral("/x.png"), [] {}, [] {}},
-      // A full disk, as the file may grow no larger than 4 KiB.
-      {"full disk", old,
-       [] {
-         std::signal(SIGXFSZ, SIG_IGN);
-         const rlimit small{4096, RLIM_INFINITY};
-         setrlimit(RLIMIT_FSIZE, &small);
-       },
-       [&] {
-         setrlimit(RLIMIT_FSIZE, &unlimited);
-         std::signal(SIGXFSZ, SIG_DFL);
-       }},
   };
+#ifndef _WIN32
+  // A full disk, as the file may grow no larger than 4 KiB. (On Windows the
+  // program is given a full file system of its own by scripts/test-windows.)
+  const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+  cases.push_back({"full disk", old,
+                   [] {
+                     std::signal(SIGXFSZ, SIG_IGN);
+                     const rlimit small{4096, RLIM_INFINITY};
+                     setrlimit(RLIMIT_FSIZE, &small);
+                   },
+                   [&] {
+                     setrlimit(RLIMIT_FSIZE, &unlimited);
+                     std::signal(SIGXFSZ, SIG_DFL);
+                   }});
+#endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.before();
-    const std::optional<QString> error = platform::writeFile(QFile::encodeName(c.path), big);
+    const std::optional<QString> error = platform::writeFile(platform::pathBytes(c.path), big);
     c.after();
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->startsWith(QStringLiteral("nie można zapisać pliku"))) << error->toStdString();
@@ -215,13 +221,15 @@ TEST_F(Export, WritesAreAtomic) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("old.png")});
   }
+#ifndef _WIN32
   if (geteuid() != 0) {
     // A folder that may not be written to (root writes anyway).
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_TRUE(platform::writeFile(QFile::encodeName(old), big).has_value());
+    EXPECT_TRUE(platform::writeFile(platform::pathBytes(old), big).has_value());
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(readAll(old), QByteArray("old contents"));
   }
+#endif
 }
 
 // --- the pictures' menu in the window -----------------------------------------
@@ -321,7 +329,9 @@ TEST_F(PictureMenu, SavedFilesAreTheHeadlessExports) {
   slitWidthBar()->setValue(40);
   const ControlPositions p{121, 30, 195, 40};
 
-  const QString png = dir.filePath(QStringLiteral("obraz.png"));
+  // A name and a folder in Polish, as a teacher's are.
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Ćwiczenia")));
+  const QString png = dir.filePath(QStringLiteral("Ćwiczenia/źródło.png"));
   EXPECT_EQ(saveThrough(render::kFigureArea.center(), QStringLiteral("Zapisz obraz…"), png),
             QStringLiteral("lumora-500nm-0.030mm-1.75m-4000nm.png"));
   EXPECT_EQ(readAll(png), render::pngOf(window::clientAreaPicture(p)));

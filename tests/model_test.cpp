@@ -6,8 +6,10 @@
 #include <cfenv>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 
+#include "optics/trig.h"
 #include "tests/model_grid.h"
 
 namespace {
@@ -54,14 +56,14 @@ TEST(Model, EvaluationFollowsTheOrderOfOperations) {
   const double alpha = alphaNumerator / alphaDenominator;
   EXPECT_EQ(optics::alpha(10, kExample), alpha);
   // π is 3.1415, not the full value.
-  EXPECT_NE(optics::beta(10, kExample), 1000 * M_PI * 0.020 * 10 / (1.5 * 500));
+  EXPECT_NE(optics::beta(10, kExample), 1000 * std::numbers::pi * 0.020 * 10 / (1.5 * 500));
 
   // The diffraction quotient multiplies twice; squaring it first rounds
   // differently at some positions, and the model must not.
   int positionsWhereTheSquareDiffers = 0;
   for (int screenMm = 1; screenMm <= 180; ++screenMm) {
-    const double cosine = std::cos(optics::beta(screenMm, kExample));
-    const double envelope = std::sin(optics::alpha(screenMm, kExample)) / optics::alpha(screenMm, kExample);
+    const double cosine = optics::cosine(optics::beta(screenMm, kExample));
+    const double envelope = optics::sine(optics::alpha(screenMm, kExample)) / optics::alpha(screenMm, kExample);
     const double twice = ((cosine * cosine) * envelope) * envelope;
     const double squared = (cosine * cosine) * (envelope * envelope);
     positionsWhereTheSquareDiffers += twice != squared;
@@ -98,7 +100,7 @@ TEST(Model, ChartRowRoundsHalvesToEven) {
     }
     ASSERT_TRUE(exact) << "no spacing gives cos²β = " << cos2;
     const double alpha = optics::alpha(1, *exact);
-    ASSERT_EQ(std::sin(alpha) / alpha, 1.0);
+    ASSERT_EQ(optics::sine(alpha) / alpha, 1.0);
     EXPECT_EQ(optics::chartRow(1, *exact), c.evenRow) << "72·I = " << 72 * cos2;
   }
 }
@@ -158,7 +160,7 @@ TEST(Model, NarrowSlitsGiveFringesOfEqualHeight) {
       for (int screenMm = 1; screenMm <= 180; ++screenMm) {
         const double alpha = optics::alpha(screenMm, params);
         EXPECT_LT(std::abs(alpha), 1.0e-3);
-        const double envelope = std::sin(alpha) / alpha;
+        const double envelope = optics::sine(alpha) / alpha;
         EXPECT_GT(envelope * envelope, 0.9999996);
       }
     }
@@ -167,7 +169,7 @@ TEST(Model, NarrowSlitsGiveFringesOfEqualHeight) {
   // at row 2 or 3.
   const Params params{380, 0.020, 1.5, 1};
   for (int fringe = 1; fringe <= 6; ++fringe) {
-    const int nearest = static_cast<int>(std::lround(28.5 * fringe * M_PI / 3.1415));
+    const int nearest = static_cast<int>(std::lround(28.5 * fringe * std::numbers::pi / 3.1415));
     int highest = 74;
     for (int screenMm = nearest - 1; screenMm <= nearest + 1; ++screenMm) {
       highest = std::min(highest, optics::chartRow(screenMm, params));

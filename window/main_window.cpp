@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QLayout>
 #include <QLoggingCategory>
@@ -31,6 +30,7 @@
 #include "measuring/tools.h"
 #include "platform/centring.h"
 #include "platform/file_output.h"
+#include "platform/places.h"
 #include "render/data_files.h"
 #include "render/layout.h"
 #include "window/client_area.h"
@@ -193,13 +193,13 @@ void MainWindow::saveWithDialog(const QString& title, const QString& filter, con
   };
   QFileDialog dialog(this, title, QDir(folder()).filePath(render::suggestedFileName(experiment(), suffix)), filter);
   dialog.setObjectName(QStringLiteral("saveDialog"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontUseNativeDialog, !platform::systemFileDialog());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(suffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   if (const std::optional<QString> error =
-          platform::writeFile(QFile::encodeName(dialog.selectedFiles().first()), bytes)) {
+          platform::writeFile(platform::pathBytes(dialog.selectedFiles().first()), bytes)) {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), *error, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("saveError"));
     box.exec();

@@ -10,4 +10,6 @@ QString settingsPath() {
       .filePath(QStringLiteral("lumora/lumora.conf"));
 }
 
+bool systemFileDialog() { return false; }
+
 }  // namespace platform

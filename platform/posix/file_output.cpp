@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
@@ -248,5 +249,7 @@ std::optional<QString> writeFile(const QByteArray& path, QByteArrayView content)
   if (error == 0) return std::nullopt;
   return i18n::translate("platform", "nie można zapisać pliku „%1”: %2.").arg(shownPath(path), reason(error));
 }
+
+QByteArray pathBytes(const QString& path) { return QFile::encodeName(path); }
 
 }  // namespace platform

@@ -83,6 +83,11 @@ struct Tally {
   std::uint64_t faults = 0;
   std::uint64_t intensities = 0;  // differing in any bit: what the CSV shows
   double largestIntensityDifference = 0;
+  // Against the same double model with the C library's sin and cos, which
+  // it used before it had its own.
+  std::uint64_t libraryIntensities = 0;
+  std::uint64_t libraryChartRows = 0;
+  std::uint64_t libraryStripColours = 0;
   Tie chartTie, stripTie;
   std::vector<std::string> firstDifferences;
 
@@ -97,6 +102,9 @@ struct Tally {
     chartRows += t.chartRows;
     faults += t.faults;
     intensities += t.intensities;
+    libraryIntensities += t.libraryIntensities;
+    libraryChartRows += t.libraryChartRows;
+    libraryStripColours += t.libraryStripColours;
     largestIntensityDifference = std::max(largestIntensityDifference, t.largestIntensityDifference);
     chartTie.merge(t.chartTie);
     stripTie.merge(t.stripTie);
@@ -111,6 +119,22 @@ struct Factors {
   ext cos2[kSpacings][181];
   ext envelope[kWidthChoices][181];
 };
+
+// The double model's evaluation with the C library's cos and sin in place
+// of its own, in the model's order of operations.
+optics::Evaluation withLibraryFunctions(double x, const optics::Params& p) {
+  const double c = std::cos(optics::beta(x, p));
+  const double cos2 = c * c;
+  if (x == 0) return {cos2, optics::kChartZeroRow - static_cast<int>(std::nearbyint(cos2 * optics::kChartSpan))};
+  const double a = optics::alpha(x, p);
+  const double s = std::sin(a) / a;
+  double i = cos2 * s;
+  i = i * s;
+  double q = cos2 * optics::kChartSpan;
+  q = q * s;
+  q = q * s;
+  return {i, optics::kChartZeroRow - static_cast<int>(std::nearbyint(q))};
+}
 
 optics::ControlPositions positionsOf(int wavelength, int spacing, int distance, int widthChoice) {
   optics::ControlPositions p;
@@ -218,6 +242,17 @@ void prove(const optics::ControlPositions& positions, const optics::Spectrum& sp
     }
     if (outcome[column].intensityDiffers) ++tally.intensities;
   }
+  for (int column = 0; column <= render::kCentreColumn; ++column) {
+    const optics::Evaluation before = withLibraryFunctions(render::kCentreColumn - column, params);
+    const double now = profile.intensity[column];
+    // Each half of the screen is the other's mirror in both.
+    const int both = column == render::kCentreColumn ? 1 : 2;
+    if (before.intensity != now) tally.libraryIntensities += both;
+    if (before.chartRow != profile.chartRow[column]) tally.libraryChartRows += both;
+    if (render::stripColour(light, before.intensity) != render::stripColour(light, now)) {
+      tally.libraryStripColours += both;
+    }
+  }
 }
 
 void printTie(const char* name, const Tie& t) {
@@ -305,6 +340,11 @@ int main(int argc, char** argv) {
   std::printf("intensities that differ in any bit: %" PRIu64 " (%.3f%% of the columns), largest difference %.3e\n",
               total.intensities, 100.0 * static_cast<double>(total.intensities) / static_cast<double>(total.columns),
               total.largestIntensityDifference);
+  std::printf("against the C library's sin and cos: intensities that differ in any bit %" PRIu64
+              " (%.3f%%), chart rows %" PRIu64 ", strip colours %" PRIu64 "\n",
+              total.libraryIntensities,
+              100.0 * static_cast<double>(total.libraryIntensities) / static_cast<double>(total.columns),
+              total.libraryChartRows, total.libraryStripColours);
   printTie("chart (72·I)", total.chartTie);
   printTie("strip colour (component·I)", total.stripTie);
   for (const auto& d : total.firstDifferences) std::printf("  %s\n", d.c_str());

@@ -28,6 +28,7 @@ struct State {
     double fromMm;
     double toMm;
     int row;  // the client row its line runs along
+    friend bool operator==(const Ruler&, const Ruler&) = default;
   };
   std::optional<Ruler> ruler;
   bool dragging = false;  // its far end follows the mouse

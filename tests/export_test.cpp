@@ -24,6 +24,7 @@
 #include <functional>
 #include <vector>
 
+#include "i18n/translation.h"
 #include "optics/model.h"
 #include "platform/file_output.h"
 #include "render/data_files.h"
@@ -163,19 +164,24 @@ TEST_F(Export, CommandLineWritesTheSameBytes) {
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   lumora.setProcessEnvironment(env);
-  lumora.start(
-      QStringLiteral(LUMORA_EXECUTABLE),
-      {QStringLiteral("--wavelength"), QStringLiteral("500"), QStringLiteral("--spacing"), QStringLiteral("0,030"),
-       QStringLiteral("--distance"), QStringLiteral("1.75"), QStringLiteral("--slit-width"), QStringLiteral("4000"),
-       QStringLiteral("--export-png"), png, QStringLiteral("--export-csv"), csv});
+  // Polish named, so that both sides write numbers alike whatever the
+  // system's locale (on Windows its own data and Qt's differ in details).
+  lumora.start(QStringLiteral(LUMORA_EXECUTABLE),
+               {QStringLiteral("--language"), QStringLiteral("pl"), QStringLiteral("--wavelength"),
+                QStringLiteral("500"), QStringLiteral("--spacing"), QStringLiteral("0,030"),
+                QStringLiteral("--distance"), QStringLiteral("1.75"), QStringLiteral("--slit-width"),
+                QStringLiteral("4000"), QStringLiteral("--export-png"), png, QStringLiteral("--export-csv"), csv});
   ASSERT_TRUE(lumora.waitForFinished(60000));
   EXPECT_EQ(lumora.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(lumora.exitCode(), 0) << lumora.readAllStandardError().constData();
+  const i18n::Choice before = i18n::current();
+  i18n::use({i18n::Language::kPolish, true});
   const ControlPositions p{121, 30, 195, 40};
   EXPECT_EQ(readAll(png), render::pngOf(window::clientAreaPicture(p)));
   EXPECT_EQ(readAll(csv), render::csvOf(optics::Experiment(p)));
   const QImage decoded(png);
   EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), window::clientAreaPicture(p));
+  i18n::use(before);
 }
 
 // A file is written whole or not at all.

@@ -186,7 +186,7 @@ QPalette facePalette(QPalette p) {
   for (auto group : {QPalette::Active, QPalette::Inactive}) {
     p.setColor(group, QPalette::WindowText, text);
     p.setColor(group, QPalette::ButtonText, text);
-    p.setColor(group, QPalette::Base, Qt::white);
+    p.setColor(group, QPalette::Base, kWhite.toQColor());
     p.setColor(group, QPalette::Text, text);
   }
   return p;

@@ -37,7 +37,13 @@ constexpr int kOrderTextHeight = 11;
 const QColor kLabelGround = look::kLabelGround.toQColor();
 const QColor kLabelFrame = look::kLabelFrame.toQColor();
 const QColor kMarkColour = look::kMarkColour.toQColor();
-const QColor kDarkBandShade(0, 0, 0, look::kDarkBandOpacity);
+const QColor kBlack = look::kBlack.toQColor();
+const QColor kWhite = look::kWhite.toQColor();
+const QColor kDarkBandShade = [] {
+  QColor shade = look::kBlack.toQColor();
+  shade.setAlpha(look::kDarkBandOpacity);
+  return shade;
+}();
 
 QFont labelFont() { return look::kLabelFont.resolved(); }
 QFont orderFont() { return look::kOrderFont.resolved(); }
@@ -102,7 +108,7 @@ struct Mapping {
 // the grey chart and on the strip's light and dark fringes alike.
 void paintRuler(QPainter& p, const Mapping& m, const Overlay::RulerLine& r) {
   const int length = r.right - r.left + 1;
-  for (const auto& [colour, grow] : {std::pair{QColor(Qt::black), 1}, std::pair{QColor(Qt::white), 0}}) {
+  for (const auto& [colour, grow] : {std::pair{kBlack, 1}, std::pair{kWhite, 0}}) {
     p.fillRect(m.at(QRect(r.left - grow, r.row - grow, length + 2 * grow, 1 + 2 * grow)), colour);
     for (const int end : {r.left, r.right}) {
       p.fillRect(m.at(QRect(end - grow, r.row - kRulerTick - grow, 1 + 2 * grow, 2 * kRulerTick + 1 + 2 * grow)),
@@ -114,10 +120,10 @@ void paintRuler(QPainter& p, const Mapping& m, const Overlay::RulerLine& r) {
 // A line across the chart with a small triangle pointing at it from the top
 // and from the bottom.
 void paintCursor(QPainter& p, const Mapping& m, int x) {
-  p.fillRect(m.at(verticalLine(x)), Qt::black);
+  p.fillRect(m.at(verticalLine(x)), kBlack);
   for (int i = 0; i < 4; ++i) {
-    p.fillRect(m.at(QRect(x - 3 + i, kChartInside.top() + i, 7 - 2 * i, 1)), Qt::black);
-    p.fillRect(m.at(QRect(x - 3 + i, kChartInside.bottom() - i, 7 - 2 * i, 1)), Qt::black);
+    p.fillRect(m.at(QRect(x - 3 + i, kChartInside.top() + i, 7 - 2 * i, 1)), kBlack);
+    p.fillRect(m.at(QRect(x - 3 + i, kChartInside.bottom() - i, 7 - 2 * i, 1)), kBlack);
   }
 }
 
@@ -127,7 +133,7 @@ void paintLabel(QPainter& p, const Mapping& m, const Overlay::Label& label) {
   const QRect& b = label.box;
   p.fillRect(m.at(b), kLabelFrame);
   p.fillRect(m.at(b.adjusted(1, 1, -1, -1)), kLabelGround);
-  p.setPen(Qt::black);
+  p.setPen(kBlack);
   p.setFont(m.font(look::kLabelFont));
   const QFontMetrics metrics(labelFont());
   int top = b.top() + kLabelPadding;
@@ -207,7 +213,7 @@ void paintOverlay(QPainter& p, const Overlay& o, double level, QPoint origin) {
   p.setRenderHint(QPainter::Antialiasing, false);
   for (const int x : o.darkBands) p.fillRect(m.at(darkBandRect(x)), kDarkBandShade);
   if (!o.maxima.empty()) paintMarks(p, m, o.maxima);
-  if (o.hairline) p.fillRect(m.at(verticalLine(*o.hairline)), Qt::black);
+  if (o.hairline) p.fillRect(m.at(verticalLine(*o.hairline)), kBlack);
   if (o.cursor) paintCursor(p, m, *o.cursor);
   if (o.ruler) paintRuler(p, m, *o.ruler);
   if (o.ruler) paintLabel(p, m, o.ruler->label);

@@ -1,14 +1,13 @@
-#include "platform/standard_error.h"
-
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace platform {
+#include "platform/standard_error_system.h"
 
-void reportOnStandardError(const QString& message) {
-  const QByteArray bytes = (QStringLiteral("lumora: ") + message + QLatin1Char('\n')).toUtf8();
-  const char* next = bytes.constData();
+namespace platform::detail {
+
+void writeStandardError(QByteArrayView bytes) {
+  const char* next = bytes.data();
   qsizetype left = bytes.size();
   // Nothing more can be said where standard error itself fails.
   while (left > 0) {
@@ -20,4 +19,4 @@ void reportOnStandardError(const QString& message) {
   }
 }
 
-}  // namespace platform
+}  // namespace platform::detail

@@ -1,13 +1,11 @@
-#include "platform/standard_error.h"
-
+#include "platform/standard_error_system.h"
 #include "platform/windows/system.h"
 
-namespace platform {
+namespace platform::detail {
 
-void reportOnStandardError(const QString& message) {
+void writeStandardError(QByteArrayView bytes) {
   // Nothing more can be said where standard error itself fails.
-  windows::writeAll(windows::standardHandle(STD_ERROR_HANDLE),
-                    (QStringLiteral("lumora: ") + message + QLatin1Char('\n')).toUtf8());
+  windows::writeAll(windows::standardHandle(STD_ERROR_HANDLE), bytes);
 }
 
-}  // namespace platform
+}  // namespace platform::detail

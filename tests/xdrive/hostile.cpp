@@ -216,6 +216,7 @@ void scale(XConnection& x, const std::string& display, const char* lumora) {
   const QImage& start = drawnStart.image;
   const DrawnClient drawnEnd = drawnClient({381, 20, 170, 10, false});
   QImage atOne;
+  int heightAtOne = 0;
   for (const double factor : {1.0, 2.0, 1.25, 1.5}) {
     const std::string name = "at " + QString::number(factor).toStdString();
     Process process(lumora, display, {}, {"QT_SCALE_FACTOR=" + QString::number(factor).toStdString()});
@@ -231,8 +232,12 @@ void scale(XConnection& x, const std::string& display, const char* lumora) {
     const QImage client = clientOf(picture, factor);
     if (factor == 1.0) {
       atOne = client;
+      heightAtOne = picture.height();
       compare(name + ", first paint", client, start, 1, kDrawings);
     } else if (factor == 2.0) {
+      // The menu bar grows with the rest: the whole window is twice as high.
+      expect(picture.height() == 2 * heightAtOne, name + ": the window is " + std::to_string(picture.height()) +
+                                                      " high, at 1 " + std::to_string(heightAtOne));
       compare(name + ", first paint against the picture at 1", client, atOne, 2, kDrawings, drawnStart.textCells);
     } else {
       compare(name + ", first paint", client, start, factor, kDrawings);

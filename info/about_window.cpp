@@ -37,14 +37,14 @@ constexpr const char* kTerms = QT_TRANSLATE_NOOP("info",
 }  // namespace
 
 AboutWindow::AboutWindow(QWidget* owner)
-    : InfoWindow(owner, i18n::translate("info", "O programie"), QSize(403, 327), QStringLiteral("MS Sans Serif"), -9) {
-  const QFont arial11 = fontOf(QStringLiteral("Arial"), -11);
+    : InfoWindow(owner, i18n::translate("info", "O programie"), QSize(403, 327), look::kAboutWindowFont) {
+  const QFont smallPrint = fontOf(look::kSmallPrintFont);
 
   QPushButton* ok = makeOkButton(QRect(319, 284, 75, 25));
-  ok->setFont(fontOf(QStringLiteral("MS Sans Serif"), -11));
+  ok->setFont(fontOf(look::kAboutButtonFont));
 
   makePicture(QSize(57, 329));
-  makeLabel("programName", QStringLiteral("Lumora II"), QPoint(104, 96), bold(fontOf(QStringLiteral("Arial"), -20)),
+  makeLabel("programName", QStringLiteral("Lumora II"), QPoint(104, 96), bold(fontOf(look::kProgramNameFont)),
             look::kBlue);
 
   auto* terms = new QPlainTextEdit(this);
@@ -53,7 +53,7 @@ AboutWindow::AboutWindow(QWidget* owner)
   terms->setReadOnly(true);
   terms->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   terms->setUndoRedoEnabled(false);
-  terms->setFont(fontOf(QStringLiteral("Arial"), -12));
+  terms->setFont(fontOf(look::kTermsFont));
   terms->document()->setDocumentMargin(terms->document()->documentMargin() * zoomLevel());
   terms->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   terms->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -65,14 +65,14 @@ AboutWindow::AboutWindow(QWidget* owner)
   terms->setPlainText(i18n::translate("info", kTerms));
   keepEnterInside(terms);
 
-  makeLabel("freeware", QStringLiteral("Freeware"), QPoint(344, 104), arial11, look::kRed);
-  makeLabel("credits", QStringLiteral("Copyright © 2026 Lumora"), QPoint(72, 288), arial11);
+  makeLabel("freeware", QStringLiteral("Freeware"), QPoint(344, 104), smallPrint, look::kRed);
+  makeLabel("credits", QStringLiteral("Copyright © 2026 Lumora"), QPoint(72, 288), smallPrint);
   new Bevel(this, QRect(72, 73, 321, 7));
-  makeLabel("series", QStringLiteral("Orlune"), QPoint(72, 8), fontOf(QStringLiteral("Arial Black"), -26));
+  makeLabel("series", QStringLiteral("Orlune"), QPoint(72, 8), fontOf(look::kSeriesFont));
   makeLabel("seriesSubtitle", QStringLiteral("Tarvex"), QPoint(72, 48), font());
   // Only a hint: the address is shown, not opened.
   QLabel* address =
-      makeLabel("address", QStringLiteral("http://www.lumora.example"), QPoint(73, 305), underlined(arial11));
+      makeLabel("address", QStringLiteral("http://www.lumora.example"), QPoint(73, 305), underlined(smallPrint));
   address->setToolTip(i18n::translate("info", "Połącz się ze stroną internetową"));
 
   ok->setFocus();

@@ -24,8 +24,7 @@ QFont boldFont(QFont font) {
 }  // namespace
 
 DescriptionWindow::DescriptionWindow(QWidget* owner)
-    : InfoWindow(owner, i18n::translate("info", "Opis programu"), QSize(432, 329), QStringLiteral("MS Sans Serif"),
-                 -11) {
+    : InfoWindow(owner, i18n::translate("info", "Opis programu"), QSize(432, 329), look::kDescriptionWindowFont) {
   QPushButton* ok = makeOkButton(QRect(351, 296, 75, 25));
 
   text_ = new RichText(this);
@@ -41,14 +40,13 @@ DescriptionWindow::DescriptionWindow(QWidget* owner)
   keepEnterInside(text_);
 
   makePicture(QSize(57, 329));
-  makeLabel("freeware", QStringLiteral("Freeware"), QPoint(328, 80), fontOf(QStringLiteral("Arial"), -11), look::kRed);
-  makeLabel("programName", QStringLiteral("Lumora II"), QPoint(88, 72), boldFont(fontOf(QStringLiteral("Arial"), -20)),
+  makeLabel("freeware", QStringLiteral("Freeware"), QPoint(328, 80), fontOf(look::kSmallPrintFont), look::kRed);
+  makeLabel("programName", QStringLiteral("Lumora II"), QPoint(88, 72), boldFont(fontOf(look::kProgramNameFont)),
             look::kBlue);
   new Bevel(this, QRect(72, 57, 321, 7));
-  makeLabel("series", QStringLiteral("Orlune"), QPoint(72, 0), fontOf(QStringLiteral("Arial Black"), -26));
+  makeLabel("series", QStringLiteral("Orlune"), QPoint(72, 0), fontOf(look::kSeriesFont));
   makeLabel("seriesSubtitle", QStringLiteral("Tarvex"), QPoint(72, 40), font());
-  makeLabel("credits", QStringLiteral("Copyright © 2026 Lumora"), QPoint(64, 304),
-            fontOf(QStringLiteral("Arial"), -11));
+  makeLabel("credits", QStringLiteral("Copyright © 2026 Lumora"), QPoint(64, 304), fontOf(look::kSmallPrintFont));
 
   writeDescription(*text_);
   ok->setFocus();

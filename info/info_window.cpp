@@ -22,7 +22,7 @@ bool isEnter(const QEvent* event) {
 
 }  // namespace
 
-InfoWindow::InfoWindow(QWidget* owner, const QString& caption, QSize clientSize, const QString& face, int fontHeight)
+InfoWindow::InfoWindow(QWidget* owner, const QString& caption, QSize clientSize, const look::FontSpec& windowFont)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
       level_(look::zoomLevel(owner)) {
@@ -30,7 +30,7 @@ InfoWindow::InfoWindow(QWidget* owner, const QString& caption, QSize clientSize,
   setWindowTitle(caption);
   setFixedSize(look::zoomed(clientSize, level_));
   setSizeGripEnabled(false);
-  setFont(fontOf(face, fontHeight));
+  setFont(fontOf(windowFont));
   setPalette(look::facePalette(palette()));
   setAutoFillBackground(true);
   platform::centreOnScreen(this);
@@ -57,7 +57,9 @@ void InfoWindow::keepEnterInside(QWidget* text) { text->installEventFilter(this)
 
 QRect InfoWindow::at(const QRect& place) const { return look::zoomed(place, level_); }
 
-QFont InfoWindow::fontOf(const QString& face, int height) const { return look::zoomedFont(face, height, level_); }
+QFont InfoWindow::fontOf(const look::FontSpec& font) const {
+  return look::zoomedFont(font.faceName(), font.height, level_);
+}
 
 QPushButton* InfoWindow::makeOkButton(const QRect& place) {
   auto* button = new QPushButton(i18n::translate("info", "OK"), this);

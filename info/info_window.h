@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "look/color.h"
+#include "look/fonts.h"
 
 class QPushButton;
 
@@ -21,13 +22,12 @@ namespace info {
 // to it are the design's, at 1:1, and it shows them that many times larger.
 class InfoWindow : public QDialog {
  public:
-  // The window's font by face and design height.
-  InfoWindow(QWidget* owner, const QString& caption, QSize clientSize, const QString& face, int fontHeight);
+  InfoWindow(QWidget* owner, const QString& caption, QSize clientSize, const look::FontSpec& windowFont);
 
   double zoomLevel() const { return level_; }
   // A place of the design, and a font of the design, at the window's level.
   QRect at(const QRect& place) const;
-  QFont fontOf(const QString& face, int height) const;
+  QFont fontOf(const look::FontSpec& font) const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

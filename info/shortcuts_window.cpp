@@ -31,13 +31,12 @@ QString listHtml(const std::vector<ShortcutSection>& sections) {
 }  // namespace
 
 ShortcutsWindow::ShortcutsWindow(QWidget* owner, const std::vector<ShortcutSection>& sections)
-    : InfoWindow(owner, i18n::translate("info", "Skróty i pomiary"), kClientSize, QStringLiteral("MS Sans Serif"),
-                 -12) {
+    : InfoWindow(owner, i18n::translate("info", "Skróty i pomiary"), kClientSize, look::kShortcutsWindowFont) {
   QPushButton* ok = makeOkButton(QRect(437, 388, 75, 25));
   auto* list = new QTextBrowser(this);
   list->setObjectName(QStringLiteral("shortcuts"));
   list->setGeometry(at(kListArea));
-  list->setFont(fontOf(QStringLiteral("Arial"), -12));
+  list->setFont(fontOf(look::kShortcutsListFont));
   list->document()->setDocumentMargin(list->document()->documentMargin() * zoomLevel());
   list->setOpenLinks(false);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

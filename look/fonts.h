@@ -41,6 +41,22 @@ inline constexpr FontSpec kOptionSymbolFont{"Symbol", -13};
 inline constexpr FontSpec kLabelFont{"Arial", -11};
 inline constexpr FontSpec kOrderFont{"Arial", -9};
 
+// The Help windows' fonts, each window's design:
+// - the windows' own: About, the description, the list of keys;
+inline constexpr FontSpec kAboutWindowFont{"MS Sans Serif", -9};
+inline constexpr FontSpec kDescriptionWindowFont{"MS Sans Serif", -11};
+inline constexpr FontSpec kShortcutsWindowFont{"MS Sans Serif", -12};
+// - the About window's OK button;
+inline constexpr FontSpec kAboutButtonFont{"MS Sans Serif", -11};
+// - the banner beside the picture: the series, the program's name (bold)
+//   and the small print (Freeware, copyright, address);
+inline constexpr FontSpec kSeriesFont{"Arial Black", -26};
+inline constexpr FontSpec kProgramNameFont{"Arial", -20};
+inline constexpr FontSpec kSmallPrintFont{"Arial", -11};
+// - the About window's terms and the list of keys.
+inline constexpr FontSpec kTermsFont{"Arial", -12};
+inline constexpr FontSpec kShortcutsListFont{"Arial", -12};
+
 // True for the face that shows Latin letters as Greek ones.
 bool isSymbolFace(const QString& name);
 

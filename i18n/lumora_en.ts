@@ -53,7 +53,7 @@
     </message>
     <message>
         <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
-        <translation> The envelope shifts the peaks of the bright fringes slightly towards the centre from the places of their orders (β = mπ), and an order whose place falls in its dark band is missing from the picture.</translation>
+        <translation> The envelope shifts the peaks of the bright fringes slightly towards the centre from where their orders lie (β = mπ), and an order that falls in one of its dark bands is missing from the picture.</translation>
     </message>
 </context>
 <context>
@@ -193,7 +193,7 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
     </message>
     <message>
         <source>początek linijki przy kursorze, drugi raz jej koniec</source>
-        <translation>the ruler&apos;s start at the cursor, a second time its end</translation>
+        <translation>starts the ruler at the cursor; pressed again, ends it</translation>
     </message>
     <message>
         <source>wskaźnik nad wykresem lub ekranem</source>
@@ -201,7 +201,7 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
     </message>
     <message>
         <source>odczyt położenia x i natężenia I/I₀, przy maksimum jego rząd m</source>
-        <translation>reads the position x and the intensity I/I₀, at a maximum its order m</translation>
+        <translation>shows the position x and the intensity I/I₀, and at a maximum its order m</translation>
     </message>
     <message>
         <source>przeciągnięcie lewym przyciskiem</source>
@@ -217,7 +217,7 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
     </message>
     <message>
         <source>końce linijki na maksimach krzywej</source>
-        <translation>the ruler&apos;s ends on maxima of the curve</translation>
+        <translation>the ruler’s ends snap to maxima of the curve</translation>
     </message>
     <message>
         <source>kliknięcie wykresu z wciśniętym Ctrl</source>
@@ -225,7 +225,7 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
     </message>
     <message>
         <source>kursor w tym miejscu; zostaje, gdy zmieniasz parametry</source>
-        <translation>the cursor at that place; it stays while you change the parameters</translation>
+        <translation>puts the cursor there; it stays while you change the parameters</translation>
     </message>
     <message>
         <source>kliknięcie obok obrazów</source>
@@ -387,7 +387,7 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
     </message>
     <message>
         <source>urządzenie albo gniazdo nie przyjmuje zapisu</source>
-        <translation>the device or socket does not take writing</translation>
+        <translation>the device or socket does not accept writing</translation>
     </message>
     <message>
         <source>błąd wejścia/wyjścia</source>
@@ -435,7 +435,7 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
     </message>
     <message>
         <source>nazwa zawiera znak niedozwolony w systemie Windows</source>
-        <translation>the name holds a character Windows does not allow</translation>
+        <translation>the name contains a character that Windows does not allow</translation>
     </message>
     <message>
         <source>plik jest otwarty w innym programie</source>
@@ -776,15 +776,15 @@ Esc or F11 – back to the window.</translation>
     </message>
     <message>
         <source>menu obrazów: kopiowanie, zapis, pomiary, powiększenie</source>
-        <translation>the pictures&apos; menu: copying, saving, measuring, zoom</translation>
+        <translation>the pictures’ menu: copying, saving, measuring, zoom</translation>
     </message>
     <message>
         <source>Menu obrazów, bez klawiszy</source>
-        <translation>Pictures&apos; menu, without keys</translation>
+        <translation>Pictures’ menu, without keys</translation>
     </message>
     <message>
         <source>miejsca rzędów β = mπ i ciemne pasy obwiedni na wykresie</source>
-        <translation>the places of the orders β = mπ and the envelope&apos;s dark bands on the chart</translation>
+        <translation>marks where the orders lie (β = mπ) and the envelope’s dark bands on the chart</translation>
     </message>
     <message>
         <source>etykieta i linia pod wskaźnikiem myszy</source>

@@ -45,15 +45,15 @@
     </message>
     <message>
         <source> Obwiednia dyfrakcyjna przygasza prążki ku brzegom: jej pierwsze ciemne pasmo leży %1 cm od środka po obu stronach, a prążki dalej są znacznie słabsze.</source>
-        <translation> Дифракційна обвідна притлумлює смуги до країв: її перша темна смуга лежить за %1 см від центру з обох боків, а смуги далі від центру значно слабші.</translation>
+        <translation> Дифракційна обвідна послаблює смуги до країв: її перша темна смуга лежить на відстані %1 см від центру з обох боків, а смуги далі від центру значно слабші.</translation>
     </message>
     <message>
         <source> Obwiednia dyfrakcyjna przygasza prążki ku brzegom ekranu; jej pierwsze ciemne pasmo wypadłoby %1 cm od środka, poza brzegiem ekranu, który sięga %2 cm w każdą stronę.</source>
-        <translation> Дифракційна обвідна притлумлює смуги до країв екрана; її перша темна смуга припала б на %1 см від центру, за краєм екрана, який сягає %2 см в обидва боки.</translation>
+        <translation> Дифракційна обвідна послаблює смуги до країв екрана; її перша темна смуга лежала б на відстані %1 см від центру, за краєм екрана, який сягає %2 см в обидва боки.</translation>
     </message>
     <message>
         <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
-        <translation> Обвідна трохи зсуває вершини світлих смуг до центру відносно місць їхніх порядків (β = mπ), а порядку, місце якого припадає на її темну смугу, на зображенні немає.</translation>
+        <translation> Обвідна трохи зсуває максимуми світлих смуг до центру відносно місць їхніх порядків (β = mπ), а порядку, місце якого припадає на її темну смугу, на зображенні немає.</translation>
     </message>
 </context>
 <context>
@@ -69,15 +69,15 @@ w postaci, w jakiej istnieje. Autor dołożył wszelkich
 starań, aby Program działał poprawnie, ale nie ponosi
 odpowiedzialności za szkody wynikłe z jego używania.
 </source>
-        <translation>Програма «Lumora II», далі — Програма, є
-власністю свого автора. Програма є вільно
-поширюваним ПЗ (freeware): нею можна
-безкоштовно користуватися й передавати її
-іншим. Програму заборонено продавати чи
-передавати за плату. Поширювати її можна
-лише в тому вигляді, у якому вона існує. Автор
-доклав усіх зусиль, щоб Програма працювала
-правильно, але не відповідає за шкоду від неї.
+        <translation>Програма «Lumora II», далі — Програма, є власністю
+свого автора. Програма є вільно поширюваним ПЗ
+(freeware): нею можна безкоштовно користуватися
+й передавати її іншим. Програму заборонено
+продавати чи передавати за плату. Поширювати її
+можна лише в тому вигляді, у якому вона існує.
+Автор доклав усіх зусиль, щоб Програма працювала
+правильно, але не відповідає за шкоду, заподіяну
+її використанням.
 </translation>
     </message>
     <message>
@@ -100,9 +100,9 @@ Natomiast natężenie fali ugiętej na jednej szczelinie opisuje równanie: I_{d
 Wynik ten opisuje dwa fakty: 1) w danym punkcie ekranu natężenie światła pochodzącego z każdej szczeliny z osobna odpowiada obrazowi dyfrakcyjnemu tej szczeliny; 2) obrazy dyfrakcyjne obu szczelin nakładają się, a fale interferują, więc wypadkowy obraz jest *iloczynem czynnika interferencyjnego i dyfrakcyjnego. *
 W programie suwaki zmieniają szerokość szczeliny a, odległość między szczelinami d, odległość L szczelin od ekranu oraz długość fali [λ ]i pozwalają obserwować, jak obraz dyfrakcyjny zależy od tych parametrów.
 Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizyki (wykład 29), dostępnych na stronie &lt;http://www.lumora.example/wyklady/&gt;.</source>
-        <translation>Програма дає змогу спостерігати результат одночасної *дифракції та інтерференції *світлових хвиль, що відбуваються під час проходження плоскої світлової хвилі крізь перешкоду з *двома щілинами*. Для щілин скінченної ширини (а не точкових) інтерферуючі хвилі утворюють картину, у якій смуги – на відміну від досліду Юнга – мають неоднакову інтенсивність і розташовуються відповідно до дифракційної картини однієї щілини. 
-Інтенсивність світла в інтерференційній картині від двох точкових щілин описує рівняння: I_{інт} = I_{0}cos^{2}[β], де [β = π]dsin[θ/λ], причому d – відстань між щілинами, [λ ]– довжина світлової хвилі, а [θ ]– кут, під яким світло від щілин потрапляє в точку P екрана, розміщеного за щілинами. 
-Натомість інтенсивність хвилі, дифрагованої на одній щілині, описує рівняння: I_{дифр} = I_{0}(sin[α/α])^{2}, де [α = π]asin[θ/λ], причому a – ширина щілини. 
+        <translation>Програма дає змогу спостерігати результат одночасної *дифракції та інтерференції *світлових хвиль, що відбуваються під час проходження плоскої світлової хвилі крізь перешкоду з *двома щілинами*. Для щілин скінченної ширини (а не точкових) інтерферуючі хвилі утворюють картину, у якій смуги — на відміну від досліду Юнга — мають неоднакову інтенсивність і розташовуються відповідно до дифракційної картини однієї щілини. 
+Інтенсивність світла в інтерференційній картині від двох точкових щілин описує рівняння: I_{інт} = I_{0}cos^{2}[β], де [β = π]dsin[θ/λ], причому d — відстань між щілинами, [λ ]— довжина світлової хвилі, а [θ ]— кут, під яким світло від щілин потрапляє в точку P екрана, розміщеного за щілинами. 
+Натомість інтенсивність хвилі, дифрагованої на одній щілині, описує рівняння: I_{дифр} = I_{0}(sin[α/α])^{2}, де [α = π]asin[θ/λ], причому a — ширина щілини. 
 Спільний результат отримуємо, якщо в рівнянні інтерференційної картини замінити сталу амплітуду (точкові щілини) справжньою дифракційною інтенсивністю (щілини скінченної ширини); це приводить до рівняння: I = I_{0}cos^{2}[β](sin[α/α])^{2}
 Цей результат описує два факти: 1) у певній точці екрана інтенсивність світла від кожної щілини окремо відповідає дифракційній картині цієї щілини; 2) дифракційні картини обох щілин накладаються, а хвилі інтерферують, тому результуюча картина є *добутком інтерференційного і дифракційного множників. *
 У програмі смуги прокручування змінюють ширину щілини a, відстань між щілинами d, відстань L від щілин до екрана та довжину хвилі [λ ]і дають змогу спостерігати, як дифракційна картина залежить від цих параметрів.
@@ -213,7 +213,7 @@ Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizy
     </message>
     <message>
         <source>przeciągnięcie z wciśniętym Shift</source>
-        <translation>перетягування з натиснутою Shift</translation>
+        <translation>перетягування з натиснутою клавішею Shift</translation>
     </message>
     <message>
         <source>końce linijki na maksimach krzywej</source>
@@ -221,7 +221,7 @@ Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizy
     </message>
     <message>
         <source>kliknięcie wykresu z wciśniętym Ctrl</source>
-        <translation>клацання на графіку з натиснутою Ctrl</translation>
+        <translation>клацання на графіку з натиснутою клавішею Ctrl</translation>
     </message>
     <message>
         <source>kursor w tym miejscu; zostaje, gdy zmieniasz parametry</source>
@@ -569,7 +569,7 @@ Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu
 </source>
         <translation>
 Числа можна писати з крапкою або з комою: --spacing 0,030.
-ФАЙЛ «-» – це стандартний вивід: lumora --export-csv - | …
+ФАЙЛ «-» — це стандартний вивід: lumora --export-csv - | …
 Код виходу: 0 після закриття вікна або запису файлів, 1 після команди
 «Вихід», 2 у разі неправильного виклику, відсутності екрана або помилки запису.
 </translation>
@@ -744,11 +744,11 @@ Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu
         <source>Pełny ekran.
 Esc albo F11 – powrót do okna.</source>
         <translation>На весь екран.
-Esc або F11 – назад до вікна.</translation>
+Esc або F11 — назад до вікна.</translation>
     </message>
     <message>
         <source>Spacja</source>
-        <translation>Пропуск</translation>
+        <translation>Пробіл</translation>
     </message>
     <message>
         <source>Polecenia</source>

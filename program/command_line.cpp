@@ -3,7 +3,6 @@
 #include <QHash>
 #include <algorithm>
 #include <optional>
-#include <variant>
 
 #include "platform/printable.h"
 
@@ -20,15 +19,22 @@ QString dashed(const QByteArray& name) { return QString::fromLatin1((name.size()
 using Given = QHash<QByteArray, QByteArray>;
 
 // The arguments' form: options the program has, each with a value exactly
-// when it takes one, and once; or what is wrong with the first that is not.
-std::variant<Given, Complaint> collect(const QByteArrayList& arguments) {
+// when it takes one, and once; or what is wrong with the first that is not,
+// beside the options read before it.
+struct Collected {
+  Given given;
+  std::optional<Complaint> complaint;
+};
+
+Collected collect(const QByteArrayList& arguments) {
   const std::vector<Option> known = options();
   Given given;
+  const auto wrong = [&given](Complaint complaint) { return Collected{given, std::move(complaint)}; };
   bool optionsEnded = false;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QByteArray& argument = arguments[i];
     if (optionsEnded || argument.size() < 2 || !argument.startsWith('-')) {
-      return Complaint{Kind::kExtraArgument, {platform::printable(argument)}};
+      return wrong({Kind::kExtraArgument, {platform::printable(argument)}});
     }
     if (argument == "--") {
       optionsEnded = true;
@@ -42,11 +48,11 @@ std::variant<Given, Complaint> collect(const QByteArrayList& arguments) {
     const auto option = std::find_if(known.begin(), known.end(), [&name](const Option& o) {
       return std::any_of(o.names.begin(), o.names.end(), [&name](const QString& n) { return n.toLatin1() == name; });
     });
-    if (option == known.end()) return Complaint{Kind::kUnknownOption, {platform::printable(written)}};
+    if (option == known.end()) return wrong({Kind::kUnknownOption, {platform::printable(written)}});
     const QByteArray longName = option->names.last().toLatin1();
     const QString shown = dashed(longName);
     if (option->valueName.isEmpty()) {
-      if (equals >= 0) return Complaint{Kind::kSwitchWithValue, {shown, platform::printable(argument.mid(equals + 1))}};
+      if (equals >= 0) return wrong({Kind::kSwitchWithValue, {shown, platform::printable(argument.mid(equals + 1))}});
       given.insert(longName, QByteArray());
       continue;
     }
@@ -57,13 +63,13 @@ std::variant<Given, Complaint> collect(const QByteArrayList& arguments) {
     } else if (i + 1 < arguments.size()) {
       value = arguments[++i];
     } else {
-      return Complaint{Kind::kValueMissing, {shown}};
+      return wrong({Kind::kValueMissing, {shown}});
     }
-    if (value.isEmpty()) return Complaint{Kind::kValueEmpty, {shown}};
-    if (given.contains(longName)) return Complaint{Kind::kGivenTwice, {shown}};
+    if (value.isEmpty()) return wrong({Kind::kValueEmpty, {shown}});
+    if (given.contains(longName)) return wrong({Kind::kGivenTwice, {shown}});
     given.insert(longName, value);
   }
-  return given;
+  return {given, std::nullopt};
 }
 
 }  // namespace
@@ -76,9 +82,14 @@ CommandLine parseCommandLine(const QByteArrayList& arguments) {
     result.complaint = std::move(complaint);
     return result;
   };
-  std::variant<Given, Complaint> collected = collect(arguments);
-  if (auto* complaint = std::get_if<Complaint>(&collected)) return fail(std::move(*complaint));
-  const Given& given = std::get<Given>(collected);
+  Collected collected = collect(arguments);
+  if (collected.complaint) {
+    // A line wrong in its form is still told in the language it asked for
+    // before the fault: "--language en --wavelenght 500".
+    result.language = i18n::languageOfCode(QString::fromLatin1(collected.given.value("language")));
+    return fail(std::move(*collected.complaint));
+  }
+  const Given& given = collected.given;
   const auto notAllowed = [&](const QByteArray& name) {
     return fail({Kind::kValueNotAllowed, {dashed(name), platform::printable(given.value(name))}});
   };

@@ -253,6 +253,35 @@ TEST(CommandLine, ZoomAndFullScreen) {
   }
 }
 
+// The language --language asks for, on a right line and on one wrong in its
+// form after it; a fault before it or in its own value leaves none.
+TEST(CommandLine, LanguageEvenOfALineWrongAfterIt) {
+  using i18n::Language;
+  const struct {
+    QByteArrayList arguments;
+    Action action;
+    std::optional<Language> language;
+  } cases[] = {
+      {{}, Action::Run, std::nullopt},
+      {{"--language", "uk"}, Action::Run, Language::kUkrainian},
+      {{"--language=en", "--help"}, Action::Help, Language::kEnglish},
+      {{"--language", "en", "--zoom", "7"}, Action::Error, Language::kEnglish},
+      {{"--language", "en", "--wavelenght", "500"}, Action::Error, Language::kEnglish},
+      {{"--language", "uk", "plik.txt"}, Action::Error, Language::kUkrainian},
+      {{"--language", "uk", "--zoom"}, Action::Error, Language::kUkrainian},
+      {{"--language", "en", "--language", "uk"}, Action::Error, Language::kEnglish},
+      {{"--bogus", "--language", "en"}, Action::Error, std::nullopt},
+      {{"--language", "de", "--bogus"}, Action::Error, std::nullopt},
+      {{"--export-png", "--language", "en"}, Action::Error, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(shown(c.arguments));
+    const program::CommandLine got = parse(c.arguments);
+    EXPECT_EQ(got.action, c.action);
+    EXPECT_EQ(got.language, c.language);
+  }
+}
+
 TEST(CommandLine, ExportsAreFilesNotWindows) {
   const program::CommandLine none = parse({});
   EXPECT_FALSE(none.exports());

@@ -812,6 +812,10 @@ TEST_F(Surroundings, AWrongCallIsToldInTheLanguageChosen) {
       {{"LANG=en_US.UTF-8"},
        {"--wavelength", "9"},
        "lumora: option “--wavelength”: value “9” not allowed; allowed: from 380 to 760 nm in steps of 1 nm"},
+      // A line wrong in its form is told in the language asked for before.
+      {{}, {"--language", "en", "--wavelenght", "500"}, "lumora: unknown option “--wavelenght”"},
+      {{"LANG=en_US.UTF-8"}, {"--language=uk", "--zoom"}, "lumora: параметр «--zoom» потребує значення"},
+      {{"LANG=uk_UA.UTF-8"}, {"--bogus", "--language", "en"}, "lumora: невідомий параметр «--bogus»"},
       {{"LANG=uk_UA.UTF-8"},
        {"--spacing", "1"},
        "lumora: параметр «--spacing»: недопустиме значення «1»; допустимі від 0.020 до 0.040 мм з кроком 0.001 мм"},

@@ -37,6 +37,36 @@ QString spelled(const Option& o) {
   return s;
 }
 
+// text in lines of at most kHelpWidth characters where its words allow,
+// the lines after the first indented by indent. A number keeps its unit
+// ("0.001 mm") on its line.
+QString wrapped(const QString& text, int indent) {
+  constexpr int kHelpWidth = 79;
+  QStringList pieces;
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const bool unitOfANumber = !pieces.isEmpty() && pieces.back().back().isDigit() && word.size() <= 3;
+    if (unitOfANumber) {
+      pieces.back() += QLatin1Char(' ') + word;
+    } else {
+      pieces << word;
+    }
+  }
+  QString out;
+  int column = indent;
+  for (const QString& piece : pieces) {
+    if (column > indent && column + 1 + piece.size() > kHelpWidth) {
+      out += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+      column = indent;
+    } else if (column > indent) {
+      out += QLatin1Char(' ');
+      ++column;
+    }
+    out += piece;
+    column += int(piece.size());
+  }
+  return out + QLatin1Char('\n');
+}
+
 }  // namespace
 
 std::vector<Option> options() {
@@ -115,7 +145,8 @@ QString helpText() {
   const std::vector<Option> all = options();
   int width = 0;
   for (const Option& o : all) width = std::max(width, int(spelled(o).size()));
-  for (const Option& o : all) text += QStringLiteral("  %1  %2\n").arg(spelled(o), -width).arg(o.description);
+  for (const Option& o : all)
+    text += QStringLiteral("  %1  ").arg(spelled(o), -width) + wrapped(o.description, width + 4);
   text += i18n::translate("program",
                           "\n"
                           "Liczby można pisać z kropką albo z przecinkiem: --spacing 0,030.\n"

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -414,6 +415,21 @@ TEST_P(Speaking, TheCommandLine) {
        {"--wavelength", "--spacing", "--distance", "--slit-width", "--narrow-slits", "--zoom", "--full-screen",
         "--language", "--export-png", "--export-csv", "-h, --help", "-v, --version"}) {
     EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
+  }
+  // A terminal of 80 columns shows every line whole; a description that
+  // goes on continues under its own column, a number with its unit.
+  const QStringList lines = help.split(QLatin1Char('\n'));
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString& line = lines[i];
+    EXPECT_LE(line.size(), 80) << utf8(line);
+    if (line.startsWith(QStringLiteral("   "))) {
+      ASSERT_GT(i, 0);
+      const QString& above = lines[i - 1];
+      const qsizetype column = line.indexOf(QRegularExpression(QStringLiteral("\\S")));
+      EXPECT_TRUE(above.at(column - 1).isSpace() && !above.at(column).isSpace()) << utf8(above) << "\n" << utf8(line);
+      EXPECT_FALSE(QRegularExpression(QStringLiteral("^\\s*(mm|m|nm|мм|м|нм)(\\s|$)")).match(line).hasMatch())
+          << utf8(line);
+    }
   }
   // The options stay as they are; what follows them is the language's.
   const program::CommandLine bad = program::parseCommandLine({"lumora", "--zoom", "9"});

@@ -141,6 +141,31 @@ TEST_F(FittedZoom, KeysInABurstAreShownOnce) {
   EXPECT_EQ(resizes->count, 1);
 }
 
+// Each key of a burst steps from the level the one before asked for, not
+// from the level still shown: out and the real size are not refused at 1
+// while a larger level waits to be shown.
+TEST_F(FittedZoom, KeysInABurstEndAtTheLastLevelAsked) {
+  const double fitted = window->fittedLevel();
+  ASSERT_GT(fitted, 1);
+  const struct {
+    std::vector<Qt::Key> keys;
+    double level;
+  } cases[] = {
+      {{Qt::Key_9, Qt::Key_Minus}, 1},
+      {{Qt::Key_9, Qt::Key_0}, 1},
+      {{Qt::Key_9, Qt::Key_Minus, Qt::Key_9}, fitted},
+      {{Qt::Key_9, Qt::Key_Minus, Qt::Key_9, Qt::Key_Minus}, 1},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(window->zoomLevel(), 1);
+    QWidget* target = QApplication::focusWidget();
+    for (const Qt::Key key : c.keys) QTest::keyClick(target, key, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->zoomLevel(), c.level) << c.keys.size() << " keys";
+    press(Qt::Key_0);
+  }
+}
+
 // On a board beside a projector: the window at 3 taken to the projector
 // drops to the largest level that fits there, centred on it; the user's
 // choice comes back on the board.

@@ -195,15 +195,24 @@ TEST_F(FittedZoom, AWindowTakenToASmallerScreenDropsItsLevel) {
   EXPECT_GT(window->zoomLevel(), 3);
 }
 
-// On a screen Qt scales by 2, at the real size too: the pictures' pixels in
-// 2 × 2 blocks, their texts drawn at the device's resolution, not doubled.
-TEST_F(FittedZoom, OnAScaledScreenTextsAtTheDevicesResolutionAtOne) {
+// On a screen Qt scales by 2, at the real size and at the fitted level:
+// the pictures' pixels in their blocks of 2 × 2 device pixels, their texts
+// drawn at the device's resolution, not drawn at the level and doubled.
+TEST_F(FittedZoom, OnAScaledScreenTextsAtTheDevicesResolution) {
   ASSERT_EQ(window->devicePixelRatioF(), 2.0) << "run on a screen scaled by 2";
   ASSERT_EQ(window->zoomLevel(), 1);
-  const QImage shown = client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const testing_support::PaintedSurface painted(window->experiment(), QLocale());
-  EXPECT_EQ(testing_support::enlargedFaults(shown, window->clientImage(), 2, painted.texts),
-            std::vector<std::string>{});
+  for (const bool fitted : {false, true}) {
+    if (fitted) press(Qt::Key_9);
+    const double level = window->zoomLevel();
+    SCOPED_TRACE(level);
+    if (fitted) {
+      ASSERT_FALSE(look::isWholeLevel(2 * level)) << "a level whose device pixels are not whole";
+    }
+    const QImage shown = client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const testing_support::PaintedSurface painted(window->experiment(), QLocale());
+    EXPECT_EQ(testing_support::enlargedFaults(shown, window->clientImage(), level, painted.texts, nullptr, 2),
+              std::vector<std::string>{});
+  }
 }
 
 }  // namespace

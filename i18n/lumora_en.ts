@@ -243,6 +243,14 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
         <source>Kursor pomiarowy (gdy obrazy mają fokus, po Ctrl+M)</source>
         <translation>Measuring cursor (when the pictures have the focus, after Ctrl+M)</translation>
     </message>
+    <message>
+        <source>kliknięcie wykresu z wciśniętymi Ctrl i Shift</source>
+        <translation>clicking the chart with Ctrl and Shift held</translation>
+    </message>
+    <message>
+        <source>kursor na najbliższym maksimum krzywej</source>
+        <translation>the cursor on the nearest maximum of the curve</translation>
+    </message>
 </context>
 <context>
     <name>optics</name>
@@ -789,6 +797,14 @@ Esc or F11 – back to the window.</translation>
     <message>
         <source>etykieta i linia pod wskaźnikiem myszy</source>
         <translation>label and line under the mouse pointer</translation>
+    </message>
+    <message>
+        <source>Opcje (wybrane klawiszem Tab)</source>
+        <translation>Options (chosen with the Tab key)</translation>
+    </message>
+    <message>
+        <source>druga opcja: a regulowane albo a &lt;&lt; λ</source>
+        <translation>the other option: a adjustable or a &lt;&lt; λ</translation>
     </message>
 </context>
 </TS>

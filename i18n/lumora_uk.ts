@@ -243,6 +243,14 @@ Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizy
         <source>Kursor pomiarowy (gdy obrazy mają fokus, po Ctrl+M)</source>
         <translation>Вимірювальний курсор (коли зображення мають фокус, після Ctrl+M)</translation>
     </message>
+    <message>
+        <source>kliknięcie wykresu z wciśniętymi Ctrl i Shift</source>
+        <translation>клацання на графіку з натиснутими Ctrl і Shift</translation>
+    </message>
+    <message>
+        <source>kursor na najbliższym maksimum krzywej</source>
+        <translation>курсор на найближчому максимумі кривої</translation>
+    </message>
 </context>
 <context>
     <name>optics</name>
@@ -789,6 +797,14 @@ Esc або F11 — назад до вікна.</translation>
     <message>
         <source>etykieta i linia pod wskaźnikiem myszy</source>
         <translation>підпис і лінія під вказівником миші</translation>
+    </message>
+    <message>
+        <source>Opcje (wybrane klawiszem Tab)</source>
+        <translation>Параметри (вибрані клавішею Tab)</translation>
+    </message>
+    <message>
+        <source>druga opcja: a regulowane albo a &lt;&lt; λ</source>
+        <translation>інший варіант: a регульована або a &lt;&lt; λ</translation>
     </message>
 </context>
 </TS>

@@ -149,8 +149,8 @@ void paintLabel(QPainter& p, const Mapping& m, const Overlay::Label& label) {
 
 // The marks of the orders: dotted, two pixels on and two off, down to the
 // order written above the baseline on the chart's ground, legible where the
-// curve runs low; "m = 2" rather than a bare number, so that a mark reads
-// as the order's place and not as a peak.
+// curve runs low; as the phase β, "2π", so that a mark reads as the order's
+// place and not as a peak (whose reading says "m = 2").
 void paintMarks(QPainter& p, const Mapping& m, const std::vector<Overlay::Mark>& marks) {
   p.setFont(m.font(look::kOrderFont));
   p.setPen(kMarkColour);

@@ -55,6 +55,8 @@ const std::vector<Gesture>& Tools::gestures() {
        QT_TRANSLATE_NOOP("measuring", "końce linijki na maksimach krzywej")},
       {QT_TRANSLATE_NOOP("measuring", "kliknięcie wykresu z wciśniętym Ctrl"),
        QT_TRANSLATE_NOOP("measuring", "kursor w tym miejscu; zostaje, gdy zmieniasz parametry")},
+      {QT_TRANSLATE_NOOP("measuring", "kliknięcie wykresu z wciśniętymi Ctrl i Shift"),
+       QT_TRANSLATE_NOOP("measuring", "kursor na najbliższym maksimum krzywej")},
       {QT_TRANSLATE_NOOP("measuring", "kliknięcie obok obrazów"), QT_TRANSLATE_NOOP("measuring", "usuwa linijkę")},
   };
   return gestures;

@@ -21,28 +21,23 @@ QRegion times(const QRegion& region, double factor) {
 
 }  // namespace
 
-void enlarge(const QImage& source, const QRect& area, double factor, QImage& target) {
+void enlarge(const QImage& source, const QRect& area, double factor, QImage& target, int ratio) {
+  const auto at = [&](int v) { return ratio * look::zoomedCoordinate(v, factor); };
   const QSize room = target.size();
   QRect from = area & source.rect();
   // Only the source pixels whose whole blocks lie in the target.
-  while (!from.isEmpty() && look::zoomedCoordinate(from.right() + 1, factor) > room.width())
-    from.setRight(from.right() - 1);
-  while (!from.isEmpty() && look::zoomedCoordinate(from.bottom() + 1, factor) > room.height()) {
-    from.setBottom(from.bottom() - 1);
-  }
+  while (!from.isEmpty() && at(from.right() + 1) > room.width()) from.setRight(from.right() - 1);
+  while (!from.isEmpty() && at(from.bottom() + 1) > room.height()) from.setBottom(from.bottom() - 1);
   if (from.isEmpty()) return;
-  const int left = look::zoomedCoordinate(from.left(), factor);
-  const std::size_t rowBytes =
-      sizeof(QRgb) * static_cast<std::size_t>(look::zoomedCoordinate(from.right() + 1, factor) - left);
+  const int left = at(from.left());
+  const std::size_t rowBytes = sizeof(QRgb) * static_cast<std::size_t>(at(from.right() + 1) - left);
   // Each column's block width, the same on every row.
   std::vector<int> widths(static_cast<std::size_t>(from.width()));
-  for (int x = from.left(); x <= from.right(); ++x) {
-    widths[static_cast<std::size_t>(x - from.left())] =
-        look::zoomedCoordinate(x + 1, factor) - look::zoomedCoordinate(x, factor);
-  }
+  for (int x = from.left(); x <= from.right(); ++x)
+    widths[static_cast<std::size_t>(x - from.left())] = at(x + 1) - at(x);
   for (int y = from.top(); y <= from.bottom(); ++y) {
-    const int top = look::zoomedCoordinate(y, factor);
-    const int rows = look::zoomedCoordinate(y + 1, factor) - top;
+    const int top = at(y);
+    const int rows = at(y + 1) - top;
     if (rows == 0) continue;
     const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + from.left();
     QRgb* first = reinterpret_cast<QRgb*>(target.scanLine(top)) + left;
@@ -93,9 +88,10 @@ QRegion differingBands(const QImage& before, const QImage& after, const QRegion&
   return out;
 }
 
-void EnlargedSurface::rebuild(const QImage& client, const TextRecorder& texts, double factor) {
+void EnlargedSurface::rebuild(const QImage& client, const TextRecorder& texts, double factor, int ratio) {
   factor_ = std::max(factor, 1.0);
-  const QSize size = look::zoomed(client.size(), factor_);
+  ratio_ = std::max(ratio, 1);
+  const QSize size = look::zoomed(client.size(), factor_) * ratio_;
   const std::size_t needed = static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height());
   if (needed > capacity_) {
     pixels_ = std::make_unique<QRgb[]>(needed);
@@ -105,7 +101,9 @@ void EnlargedSurface::rebuild(const QImage& client, const TextRecorder& texts, d
     image_ = QImage(reinterpret_cast<uchar*>(pixels_.get()), size.width(), size.height(),
                     static_cast<qsizetype>(sizeof(QRgb)) * size.width(), QImage::Format_RGB32);
   }
-  enlarge(client, client.rect(), factor_, image_);
+  // The texts are placed at the factor and drawn at the device's resolution.
+  image_.setDevicePixelRatio(ratio_);
+  enlarge(client, client.rect(), factor_, image_, ratio_);
   drawTexts(texts, QRegion(client.rect()));
   shown_ = client.copy();
 }
@@ -116,7 +114,7 @@ QRegion EnlargedSurface::refresh(const QImage& client, const TextRecorder& texts
   for (const TextRun& run : texts.runs()) {
     if (area.intersects(run.shown)) redrawn += run.shown;
   }
-  for (const QRect& r : redrawn) enlarge(client, r, factor_, image_);
+  for (const QRect& r : redrawn) enlarge(client, r, factor_, image_, ratio_);
   drawTexts(texts, redrawn);
   return redrawn;
 }
@@ -134,6 +132,7 @@ void EnlargedSurface::clear() {
   image_ = QImage();
   shown_ = QImage();
   factor_ = 1;
+  ratio_ = 1;
 }
 
 void EnlargedSurface::drawTexts(const TextRecorder& texts, const QRegion& area) {

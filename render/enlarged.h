@@ -17,9 +17,10 @@
 namespace render {
 
 // Copies area of source into target enlarged: source pixel (x, y) fills the
-// block look::zoomed(QRect(x, y, 1, 1), factor). Both images of
-// Format_RGB32; target at least look::zoomed(source's size, factor).
-void enlarge(const QImage& source, const QRect& area, double factor, QImage& target);
+// block look::zoomed(QRect(x, y, 1, 1), factor), each of its pixels ratio ×
+// ratio pixels of target (a screen that Qt scales by a whole ratio). Both
+// images of Format_RGB32; target at least that large.
+void enlarge(const QImage& source, const QRect& area, double factor, QImage& target, int ratio = 1);
 
 // Where the two pictures of the same size differ within area, as one box per
 // band of rows (a box spans the band's differing columns): far fewer pixels
@@ -31,13 +32,18 @@ QRegion differingBands(const QImage& before, const QImage& after, const QRegion&
 // it.
 class EnlargedSurface {
  public:
-  double factor() const { return factor_; }
+  // Device pixels per client pixel: the level times the screen's ratio.
+  double factor() const { return factor_ * ratio_; }
+  int ratio() const { return ratio_; }
   // The enlarged picture, in the pixels of the device; null before the
   // first rebuild.
   const QImage& image() const { return image_; }
 
-  // Everything anew, at this factor (above 1).
-  void rebuild(const QImage& client, const TextRecorder& texts, double factor);
+  // Everything anew, at this factor (at least 1), on a screen that Qt
+  // scales by a whole ratio: the pictures' blocks of the factor each ratio
+  // × ratio device pixels, as the widgets at the factor stand, and the
+  // texts drawn at the device's resolution.
+  void rebuild(const QImage& client, const TextRecorder& texts, double factor, int ratio = 1);
   // Brings area (client pixels) up to date, widened to the whole cells of
   // the texts it touches, as a text is drawn whole; returns what it redrew.
   QRegion refresh(const QImage& client, const TextRecorder& texts, const QRegion& area);
@@ -60,6 +66,7 @@ class EnlargedSurface {
   // The client surface as the enlarged picture shows it.
   QImage shown_;
   double factor_ = 1;
+  int ratio_ = 1;
 };
 
 }  // namespace render

@@ -32,22 +32,30 @@ TEST(Enlarge, EachPixelBecomesABlockAndNothingElseIsTouched) {
   for (int i = 0; i < 6; ++i) source.setPixel(i % 3, i / 3, colours[i]);
   constexpr QRgb kUntouched = 0xffff00ff;
   struct Case {
-    int factor;
+    double factor;
     QRect area;
+    int ratio = 1;  // a screen Qt scales by a whole ratio
   };
   for (const Case& c : {Case{2, source.rect()}, Case{3, source.rect()}, Case{4, QRect(1, 0, 2, 2)},
-                        Case{3, QRect(0, 1, 1, 1)}, Case{2, QRect(2, 1, 5, 5)}}) {
-    SCOPED_TRACE(c.factor);
-    QImage target(source.size() * c.factor, QImage::Format_RGB32);
+                        Case{3, QRect(0, 1, 1, 1)}, Case{2, QRect(2, 1, 5, 5)}, Case{1.5, source.rect()},
+                        Case{1.5, source.rect(), 2}, Case{2.375, QRect(1, 0, 2, 2), 2}, Case{1, source.rect(), 2}}) {
+    SCOPED_TRACE(testing::Message() << c.factor << " at ratio " << c.ratio);
+    QImage target(testing_support::blockOf(source.rect(), c.factor, c.ratio).size(), QImage::Format_RGB32);
     target.fill(kUntouched);
-    render::enlarge(source, c.area, c.factor, target);
-    for (int y = 0; y < target.height(); ++y) {
-      for (int x = 0; x < target.width(); ++x) {
-        const QPoint from(x / c.factor, y / c.factor);
-        const QRgb want = c.area.contains(from) ? source.pixel(from) : kUntouched;
-        ASSERT_EQ(target.pixel(x, y), want) << x << "," << y;
+    render::enlarge(source, c.area, c.factor, target, c.ratio);
+    QImage want = target;
+    want.fill(kUntouched);
+    for (int y = 0; y < source.height(); ++y) {
+      for (int x = 0; x < source.width(); ++x) {
+        const QRect block = testing_support::blockOf(QRect(x, y, 1, 1), c.factor, c.ratio);
+        for (int by = block.top(); by <= block.bottom(); ++by) {
+          for (int bx = block.left(); bx <= block.right(); ++bx) {
+            want.setPixel(bx, by, c.area.contains(QPoint(x, y)) ? source.pixel(x, y) : kUntouched);
+          }
+        }
       }
     }
+    ASSERT_EQ(target, want);
   }
 }
 

@@ -141,6 +141,31 @@ TEST_F(FittedZoom, KeysInABurstAreShownOnce) {
   EXPECT_EQ(resizes->count, 1);
 }
 
+// Each key of a burst steps from the level the one before asked for, not
+// from the level still shown: out and the real size are not refused at 1
+// while a larger level waits to be shown.
+TEST_F(FittedZoom, KeysInABurstEndAtTheLastLevelAsked) {
+  const double fitted = window->fittedLevel();
+  ASSERT_GT(fitted, 1);
+  const struct {
+    std::vector<Qt::Key> keys;
+    double level;
+  } cases[] = {
+      {{Qt::Key_9, Qt::Key_Minus}, 1},
+      {{Qt::Key_9, Qt::Key_0}, 1},
+      {{Qt::Key_9, Qt::Key_Minus, Qt::Key_9}, fitted},
+      {{Qt::Key_9, Qt::Key_Minus, Qt::Key_9, Qt::Key_Minus}, 1},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(window->zoomLevel(), 1);
+    QWidget* target = QApplication::focusWidget();
+    for (const Qt::Key key : c.keys) QTest::keyClick(target, key, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->zoomLevel(), c.level) << c.keys.size() << " keys";
+    press(Qt::Key_0);
+  }
+}
+
 // On a board beside a projector: the window at 3 taken to the projector
 // drops to the largest level that fits there, centred on it; the user's
 // choice comes back on the board.
@@ -170,15 +195,24 @@ TEST_F(FittedZoom, AWindowTakenToASmallerScreenDropsItsLevel) {
   EXPECT_GT(window->zoomLevel(), 3);
 }
 
-// On a screen Qt scales by 2, at the real size too: the pictures' pixels in
-// 2 × 2 blocks, their texts drawn at the device's resolution, not doubled.
-TEST_F(FittedZoom, OnAScaledScreenTextsAtTheDevicesResolutionAtOne) {
+// On a screen Qt scales by 2, at the real size and at the fitted level:
+// the pictures' pixels in their blocks of 2 × 2 device pixels, their texts
+// drawn at the device's resolution, not drawn at the level and doubled.
+TEST_F(FittedZoom, OnAScaledScreenTextsAtTheDevicesResolution) {
   ASSERT_EQ(window->devicePixelRatioF(), 2.0) << "run on a screen scaled by 2";
   ASSERT_EQ(window->zoomLevel(), 1);
-  const QImage shown = client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const testing_support::PaintedSurface painted(window->experiment(), QLocale());
-  EXPECT_EQ(testing_support::enlargedFaults(shown, window->clientImage(), 2, painted.texts),
-            std::vector<std::string>{});
+  for (const bool fitted : {false, true}) {
+    if (fitted) press(Qt::Key_9);
+    const double level = window->zoomLevel();
+    SCOPED_TRACE(level);
+    if (fitted) {
+      ASSERT_FALSE(look::isWholeLevel(2 * level)) << "a level whose device pixels are not whole";
+    }
+    const QImage shown = client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const testing_support::PaintedSurface painted(window->experiment(), QLocale());
+    EXPECT_EQ(testing_support::enlargedFaults(shown, window->clientImage(), level, painted.texts, nullptr, 2),
+              std::vector<std::string>{});
+  }
 }
 
 }  // namespace

@@ -343,7 +343,8 @@ TEST_F(ZoomTest, HelpListsEveryKeyTheWindowBinds) {
   ASSERT_FALSE(listed.isEmpty());
   EXPECT_EQ(missing, QStringList()) << "keys bound but not listed";
   for (const char* also : {"Pełny ekran", "Dopasuj do ekranu", "Pomiar", "Pokaż rzędy prążków",
-                           "Odczyt pod wskaźnikiem", "przeciągnięcie lewym przyciskiem", "Tab"}) {
+                           "Odczyt pod wskaźnikiem", "przeciągnięcie lewym przyciskiem", "Tab",
+                           "druga opcja: a regulowane albo a << λ", "z wciśniętymi Ctrl i Shift"}) {
     EXPECT_TRUE(listed.contains(QString::fromUtf8(also))) << also;
   }
 }

@@ -173,7 +173,7 @@ void ClientArea::setZoomLevel(double level) {
   level = std::clamp(level, double(look::kSmallestZoom), look::kLargestFit);
   // The same level again (filling the screen or no longer) keeps the
   // enlarged pictures as they are.
-  const bool sameLevel = level == level_ && enlarged_.factor() == deviceFactor();
+  const bool sameLevel = level == level_ && enlargedAsShown();
   level_ = level;
   if (filling_) {
     setMinimumSize(contentSize(level_));
@@ -249,12 +249,28 @@ QRect ClientArea::toWidget(const QRect& clientArea) const {
   return look::zoomed(clientArea, level_).translated(origin_);
 }
 
+namespace {
+
+bool whole(double v) { return std::abs(v - std::round(v)) < 1e-9; }
+
+}  // namespace
+
+int ClientArea::wholeRatio() const {
+  const double ratio = devicePixelRatioF();
+  return whole(ratio) ? static_cast<int>(std::lround(ratio)) : 1;
+}
+
 double ClientArea::deviceFactor() const {
   const double ratio = devicePixelRatioF();
   const double factor = level_ * ratio;
-  // Device pixels one for one where they are whole; otherwise Qt scales the
-  // picture at the level to the screen.
-  return ratio == 1 || std::abs(factor - std::round(factor)) < 1e-9 ? factor : level_;
+  // Device pixels one for one where the screen's ratio is whole, at any
+  // level, or where the product is; otherwise Qt scales the picture at the
+  // level to the screen.
+  return whole(ratio) || whole(factor) ? factor : level_;
+}
+
+bool ClientArea::enlargedAsShown() const {
+  return enlarged_.factor() == deviceFactor() && enlarged_.ratio() == wholeRatio();
 }
 
 void ClientArea::enlargeAll() {
@@ -262,12 +278,13 @@ void ClientArea::enlargeAll() {
     enlarged_.clear();
     return;
   }
-  enlarged_.rebuild(surface_.image(), texts_, deviceFactor());
+  const int ratio = wholeRatio();
+  enlarged_.rebuild(surface_.image(), texts_, deviceFactor() / ratio, ratio);
 }
 
 QRegion ClientArea::shownChange(const QRegion& changed) {
   if (!enlarges()) return changed;
-  if (enlarged_.factor() != deviceFactor()) {
+  if (!enlargedAsShown()) {
     // Taken to a screen of another scale.
     enlargeAll();
     return QRegion(QRect(QPoint(), render::kClientSize));
@@ -281,7 +298,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
   // Around the content, when the area is larger (full screen).
   for (const QRect& r : event->region().subtracted(content)) painter.fillRect(r, look::kBtnFace.toQColor());
   const QRegion shown = event->region().intersected(content);
-  if (enlarges() && enlarged_.factor() != deviceFactor()) enlargeAll();
+  if (enlarges() && !enlargedAsShown()) enlargeAll();
   if (!enlarges()) {
     for (const QRect& r : shown) painter.drawImage(r.topLeft(), surface_.image(), r.translated(-origin_));
   } else {

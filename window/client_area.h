@@ -135,9 +135,15 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   // surface brought up to date for it.
   QRegion shownChange(const QRegion& changed);
   // The enlarged surface's factor in device pixels: the level times the
-  // screen's own scale where that gives whole device pixels, so that texts
-  // are drawn at the device's resolution at 1 too; otherwise the level.
+  // screen's own scale where the scale or the product is whole, so that
+  // texts are drawn at the device's resolution at every level, 1 too;
+  // otherwise the level.
   double deviceFactor() const;
+  // The screen's scale where it is whole, else 1: each pixel at the level
+  // is that many device pixels square.
+  int wholeRatio() const;
+  // Whether the enlarged surface is the one the screen needs now.
+  bool enlargedAsShown() const;
   bool enlarges() const { return deviceFactor() != 1; }
   // The enlarged surface made anew, or let go at 1:1.
   void enlargeAll();

@@ -38,7 +38,7 @@ class ScrollBar : public QScrollBar, public a11y::QuantityControl {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   // The focus shows as a dotted frame along the bar's edge, at every level,
-  // once the keyboard has moved the focus.
+  // from the start on.
   void paintEvent(QPaintEvent* event) override;
 
  private:

@@ -350,6 +350,9 @@ void MainWindow::zoomStep(int direction) {
 void MainWindow::askZoom(int choice) {
   const bool applying = askedZoom_.has_value();
   askedZoom_ = choice;
+  // The next key of the burst steps from here: "Pomniejsz" and the real
+  // size must not stay greyed at 1 while a larger level waits.
+  updateZoomActions();
   // After every input already waiting: the keys of a burst are gathered,
   // and the window is drawn once, at the last level asked.
   if (!applying) QMetaObject::invokeMethod(this, &MainWindow::applyAskedZoom, Qt::QueuedConnection);
@@ -499,7 +502,7 @@ void MainWindow::setReadingsShown(bool shown) {
 
 void MainWindow::updateZoomActions() {
   if (zoomInAction_ == nullptr) return;
-  const double level = zoomLevel();
+  const double level = askedZoom_ ? levelFor(*askedZoom_) : zoomLevel();
   zoomOutAction_->setEnabled(level > look::kSmallestZoom);
   actualSizeAction_->setEnabled(level != look::kSmallestZoom);
   fitAction_->setChecked(!fullScreen_ && windowedChoice_ == look::kFittedZoom);

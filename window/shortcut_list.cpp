@@ -75,6 +75,15 @@ info::ShortcutSection bars() {
   return s;
 }
 
+// The option's two items take Qt's own keys: an arrow moves to the other
+// item and chooses it.
+info::ShortcutSection option() {
+  const QList<QKeySequence> arrows{QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_Up),
+                                   QKeySequence(Qt::Key_Down)};
+  return {window(QT_TRANSLATE_NOOP("window", "Opcje (wybrane klawiszem Tab)")),
+          {{keysOf(arrows), window(QT_TRANSLATE_NOOP("window", "druga opcja: a regulowane albo a << λ"))}}};
+}
+
 info::ShortcutSection cursor() {
   info::ShortcutSection s{
       measuring(QT_TRANSLATE_NOOP("measuring", "Kursor pomiarowy (gdy obrazy mają fokus, po Ctrl+M)")), {}};
@@ -110,7 +119,7 @@ info::ShortcutSection menuItems(const measuring::Tools& tools) {
 }  // namespace
 
 std::vector<info::ShortcutSection> shortcutSections(const MainWindow& w, const measuring::Tools& tools) {
-  return {commands(w), bars(), cursor(), mouse(), menuItems(tools)};
+  return {commands(w), bars(), option(), cursor(), mouse(), menuItems(tools)};
 }
 
 }  // namespace window

@@ -60,17 +60,25 @@ inline QRegion shownTexts(const render::TextRecorder& texts) {
   return shown;
 }
 
+// The device pixels that a part of the client area (client pixels) fills at
+// factor on a screen that Qt scales by a whole ratio: the part's place at
+// factor, each of its pixels ratio × ratio.
+inline QRect blockOf(const QRect& client, double factor, int ratio = 1) {
+  const QRect r = look::zoomed(client, factor);
+  return {r.topLeft() * ratio, r.size() * ratio};
+}
+
 // The first pixel of shown (the client area at factor) that is not the 1:1
 // pixel it stands for, outside skipped (client pixels); empty when there is
 // none. Also counts the pixels compared.
 inline QString firstDifference(const QImage& shown, const QImage& oneToOne, double factor, const QRegion& skipped,
-                               long* compared = nullptr) {
+                               long* compared = nullptr, int ratio = 1) {
   long count = 0;
   for (int y = 0; y < oneToOne.height(); ++y) {
     for (int x = 0; x < oneToOne.width(); ++x) {
       if (skipped.contains(QPoint(x, y))) continue;
       const QRgb want = oneToOne.pixel(x, y);
-      const QRect block = look::zoomed(QRect(x, y, 1, 1), factor);
+      const QRect block = blockOf(QRect(x, y, 1, 1), factor, ratio);
       for (int sy = block.top(); sy <= block.bottom(); ++sy) {
         for (int sx = block.left(); sx <= block.right(); ++sx) {
           ++count;
@@ -93,10 +101,10 @@ inline QString firstDifference(const QImage& shown, const QImage& oneToOne, doub
 
 // Whether the cell (client pixels) shows as factor × factor blocks of one
 // colour each, as an enlarged 1:1 text would.
-inline bool inBlocks(const QImage& shown, const QRect& cell, double factor) {
+inline bool inBlocks(const QImage& shown, const QRect& cell, double factor, int ratio = 1) {
   for (int y = cell.top(); y <= cell.bottom(); ++y) {
     for (int x = cell.left(); x <= cell.right(); ++x) {
-      const QRect block = look::zoomed(QRect(x, y, 1, 1), factor);
+      const QRect block = blockOf(QRect(x, y, 1, 1), factor, ratio);
       const QRgb first = shown.pixel(block.topLeft());
       for (int sy = block.top(); sy <= block.bottom(); ++sy) {
         for (int sx = block.left(); sx <= block.right(); ++sx) {
@@ -121,10 +129,13 @@ inline int inkIn(const QImage& picture, const QRect& area, QRgb background) {
 // 1:1 surface painted with texts; none when it is right: the pictures in
 // exact blocks over most of the area, every text drawn anew rather than
 // enlarged. The widgets and the read-outs' rows (texts that change length)
-// are not pictures. compared gets the device pixels compared.
+// are not pictures. compared gets the device pixels compared. On a screen
+// that Qt scales by a whole ratio each pixel at the level is ratio × ratio
+// device pixels, and the texts are drawn at the device's resolution.
 inline std::vector<std::string> enlargedFaults(const QImage& shown, const QImage& surface, double level,
-                                               const render::TextRecorder& texts, long* compared = nullptr) {
-  if (shown.size() != look::zoomed(surface.size(), level)) {
+                                               const render::TextRecorder& texts, long* compared = nullptr,
+                                               int ratio = 1) {
+  if (shown.size() != blockOf(surface.rect(), level, ratio).size()) {
     return {"the shown picture is not the surface's size times the level"};
   }
   QRegion skipped = textCells(texts);
@@ -134,15 +145,20 @@ inline std::vector<std::string> enlargedFaults(const QImage& shown, const QImage
   }
   long count = 0;
   std::vector<std::string> faults;
-  const QString difference = firstDifference(shown, surface, level, skipped, &count);
+  const QString difference = firstDifference(shown, surface, level, skipped, &count, ratio);
   if (!difference.isEmpty()) {
     faults.push_back("a picture's pixel is not its 1:1 pixel in a block: " + difference.toStdString());
-  } else if (count <= 200000L * level * level) {
+  } else if (count <= 200000L * level * level * ratio * ratio) {
     faults.push_back("only " + std::to_string(count) + " device pixels compared: most of the area is pictures");
   }
   for (const render::TextRun& run : texts.runs()) {
-    if (inBlocks(shown, run.shown.boundingRect() & QRect(QPoint(), surface.size()), level)) {
+    const QRect cell = run.shown.boundingRect() & QRect(QPoint(), surface.size());
+    if (inBlocks(shown, cell, level, ratio)) {
       faults.push_back("the text \"" + run.text.toStdString() + "\" is an enlarged 1:1 text");
+    } else if (ratio > 1 && !run.text.trimmed().isEmpty() && inBlocks(shown, blockOf(cell, level), ratio)) {
+      faults.push_back("the text \"" + run.text.toStdString() +
+                       "\" is drawn at the level and enlarged, not at the "
+                       "device's resolution");
     }
   }
   if (compared != nullptr) *compared = count;

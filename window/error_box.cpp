@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 
@@ -41,9 +42,11 @@ void reportError(const QString& message) {
       qApp,
       [message] {
         i18n::useQtsTexts();
-        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok,
-                        QApplication::activeWindow());
+        const QPointer<QWidget> owner = QApplication::activeWindow();
+        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok, owner);
         box.exec();
+        // Without a window manager nothing gives the owner its keyboard back.
+        if (owner != nullptr) owner->activateWindow();
         openMessages().remove(message);
       },
       Qt::QueuedConnection);

@@ -43,12 +43,21 @@ namespace window {
 
 namespace {
 
+// Runs a modal window, then asks for the keyboard again: without a window
+// manager nothing hands it back, and the keys would reach the focused bar
+// while it showed no focus.
+int execModal(QDialog& dialog, QWidget* owner) {
+  const int result = dialog.exec();
+  owner->activateWindow();
+  return result;
+}
+
 // A fresh window for each showing, owned by the main window while it is
 // modal and destroyed when it closes.
 template <class Window>
 void showModal(QWidget* owner) {
   Window window(owner);
-  window.exec();  // the result is of no interest
+  execModal(window, owner);  // the result is of no interest
 }
 
 // How long entering full screen says how to leave it.
@@ -197,12 +206,12 @@ void MainWindow::saveWithDialog(const QString& title, const QString& filter, con
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(suffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  if (execModal(dialog, this) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   if (const std::optional<QString> error =
           platform::writeFile(platform::pathBytes(dialog.selectedFiles().first()), bytes)) {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), *error, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("saveError"));
-    box.exec();
+    execModal(box, this);
   }
 }
 
@@ -286,7 +295,7 @@ void MainWindow::showShortcuts() {
   trace("showShortcuts");
   i18n::useQtsTexts();
   info::ShortcutsWindow window(this, shortcutSections(*this, *measuring_));
-  window.exec();
+  execModal(window, this);
 }
 
 QAction* MainWindow::makeAction(const QString& text, const QList<QKeySequence>& keys) {
@@ -343,8 +352,12 @@ void MainWindow::zoomStep(int direction) {
   // From a fitted level, in goes to the next whole level, out to the one
   // below it; zooming out is never refused.
   const int next = direction > 0 ? static_cast<int>(std::floor(from)) + 1 : static_cast<int>(std::ceil(from)) - 1;
-  if (next < look::kSmallestZoom || next > look::kLargestZoom || !fits(next)) return;
-  askZoom(next);
+  if (next < look::kSmallestZoom || next > look::kLargestZoom) return;
+  if (direction < 0) {
+    askZoom(largestFitting(next));
+  } else if (fits(next)) {
+    askZoom(next);
+  }
 }
 
 void MainWindow::askZoom(int choice) {

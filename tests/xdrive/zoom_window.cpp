@@ -330,6 +330,20 @@ void projector(const std::string& lumora) {
     // The slit width's bar is greyed with narrow slits only; it is a stop here.
     if (!seen[i]) fail(std::string("Tab showed no focus on the ") + render::kControlPlaces[i].name + " bar");
   }
+  // Back on the wavelength bar (ten stops after it), then a Help window
+  // opened and closed from the keyboard: with no window manager to give
+  // the window back its keyboard, the bar shows its focus again.
+  x.key(XK_Tab);
+  x.key(XK_Tab);
+  settle(x, window.id());
+  const QImage focusedBar = x.grab(window.id(), barArea(optics::Control::kWavelength));
+  if (focusedBar == unfocused[0]) fail("ten Tabs did not come back to the wavelength bar");
+  x.key(XK_F1);
+  settle(x, window.id());
+  x.key(XK_Return);
+  settle(x, window.id());
+  if (x.grab(window.id(), barArea(optics::Control::kWavelength)) != focusedBar)
+    fail("after the keys' window the wavelength bar showed no focus");
   std::printf("projector: full screen at 1.5, %d × %d of 1024 × 768, focus seen on every bar\n", content.width(),
               content.height());
   x.key(XK_Escape);

@@ -5,13 +5,15 @@
 //   lumora_feel_bench <lumora> <minimal_window> [--presses N] [--pairs N] [--zoom-changes N]
 //                     [--level-starts N]
 //
-// Targets: key to pixels <= 2 ms median; >= 1000 changes drawn per second;
-// start-up to the first painted frame <= 1.0x and peak resident set <= 1.10x
-// those of the minimal Qt Widgets window. Shown 3 times larger, on a
-// screen of 2560 x 1440: key to pixels within 1.5x of the figure at 1 in the
-// same run, and at the fitted level too; a change of zoom level on the
-// screen in <= 50 ms median; start-up to the first right frame at every
-// level within 1.5x of level 1's.
+// Targets: key to pixels <= 1.0 ms median; >= 2000 changes drawn per
+// second; start-up to the first painted frame <= 1.0x and peak resident
+// set <= 1.10x those of the minimal Qt Widgets window, which also gives the
+// floor under key to pixels on this X server at 1 and 3. Shown 3 times
+// larger, on a screen of 2560 x 1440: key to pixels within 1.5x of the
+// figure at 1 in the same run, and at the fitted level too, and >= 2000
+// changes per second; a change of zoom level on the screen in <= 50 ms
+// median; start-up to the first right frame at every level within 1.5x of
+// level 1's.
 
 #include <X11/keysym.h>
 
@@ -120,6 +122,49 @@ double keyToPixels(XConnection& x, LumoraWindow& lumora, int presses) {
       "ms, quartiles %.2f / %.2f ms, min %.2f ms, max %.2f ms%s\n",
       lumora.zoomLevel(), times.size(), q.median, q.q1, q.q3, q.min, q.max,
       missed ? (", " + std::to_string(missed) + " presses never showed").c_str() : "");
+  return q.median;
+}
+
+// The floor under key to pixels: the minimal window at the same scale,
+// repainting the place of the three pictures in the other of two colours on
+// each key, timed as Lumora is. What Lumora takes above it is its own.
+double minimalKeyToPixels(XConnection& x, const std::string& display, const std::string& minimal, int scale,
+                          int presses) {
+  Process process(minimal, display, {"--scale", std::to_string(scale)});
+  const std::optional<TopLevel> window = waitFor(
+      60000,
+      [&]() -> std::optional<TopLevel> {
+        for (const TopLevel& t : x.topLevels()) {
+          if (t.title == QLatin1String("Minimal") && t.pid == process.pid()) return t;
+        }
+        return std::nullopt;
+      },
+      1);
+  if (!window) throw DriverError("the minimal window did not show");
+  const int menu = window->geometry.height() - kClientHeight * scale;
+  const QPoint probe = (kStripCentre.topLeft() + QPoint(0, 15)) * scale + QPoint(0, menu);
+  const QRgb colours[2] = {qRgb(10, 200, 60), qRgb(200, 60, 10)};
+  x.moveTo(window->geometry.center());
+  if (!waitForPixel(x, window->id, probe, colours[0], 30000, 1)) throw DriverError("the minimal window never painted");
+  x.waitHandled(window->id);
+  std::vector<double> times;
+  for (int i = 0; i < presses; ++i) {
+    const auto t0 = Clock::now();
+    x.keyDown(XK_Right);
+    const bool shown = waitForPixel(x, window->id, probe, colours[(i + 1) % 2], 5000);
+    const auto t1 = Clock::now();
+    x.keyUp(XK_Right);
+    if (!shown) throw DriverError("a key press never showed in the minimal window");
+    times.push_back(Ms(t1 - t0).count());
+    x.waitHandled(window->id);
+  }
+  x.requestClose(window->id);
+  if (!process.waitExit(20000)) process.kill();
+  const Quartiles q = quartiles(times);
+  std::printf(
+      "floor of key to pixels at %d (a bare Qt window repainting the pictures' place in one colour on each "
+      "key, read back as above), %d presses: median %.2f ms, quartiles %.2f / %.2f ms, min %.2f ms\n",
+      scale, presses, q.median, q.q1, q.q3, q.min);
   return q.median;
 }
 
@@ -352,6 +397,7 @@ int main(int argc, char** argv) {
     // At 1, at 3 and at the fitted level (kept as such, as "Dopasuj do
     // ekranu" keeps it).
     double keyMedian[3] = {};
+    double floor[2] = {};
     QTemporaryDir fitted;
     QDir(fitted.path()).mkpath(QStringLiteral("lumora"));
     QFile fitFile(fitted.filePath(QStringLiteral("lumora/lumora.conf")));
@@ -377,9 +423,13 @@ int main(int argc, char** argv) {
       }
       x.requestClose(lumora.id());
       lumora.process().waitExit(20000);
+      // The floor right after the level it is the floor of, at the same load.
+      if (run < 2) floor[run] = minimalKeyToPixels(x, server.name(), minimalPath, level, presses);
     }
     std::printf("key to pixels at zoom 3 / at zoom 1: %.2fx; at the fitted level / at zoom 1: %.2fx\n",
                 keyMedian[1] / keyMedian[0], keyMedian[2] / keyMedian[0]);
+    std::printf("key to pixels above the floor: %.2f ms at 1, %.2f ms at 3; the floor at 3 / at 1: %.2fx\n",
+                keyMedian[0] - floor[0], keyMedian[1] - floor[1], floor[1] / floor[0]);
     // The zoom changes above kept a level: start-up begins from none.
     QTemporaryDir startConfiguration;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(startConfiguration.path()));

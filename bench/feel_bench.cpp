@@ -74,6 +74,21 @@ bool waitForPixel(XConnection& x, unsigned long window, QPoint at, QRgb colour, 
       pollMs);
 }
 
+// The process's top-level window of this title, once it shows. Polled
+// every millisecond: often enough for figures of a few hundred
+// milliseconds, and no busy loop taking the CPU from the start-up.
+std::optional<TopLevel> waitForTopLevel(XConnection& x, const QString& title, pid_t pid) {
+  return waitFor(
+      60000,
+      [&]() -> std::optional<TopLevel> {
+        for (const TopLevel& t : x.topLevels()) {
+          if (t.title == title && t.pid == pid) return t;
+        }
+        return std::nullopt;
+      },
+      1);
+}
+
 // Where the strip's centre shows in the window: a pixel of the strip in the
 // light's own colour.
 QPoint stripCentreIn(const LumoraWindow& lumora) { return lumora.inWindow(kStripCentre.topLeft() + QPoint(0, 15)); }
@@ -131,15 +146,7 @@ double keyToPixels(XConnection& x, LumoraWindow& lumora, int presses) {
 double minimalKeyToPixels(XConnection& x, const std::string& display, const std::string& minimal, int scale,
                           int presses) {
   Process process(minimal, display, {"--scale", std::to_string(scale)});
-  const std::optional<TopLevel> window = waitFor(
-      60000,
-      [&]() -> std::optional<TopLevel> {
-        for (const TopLevel& t : x.topLevels()) {
-          if (t.title == QLatin1String("Minimal") && t.pid == process.pid()) return t;
-        }
-        return std::nullopt;
-      },
-      1);
+  const std::optional<TopLevel> window = waitForTopLevel(x, QStringLiteral("Minimal"), process.pid());
   if (!window) throw DriverError("the minimal window did not show");
   const int menu = window->geometry.height() - kClientHeight * scale;
   const QPoint probe = (kStripCentre.topLeft() + QPoint(0, 15)) * scale + QPoint(0, menu);
@@ -244,17 +251,7 @@ StartFigures startOnce(XConnection& x, const std::string& display, const std::st
                        QPoint probe, QRgb colour) {
   const auto t0 = Clock::now();
   Process process(executable, display);
-  // Polled every millisecond: often enough for figures of a few hundred
-  // milliseconds, and no busy loop taking the CPU from the start-up.
-  const std::optional<TopLevel> window = waitFor(
-      60000,
-      [&]() -> std::optional<TopLevel> {
-        for (const TopLevel& t : x.topLevels()) {
-          if (t.title == title && t.pid == process.pid()) return t;
-        }
-        return std::nullopt;
-      },
-      1);
+  const std::optional<TopLevel> window = waitForTopLevel(x, title, process.pid());
   if (!window) throw DriverError(title.toStdString() + " showed no window");
   const int menu = window->geometry.height() - kClientHeight;
   if (!waitForPixel(x, window->id, probe + QPoint(0, menu), colour, 30000, 1)) {

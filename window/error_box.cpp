@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QMetaObject>
-#include <QPointer>
 #include <QSet>
 #include <QStringList>
 
 #include "i18n/translation.h"
 #include "platform/standard_error.h"
+#include "window/modal.h"
 
 namespace window {
 
@@ -42,11 +42,9 @@ void reportError(const QString& message) {
       qApp,
       [message] {
         i18n::useQtsTexts();
-        const QPointer<QWidget> owner = QApplication::activeWindow();
+        QWidget* owner = QApplication::activeWindow();
         QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), message, QMessageBox::Ok, owner);
-        box.exec();
-        // Without a window manager nothing gives the owner its keyboard back.
-        if (owner != nullptr) owner->activateWindow();
+        execModal(box, owner);
         openMessages().remove(message);
       },
       Qt::QueuedConnection);

@@ -35,6 +35,7 @@
 #include "render/layout.h"
 #include "window/client_area.h"
 #include "window/error_box.h"
+#include "window/modal.h"
 #include "window/shortcut_list.h"
 
 Q_LOGGING_CATEGORY(lcDrawing, "lumora.drawing", QtInfoMsg)
@@ -42,15 +43,6 @@ Q_LOGGING_CATEGORY(lcDrawing, "lumora.drawing", QtInfoMsg)
 namespace window {
 
 namespace {
-
-// Runs a modal window, then asks for the keyboard again: without a window
-// manager nothing hands it back, and the keys would reach the focused bar
-// while it showed no focus.
-int execModal(QDialog& dialog, QWidget* owner) {
-  const int result = dialog.exec();
-  owner->activateWindow();
-  return result;
-}
 
 // A fresh window for each showing, owned by the main window while it is
 // modal and destroyed when it closes.
@@ -348,7 +340,7 @@ void MainWindow::escape() {
 }
 
 void MainWindow::zoomStep(int direction) {
-  const double from = askedZoom_ ? levelFor(*askedZoom_) : zoomLevel();
+  const double from = comingLevel();
   // From a fitted level, in goes to the next whole level, out to the one
   // below it; zooming out is never refused.
   const int next = direction > 0 ? static_cast<int>(std::floor(from)) + 1 : static_cast<int>(std::ceil(from)) - 1;
@@ -377,6 +369,8 @@ void MainWindow::applyAskedZoom() {
   askedZoom_.reset();
   zoomTo(choice);
 }
+
+double MainWindow::comingLevel() const { return askedZoom_ ? levelFor(*askedZoom_) : zoomLevel(); }
 
 double MainWindow::levelFor(int choice) const {
   if (choice == look::kFittedZoom) return fittedLevel();
@@ -515,7 +509,7 @@ void MainWindow::setReadingsShown(bool shown) {
 
 void MainWindow::updateZoomActions() {
   if (zoomInAction_ == nullptr) return;
-  const double level = askedZoom_ ? levelFor(*askedZoom_) : zoomLevel();
+  const double level = comingLevel();
   zoomOutAction_->setEnabled(level > look::kSmallestZoom);
   actualSizeAction_->setEnabled(level != look::kSmallestZoom);
   fitAction_->setChecked(!fullScreen_ && windowedChoice_ == look::kFittedZoom);

@@ -133,6 +133,9 @@ class MainWindow : public QMainWindow {
   void zoomTo(int choice);
   // What a choice shows on this screen now.
   double levelFor(int choice) const;
+  // The level shown once the one asked for is applied: what the next key of
+  // a burst steps from and what the menu's state follows.
+  double comingLevel() const;
   void setFullScreen(bool on);
   void escape();
   int largestFitting(int wanted) const;

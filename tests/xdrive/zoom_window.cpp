@@ -338,11 +338,17 @@ void projector(const std::string& lumora) {
   settle(x, window.id());
   const QImage focusedBar = x.grab(window.id(), barArea(optics::Control::kWavelength));
   if (focusedBar == unfocused[0]) fail("ten Tabs did not come back to the wavelength bar");
+  const auto dialogShown = [&] {
+    const std::vector<TopLevel> all = x.topLevels();
+    return std::any_of(all.begin(), all.end(), [](const TopLevel& t) { return t.kind == WindowKind::Dialog; });
+  };
   x.key(XK_F1);
-  settle(x, window.id());
+  if (!waitUntil(dialogShown)) fail("F1 showed no keys' window");
   x.key(XK_Return);
-  settle(x, window.id());
-  if (x.grab(window.id(), barArea(optics::Control::kWavelength)) != focusedBar)
+  // The keyboard comes back through the X server: the frame shows once the
+  // window has heard it has the focus again.
+  if (!waitUntil(
+          [&] { return !dialogShown() && x.grab(window.id(), barArea(optics::Control::kWavelength)) == focusedBar; }))
     fail("after the keys' window the wavelength bar showed no focus");
   std::printf("projector: full screen at 1.5, %d × %d of 1024 × 768, focus seen on every bar\n", content.width(),
               content.height());

@@ -469,6 +469,18 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
         <source>błąd systemu Windows nr %1</source>
         <translation>Windows error %1</translation>
     </message>
+    <message>
+        <source>to nie jest zwykły plik</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>plik jest większy niż %1 KiB</source>
+        <translation>the file is larger than %1 KiB</translation>
+    </message>
+    <message>
+        <source>nie ma takiego pliku</source>
+        <translation>no such file</translation>
+    </message>
 </context>
 <context>
     <name>program</name>

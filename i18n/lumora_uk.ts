@@ -469,6 +469,18 @@ Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizy
         <source>błąd systemu Windows nr %1</source>
         <translation>помилка Windows № %1</translation>
     </message>
+    <message>
+        <source>to nie jest zwykły plik</source>
+        <translation>це не звичайний файл</translation>
+    </message>
+    <message>
+        <source>plik jest większy niż %1 KiB</source>
+        <translation>файл більший за %1 КіБ</translation>
+    </message>
+    <message>
+        <source>nie ma takiego pliku</source>
+        <translation>немає такого файлу</translation>
+    </message>
 </context>
 <context>
     <name>program</name>

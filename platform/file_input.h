@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <optional>
+
+#include "platform/result.h"
 
 // Reading the program's own small files (its settings), never blocking: a
 // FIFO, a device, a socket or a folder at the path is not opened at all, and
@@ -11,10 +12,10 @@ namespace platform {
 // Paths are the bytes platform::pathBytes gives (UTF-8 on Windows).
 //
 // The whole content of the regular file at path (a symbolic link to one will
-// do) when it holds at most maxBytes; nothing for anything else: missing,
-// unreadable, not a regular file, too large, or grown past maxBytes while
-// read.
-std::optional<QByteArray> readSmallFile(const QByteArray& path, qint64 maxBytes);
+// do) when it holds at most maxBytes; otherwise why not, in a few words
+// without the file's name: missing (Failure::missing), unreadable, not a
+// regular file, too large, or grown past maxBytes while read.
+Result<QByteArray> readSmallFile(const QByteArray& path, qint64 maxBytes);
 
 // Whether writing path would replace a regular file (or make a new one): the
 // path is missing or names a regular file, through links. A FIFO or a device

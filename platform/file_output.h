@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <optional>
+
+#include "platform/result.h"
 
 // The one way the program writes a file: the exports on the command line,
 // the pictures' menu in the window, the help on standard output.
@@ -11,7 +12,7 @@ namespace platform {
 
 // Writes content to path, given as the bytes the system knows it by (on
 // Windows, UTF-8); "-" is standard output. On failure, one line for the
-// user saying why, from the system's own error.
+// user saying why, from the system's own error, naming the file.
 //
 // - A regular file, a new name or a symbolic link to a regular file: the
 //   file is replaced at once and whole through a temporary file in its
@@ -26,7 +27,7 @@ namespace platform {
 // file is flushed and moved over the old one with write-through, which
 // keeps its attributes; a read-only file is not replaced; a device (NUL,
 // a named pipe) is written in place.
-std::optional<QString> writeFile(const QByteArray& path, QByteArrayView content);
+Outcome writeFile(const QByteArray& path, QByteArrayView content);
 
 // The bytes writeFile takes for a name the toolkit gives (a file dialog's
 // choice, a standard folder): the locale's encoding on Linux, UTF-8 of the

@@ -10,15 +10,15 @@
 namespace program {
 
 int exportFiles(const CommandLine& commandLine) {
-  std::optional<QString> error;
+  platform::Outcome written = platform::Done{};
   if (!commandLine.exportPng.isEmpty()) {
-    error = platform::writeFile(commandLine.exportPng, render::pngOf(window::clientAreaPicture(commandLine.positions)));
+    written = platform::writeFile(commandLine.exportPng, render::pngOf(window::clientAreaPicture(commandLine.positions)));
   }
-  if (!error && !commandLine.exportCsv.isEmpty()) {
-    error = platform::writeFile(commandLine.exportCsv, render::csvOf(optics::Experiment(commandLine.positions)));
+  if (written && !commandLine.exportCsv.isEmpty()) {
+    written = platform::writeFile(commandLine.exportCsv, render::csvOf(optics::Experiment(commandLine.positions)));
   }
-  if (error) {
-    platform::reportOnStandardError(*error);
+  if (!written) {
+    platform::reportOnStandardError(written.reason());
     return kExitUsage;
   }
   return kExitClosed;

@@ -22,8 +22,8 @@ using program::kExitUsage;
 
 // Standard output may be a full disk or a closed pipe: that is an error too.
 int printAndExit(const QString& text) {
-  if (const std::optional<QString> error = platform::writeFile("-", text.toUtf8())) {
-    platform::reportOnStandardError(*error);
+  if (const platform::Outcome written = platform::writeFile("-", text.toUtf8()); !written) {
+    platform::reportOnStandardError(written.reason());
     return kExitUsage;
   }
   return kExitClosed;

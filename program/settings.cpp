@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QList>
+#include <QLoggingCategory>
 
 #include "look/zoom.h"
 #include "platform/file_input.h"
 #include "platform/file_output.h"
 #include "platform/places.h"
+
+Q_LOGGING_CATEGORY(lcSettings, "lumora.settings", QtInfoMsg)
 
 namespace program {
 
@@ -21,8 +24,8 @@ const QString kLanguageKey = QStringLiteral("language");
 QByteArray settingsFile() { return platform::pathBytes(platform::settingsPath()); }
 
 SettingsText readSettings() {
-  const std::optional<QByteArray> bytes = platform::readSmallFile(settingsFile(), kSettingsMaxBytes);
-  return bytes ? SettingsText::parse(*bytes) : SettingsText();
+  const platform::Result<QByteArray> bytes = platform::readSmallFile(settingsFile(), kSettingsMaxBytes);
+  return bytes ? SettingsText::parse(bytes.value()) : SettingsText();
 }
 
 }  // namespace
@@ -76,9 +79,15 @@ void keepValue(const QString& key, const QString& value) {
   if (settings.value(key) == value) return;
   settings.set(key, value);
   // A folder missing on the way is made; one that cannot be written keeps
-  // nothing, without a word.
-  QDir().mkpath(QFileInfo(platform::settingsPath()).path());
-  (void)platform::writeFile(path, settings.text());
+  // nothing. The user is not troubled with it: said only to the log.
+  const QString folder = QFileInfo(platform::settingsPath()).path();
+  if (!QDir().mkpath(folder)) {
+    qCDebug(lcSettings, "cannot make the folder %s", qUtf8Printable(folder));
+    return;
+  }
+  if (const platform::Outcome written = platform::writeFile(path, settings.text()); !written) {
+    qCDebug(lcSettings, "%s", qUtf8Printable(written.reason()));
+  }
 }
 
 int keptZoomLevel() {

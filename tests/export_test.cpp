@@ -33,6 +33,7 @@
 #include "tests/support/main_window_fixture.h"
 #include "window/client_area.h"
 #include "window/main_window.h"
+#include "tests/support/outcome.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ TEST_F(Export, CommandLineWritesTheSameBytes) {
 TEST_F(Export, WritesAreAtomic) {
   QTemporaryDir dir;
   const QString old = dir.filePath(QStringLiteral("old.png"));
-  ASSERT_FALSE(platform::writeFile(platform::pathBytes(old), QByteArray("old contents")));
+  ASSERT_TRUE(platform::writeFile(platform::pathBytes(old), QByteArray("old contents")));
   const QByteArray big(64 * 1024, 'x');
 
   struct Case {
@@ -218,7 +219,7 @@ TEST_F(Export, WritesAreAtomic) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.before();
-    const std::optional<QString> error = platform::writeFile(platform::pathBytes(c.path), big);
+    const std::optional<QString> error = errorOf(platform::writeFile(platform::pathBytes(c.path), big));
     c.after();
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->startsWith(QStringLiteral("nie można zapisać pliku"))) << error->toStdString();
@@ -231,7 +232,7 @@ TEST_F(Export, WritesAreAtomic) {
   if (geteuid() != 0) {
     // A folder that may not be written to (root writes anyway).
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_TRUE(platform::writeFile(platform::pathBytes(old), big).has_value());
+    EXPECT_FALSE(platform::writeFile(platform::pathBytes(old), big));
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(readAll(old), QByteArray("old contents"));
   }

@@ -3,6 +3,7 @@
 // left behind. Each write runs in a child process of its own, so that a
 // file size limit, a lost privilege or a fatal signal stays there.
 #include "platform/file_output.h"
+#include "tests/support/outcome.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -99,7 +100,7 @@ Outcome writeInChild(const QByteArray& path, const QByteArray& content, As as, r
       const rlimit limit{sizeLimit, sizeLimit};
       ::setrlimit(RLIMIT_FSIZE, &limit);
     }
-    const std::optional<QString> error = platform::writeFile(path, content);
+    const std::optional<QString> error = errorOf(platform::writeFile(path, content));
     if (error) {
       const QByteArray message = error->toUtf8();
       (void)!::write(channel[1], message.constData(), message.size());

@@ -54,6 +54,7 @@
 #include "window/client_area.h"
 #include "window/controls.h"
 #include "window/error_box.h"
+#include "tests/support/outcome.h"
 
 namespace {
 
@@ -446,7 +447,7 @@ TEST_P(Speaking, TheCommandLine) {
 
 TEST_P(Speaking, MessagesOfErrors) {
   const Words& w = GetParam();
-  const std::optional<QString> unwritable = platform::writeFile("/nonexistent-folder/x.png", QByteArray("x"));
+  const std::optional<QString> unwritable = errorOf(platform::writeFile("/nonexistent-folder/x.png", QByteArray("x")));
   ASSERT_TRUE(unwritable.has_value());
   const QString fault = window::arithmeticErrorMessage(optics::ArithmeticError("", FE_DIVBYZERO | FE_OVERFLOW));
   if (w.language == Language::kPolish) {

@@ -199,9 +199,9 @@ void MainWindow::saveWithDialog(const QString& title, const QString& filter, con
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(suffix);
   if (execModal(dialog, this) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  if (const std::optional<QString> error =
-          platform::writeFile(platform::pathBytes(dialog.selectedFiles().first()), bytes)) {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), *error, QMessageBox::Ok, this);
+  if (const platform::Outcome written = platform::writeFile(platform::pathBytes(dialog.selectedFiles().first()), bytes);
+      !written) {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), written.reason(), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("saveError"));
     execModal(box, this);
   }

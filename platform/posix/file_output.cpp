@@ -13,62 +13,16 @@
 #include <random>
 
 #include "i18n/translation.h"
+#include "platform/posix/errors.h"
 #include "platform/printable.h"
 
 namespace platform {
 
 namespace {
 
-// Errors of our own, beside errno's.
-constexpr int kDanglingLink = -1;
-// EACCES or EPERM met while making the new file in the folder, where the
-// file itself may well be writable.
-constexpr int kFolderNotWritable = -2;
-
-QString reason(int error) {
-  switch (error) {
-    case kDanglingLink:
-      return i18n::translate("platform", "dowiązanie symboliczne prowadzi do pliku, którego nie ma");
-    case kFolderNotWritable:
-      return i18n::translate("platform", "brak uprawnień do zapisu w folderze");
-    case ENOENT:
-      return i18n::translate("platform", "nie ma takiego folderu");
-    case ENOTDIR:
-      return i18n::translate("platform", "część ścieżki nie jest folderem");
-    case EACCES:
-    case EPERM:
-      return i18n::translate("platform", "brak uprawnień");
-    case EROFS:
-      return i18n::translate("platform", "system plików jest tylko do odczytu");
-    case ENOSPC:
-      return i18n::translate("platform", "brak miejsca na dysku");
-    case EDQUOT:
-      return i18n::translate("platform", "przekroczony przydział miejsca na dysku");
-    case EFBIG:
-      return i18n::translate("platform", "plik byłby za duży");
-    case EISDIR:
-      return i18n::translate("platform", "to jest folder");
-    case ENAMETOOLONG:
-      return i18n::translate("platform", "nazwa jest za długa");
-    case ELOOP:
-      return i18n::translate("platform", "zbyt wiele dowiązań symbolicznych");
-    case ENXIO:
-      return i18n::translate("platform", "urządzenie albo gniazdo nie przyjmuje zapisu");
-    case EIO:
-      return i18n::translate("platform", "błąd wejścia/wyjścia");
-    case EPIPE:
-      return i18n::translate("platform", "odbiorca zamknął potok");
-    case EBADF:
-      return i18n::translate("platform", "nie jest otwarte do zapisu");
-    case ETXTBSY:
-      return i18n::translate("platform", "plik jest w użyciu");
-    default: {
-      const char* name = strerrorname_np(error);
-      return i18n::translate("platform", "błąd systemu %1")
-          .arg(name != nullptr ? QString::fromLatin1(name) : QString::number(error));
-    }
-  }
-}
+using posix::kDanglingLink;
+using posix::kFolderNotWritable;
+using posix::reason;
 
 // At the file size limit the kernel sends SIGXFSZ, which ends the process
 // half-way through; ignored, the write fails with EFBIG instead.
@@ -238,16 +192,16 @@ QString shownPath(const QByteArray& path) {
 
 }  // namespace
 
-std::optional<QString> writeFile(const QByteArray& path, QByteArrayView content) {
+Outcome writeFile(const QByteArray& path, QByteArrayView content) {
   const FileSizeSignalIgnored guard;
   if (path == "-") {
     const int error = writeAll(STDOUT_FILENO, content);
-    if (error == 0) return std::nullopt;
-    return i18n::translate("platform", "nie można pisać na standardowe wyjście: %1.").arg(reason(error));
+    if (error == 0) return Done{};
+    return Failure{i18n::translate("platform", "nie można pisać na standardowe wyjście: %1.").arg(reason(error))};
   }
   const int error = writeToPath(path, content);
-  if (error == 0) return std::nullopt;
-  return i18n::translate("platform", "nie można zapisać pliku „%1”: %2.").arg(shownPath(path), reason(error));
+  if (error == 0) return Done{};
+  return Failure{i18n::translate("platform", "nie można zapisać pliku „%1”: %2.").arg(shownPath(path), reason(error))};
 }
 
 QByteArray pathBytes(const QString& path) { return QFile::encodeName(path); }

@@ -15,79 +15,11 @@ namespace platform {
 
 namespace {
 
-// Errors of our own beside the system's, in the range Windows leaves to
-// applications (bit 29 set).
-constexpr DWORD kFolderNotWritable = 0x20000001;  // the folder refuses a new file
-constexpr DWORD kReadOnly = 0x20000002;           // the file carries the read-only attribute
-constexpr DWORD kIsFolder = 0x20000003;
-constexpr DWORD kNotUtf8 = 0x20000004;
-// The system's, missing from MinGW's headers.
-constexpr DWORD kVirusInfected = 225;
-constexpr DWORD kVirusDeleted = 226;
-constexpr DWORD kDiskQuotaExceeded = 1295;
-
-QString reason(DWORD error) {
-  switch (error) {
-    case kFolderNotWritable:
-      return i18n::translate("platform", "brak uprawnień do zapisu w folderze");
-    case kReadOnly:
-      return i18n::translate("platform", "plik jest tylko do odczytu");
-    case kIsFolder:
-      return i18n::translate("platform", "to jest folder");
-    case kNotUtf8:
-      return i18n::translate("platform", "nazwa nie jest poprawnym tekstem");
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_DIRECTORY:
-      return i18n::translate("platform", "nie ma takiego folderu");
-    case ERROR_INVALID_DRIVE:
-      return i18n::translate("platform", "nie ma takiego dysku");
-    case ERROR_ACCESS_DENIED:
-    case ERROR_PRIVILEGE_NOT_HELD:
-      return i18n::translate("platform", "brak uprawnień");
-    case ERROR_WRITE_PROTECT:
-      return i18n::translate("platform", "nośnik jest chroniony przed zapisem");
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return i18n::translate("platform", "brak miejsca na dysku");
-    case kDiskQuotaExceeded:
-      return i18n::translate("platform", "przekroczony przydział miejsca na dysku");
-    case ERROR_FILE_TOO_LARGE:
-      return i18n::translate("platform", "plik byłby za duży");
-    case ERROR_FILENAME_EXCED_RANGE:
-      return i18n::translate("platform", "nazwa jest za długa");
-    case ERROR_INVALID_NAME:
-    case ERROR_BAD_PATHNAME:
-      return i18n::translate("platform", "nazwa zawiera znak niedozwolony w systemie Windows");
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-    case ERROR_USER_MAPPED_FILE:
-      return i18n::translate("platform", "plik jest otwarty w innym programie");
-    case ERROR_NOT_READY:
-      return i18n::translate("platform", "urządzenie nie jest gotowe");
-    case ERROR_BAD_NETPATH:
-    case ERROR_BAD_NET_NAME:
-      return i18n::translate("platform", "nie ma takiego udziału sieciowego");
-    case ERROR_NETNAME_DELETED:
-    case ERROR_UNEXP_NET_ERR:
-    case ERROR_NETWORK_UNREACHABLE:
-      return i18n::translate("platform", "połączenie sieciowe zostało przerwane");
-    case ERROR_CRC:
-    case ERROR_IO_DEVICE:
-    case ERROR_GEN_FAILURE:
-      return i18n::translate("platform", "błąd wejścia/wyjścia");
-    case ERROR_BROKEN_PIPE:
-    case ERROR_NO_DATA:
-      return i18n::translate("platform", "odbiorca zamknął potok");
-    case ERROR_INVALID_HANDLE:
-      return i18n::translate("platform", "nie jest otwarte do zapisu");
-    case kVirusInfected:
-    case kVirusDeleted:
-      return i18n::translate("platform", "program antywirusowy zablokował plik");
-    default:
-      return i18n::translate("platform", "błąd systemu Windows nr %1").arg(error);
-  }
-}
+using windows::kFolderNotWritable;
+using windows::kIsFolder;
+using windows::kNotUtf8;
+using windows::kReadOnly;
+using windows::reason;
 
 class Handle {
  public:
@@ -256,15 +188,15 @@ QString shownPath(const QByteArray& path) {
 
 }  // namespace
 
-std::optional<QString> writeFile(const QByteArray& path, QByteArrayView content) {
+Outcome writeFile(const QByteArray& path, QByteArrayView content) {
   if (path == "-") {
     const DWORD error = windows::writeAll(windows::standardHandle(STD_OUTPUT_HANDLE), content);
-    if (error == ERROR_SUCCESS) return std::nullopt;
-    return i18n::translate("platform", "nie można pisać na standardowe wyjście: %1.").arg(reason(error));
+    if (error == ERROR_SUCCESS) return Done{};
+    return Failure{i18n::translate("platform", "nie można pisać na standardowe wyjście: %1.").arg(reason(error))};
   }
   const DWORD error = writeToPath(path, content);
-  if (error == ERROR_SUCCESS) return std::nullopt;
-  return i18n::translate("platform", "nie można zapisać pliku „%1”: %2.").arg(shownPath(path), reason(error));
+  if (error == ERROR_SUCCESS) return Done{};
+  return Failure{i18n::translate("platform", "nie można zapisać pliku „%1”: %2.").arg(shownPath(path), reason(error))};
 }
 
 QByteArray pathBytes(const QString& path) { return QDir::toNativeSeparators(path).toUtf8(); }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <mutex>
 
+#include "i18n/translation.h"
+
 namespace platform::windows {
 
 bool wideFromUtf8(QByteArrayView utf8, std::wstring& wide) {
@@ -97,6 +99,78 @@ DWORD writeAll(HANDLE handle, QByteArrayView utf8) {
     left -= written;
   }
   return ERROR_SUCCESS;
+}
+
+namespace {
+
+// The system's, missing from MinGW's headers.
+constexpr DWORD kVirusInfected = 225;
+constexpr DWORD kVirusDeleted = 226;
+constexpr DWORD kDiskQuotaExceeded = 1295;
+
+}  // namespace
+
+QString reason(DWORD error) {
+  switch (error) {
+    case kFolderNotWritable:
+      return i18n::translate("platform", "brak uprawnień do zapisu w folderze");
+    case kReadOnly:
+      return i18n::translate("platform", "plik jest tylko do odczytu");
+    case kIsFolder:
+      return i18n::translate("platform", "to jest folder");
+    case kNotUtf8:
+      return i18n::translate("platform", "nazwa nie jest poprawnym tekstem");
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_DIRECTORY:
+      return i18n::translate("platform", "nie ma takiego folderu");
+    case ERROR_INVALID_DRIVE:
+      return i18n::translate("platform", "nie ma takiego dysku");
+    case ERROR_ACCESS_DENIED:
+    case ERROR_PRIVILEGE_NOT_HELD:
+      return i18n::translate("platform", "brak uprawnień");
+    case ERROR_WRITE_PROTECT:
+      return i18n::translate("platform", "nośnik jest chroniony przed zapisem");
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return i18n::translate("platform", "brak miejsca na dysku");
+    case kDiskQuotaExceeded:
+      return i18n::translate("platform", "przekroczony przydział miejsca na dysku");
+    case ERROR_FILE_TOO_LARGE:
+      return i18n::translate("platform", "plik byłby za duży");
+    case ERROR_FILENAME_EXCED_RANGE:
+      return i18n::translate("platform", "nazwa jest za długa");
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+      return i18n::translate("platform", "nazwa zawiera znak niedozwolony w systemie Windows");
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+      return i18n::translate("platform", "plik jest otwarty w innym programie");
+    case ERROR_NOT_READY:
+      return i18n::translate("platform", "urządzenie nie jest gotowe");
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+      return i18n::translate("platform", "nie ma takiego udziału sieciowego");
+    case ERROR_NETNAME_DELETED:
+    case ERROR_UNEXP_NET_ERR:
+    case ERROR_NETWORK_UNREACHABLE:
+      return i18n::translate("platform", "połączenie sieciowe zostało przerwane");
+    case ERROR_CRC:
+    case ERROR_IO_DEVICE:
+    case ERROR_GEN_FAILURE:
+      return i18n::translate("platform", "błąd wejścia/wyjścia");
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+      return i18n::translate("platform", "odbiorca zamknął potok");
+    case ERROR_INVALID_HANDLE:
+      return i18n::translate("platform", "nie jest otwarte do zapisu");
+    case kVirusInfected:
+    case kVirusDeleted:
+      return i18n::translate("platform", "program antywirusowy zablokował plik");
+    default:
+      return i18n::translate("platform", "błąd systemu Windows nr %1").arg(error);
+  }
 }
 
 }  // namespace platform::windows

@@ -4,12 +4,24 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 #include <string>
 #include <string_view>
 
 // What the Windows files of this room share: names as UTF-16, the program's
 // text as UTF-8, and standard output and error.
 namespace platform::windows {
+
+// Errors of our own beside the system's, in the range Windows leaves to
+// applications (bit 29 set).
+inline constexpr DWORD kFolderNotWritable = 0x20000001;  // the folder refuses a new file
+inline constexpr DWORD kReadOnly = 0x20000002;           // the file carries the read-only attribute
+inline constexpr DWORD kIsFolder = 0x20000003;
+inline constexpr DWORD kNotUtf8 = 0x20000004;
+
+// A system error (or one of ours) as a few words for the user, in the
+// language spoken.
+QString reason(DWORD error);
 
 // UTF-16 from the UTF-8 the program carries names in; false for bytes that
 // are not UTF-8.

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "platform/file_input.h"
+#include "tests/support/outcome.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ class WindowsFileOutput : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
   QString path(const QString& name) const { return dir.filePath(name); }
   std::optional<QString> write(const QString& name, QByteArrayView content) {
-    return platform::writeFile(platform::pathBytes(name), content);
+    return errorOf(platform::writeFile(platform::pathBytes(name), content));
   }
   QTemporaryDir dir;
 };
@@ -70,8 +71,8 @@ TEST_F(WindowsFileOutput, PolishNamesAreWrittenAndReplaced) {
 TEST_F(WindowsFileOutput, RelativeNamesAndTheirMessages) {
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(dir.path()));
-  EXPECT_EQ(noError(platform::writeFile("relative.csv", "data")), "none");
-  const std::optional<QString> error = platform::writeFile("brak\\plik.csv", "data");
+  EXPECT_EQ(noError(errorOf(platform::writeFile("relative.csv", "data"))), "none");
+  const std::optional<QString> error = errorOf(platform::writeFile("brak\\plik.csv", "data"));
   QDir::setCurrent(before);
   EXPECT_EQ(readAll(path(QStringLiteral("relative.csv"))), QByteArray("data"));
   ASSERT_TRUE(error.has_value());
@@ -166,8 +167,8 @@ TEST_F(WindowsFileOutput, LongNames) {
 TEST_F(WindowsFileOutput, DevicesAreWrittenInPlace) {
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(dir.path()));
-  EXPECT_EQ(noError(platform::writeFile("NUL", QByteArray(100000, 'x'))), "none");
-  EXPECT_EQ(noError(platform::writeFile("nul", "x")), "none");
+  EXPECT_EQ(noError(errorOf(platform::writeFile("NUL", QByteArray(100000, 'x')))), "none");
+  EXPECT_EQ(noError(errorOf(platform::writeFile("nul", "x"))), "none");
   QDir::setCurrent(before);
   EXPECT_TRUE(entries(dir.path()).isEmpty()) << entries(dir.path()).join(QLatin1Char(' ')).toStdString();
 }
@@ -217,7 +218,7 @@ TEST_F(WindowsFileOutput, SmallFilesAreReadAndNothingElse) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.toStdString());
-    EXPECT_EQ(platform::readSmallFile(c.path, 100), c.read);
+    EXPECT_EQ(contentOf(platform::readSmallFile(c.path, 100)), c.read);
     EXPECT_EQ(platform::replacesWhole(c.path), c.replacesWhole);
   }
   QDir::setCurrent(before);

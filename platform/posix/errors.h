@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// What the POSIX files of this room share: the reason of an error in words.
+namespace platform::posix {
+
+// Errors of our own, beside errno's.
+inline constexpr int kDanglingLink = -1;
+// EACCES or EPERM met while making the new file in the folder, where the
+// file itself may well be writable.
+inline constexpr int kFolderNotWritable = -2;
+
+// An errno value (or one of ours) as a few words for the user, in the
+// language spoken.
+QString reason(int error);
+
+}  // namespace platform::posix

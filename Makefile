@@ -30,8 +30,9 @@ lint: deps-test
 
 bench: deps-test
 	cmake --preset default -DLUMORA_BUILD_TESTS=ON
-	cmake --build --preset default -j $(JOBS) --target lumora_bench lumora_feel_bench minimal_window lumora
+	cmake --build --preset default -j $(JOBS) --target lumora_bench lumora_window_bench lumora_feel_bench minimal_window lumora
 	./build/bench/lumora_bench
+	./build/bench/lumora_window_bench
 	./build/bench/lumora_feel_bench ./build/lumora ./build/bench/minimal_window
 
 # Long random use of the real window on the normal and the sanitizer build;

@@ -11,6 +11,7 @@
 
 #include "a11y/experiment_view.h"
 #include "a11y/spoken_texts.h"
+#include "render/description.h"
 #include "render/layout.h"
 #include "render/readouts.h"
 #include "render/texts.h"
@@ -106,24 +107,18 @@ class DrawnItem : public QAccessibleInterface {
   QString text(QAccessible::Text t) const override {
     const ExperimentView* view = shown();
     if (view == nullptr) return {};
-    const optics::Experiment& e = view->experiment();
+    const render::Frame& frame = view->frame();
     if (index_ == kPicture) {
-      if (t == QAccessible::Name) return pictureName();
+      if (t == QAccessible::Name) return render::pictureName();
       if (t == QAccessible::Description) {
         const QString reading = view->measuredReading();
-        return reading.isEmpty() ? pictureDescription(e, QLocale()) : reading;
+        return reading.isEmpty() ? frame.description : reading;
       }
       return {};
     }
-    if (t == QAccessible::Name || t == QAccessible::Value) return readoutText(e);
+    if (t == QAccessible::Name || t == QAccessible::Value) return frame.readouts[index_ - 1].text;
     if (t == QAccessible::Description) return render::nameOf(optics::kControlTable[index_ - 1].quantity);
     return {};
-  }
-
-  // What the read-out shows, without the blanks that only wipe a longer
-  // number drawn before.
-  QString readoutText(const optics::Experiment& e) const {
-    return render::readouts(e, QLocale())[index_ - 1].text.trimmed();
   }
 
   QRect rect() const override {
@@ -133,7 +128,7 @@ class DrawnItem : public QAccessibleInterface {
     if (index_ == kPicture) {
       local = render::kPicturesBounds;
     } else {
-      const render::Readout r = render::readouts(view->experiment(), QLocale())[index_ - 1];
+      const render::Readout& r = view->frame().readouts[index_ - 1];
       const QFontMetrics metrics(render::readoutFont());
       local = QRect(QPoint(r.topLeft.x, r.topLeft.y), metrics.size(Qt::TextSingleLine, r.text));
     }
@@ -213,28 +208,26 @@ void installAccessibleInterfaces() {
   (void)installed;
 }
 
-void announceChange(QWidget* area, const optics::Experiment& before, const optics::Experiment& after) {
-  if (!QAccessible::isActive() || before == after) return;
+void announceChange(QWidget* area, const render::Frame& before, const render::Frame& after) {
+  if (!QAccessible::isActive() || before.experiment == after.experiment) return;
   const auto* view = dynamic_cast<const ExperimentView*>(area);
   if (view == nullptr) return;
   for (const optics::ControlEntry& entry : optics::kControlTable) {
     const optics::Control c = entry.control;
-    const int position = optics::positionOf(after.positions(), c);
-    if (optics::positionOf(before.positions(), c) == position) continue;
+    const int position = optics::positionOf(after.experiment.positions(), c);
+    if (optics::positionOf(before.experiment.positions(), c) == position) continue;
     QScrollBar* bar = view->bar(c);
     send(QAccessibleValueChangeEvent(bar, optics::valueAt(c, position)));
     send(QAccessibleEvent(bar, QAccessible::DescriptionChanged));
   }
   auto* client = dynamic_cast<AccessibleClientArea*>(QAccessible::queryAccessibleInterface(area));
   if (client == nullptr) return;
-  const auto shownBefore = render::readouts(before, QLocale());
-  const auto shownAfter = render::readouts(after, QLocale());
-  for (std::size_t i = 0; i < shownAfter.size(); ++i) {
-    if (shownBefore[i].text != shownAfter[i].text) {
+  for (std::size_t i = 0; i < after.readouts.size(); ++i) {
+    if (before.readouts[i].text != after.readouts[i].text) {
       send(QAccessibleEvent(client->item(DrawnItem::kPicture + 1 + static_cast<int>(i)), QAccessible::NameChanged));
     }
   }
-  if (pictureDescription(before, QLocale()) != pictureDescription(after, QLocale())) {
+  if (before.description != after.description) {
     send(QAccessibleEvent(client->item(DrawnItem::kPicture), QAccessible::DescriptionChanged));
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "optics/experiment.h"
+#include "render/frame.h"
 
 class QWidget;
 
@@ -24,9 +24,9 @@ void installAccessibleInterfaces();
 
 // Tells assistive technology what a change altered, after it was drawn: the
 // value and description of each bar that moved, the text of each read-out
-// and the description of the picture where they changed. Does nothing while
-// nothing listens.
-void announceChange(QWidget* area, const optics::Experiment& before, const optics::Experiment& after);
+// and the description of the picture where they changed between the frame
+// shown before and the one shown now. Does nothing while nothing listens.
+void announceChange(QWidget* area, const render::Frame& before, const render::Frame& after);
 
 // Tells assistive technology that every name and description of the area
 // changed, as they do when the program speaks another language: the bars',

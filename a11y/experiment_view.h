@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "optics/experiment.h"
+#include "render/frame.h"
 
 class QScrollBar;
 
@@ -25,7 +26,8 @@ class QuantityControl {
 // the controls that set it.
 class ExperimentView {
  public:
-  virtual const optics::Experiment& experiment() const = 0;
+  // What the widget shows now.
+  virtual const render::Frame& frame() const = 0;
   // Where a part of the drawn client area (its 1:1 pixels) shows in the
   // widget, at whatever size the widget shows it.
   virtual QRect toWidget(const QRect& clientArea) const = 0;

@@ -19,7 +19,7 @@ void BM_FullPaint(benchmark::State& state) {
   render::ClientSurface surface;
   render::PaintProgramme programme(surface.canvas());
   for (auto _ : state) {
-    programme.paintAll(render::sceneOf(kExperiment, QLocale::c()));
+    programme.paintAll(render::frameOf(kExperiment, QLocale::c()));
     benchmark::DoNotOptimize(surface.image().constBits());
   }
 }
@@ -29,7 +29,7 @@ void BM_ChangeRedraw(benchmark::State& state) {
   render::ClientSurface surface;
   render::PaintProgramme programme(surface.canvas());
   for (auto _ : state) {
-    programme.redrawAfterChange(render::sceneOf(kExperiment, QLocale::c()));
+    programme.redrawAfterChange(render::frameOf(kExperiment, QLocale::c()));
     benchmark::DoNotOptimize(surface.image().constBits());
   }
 }

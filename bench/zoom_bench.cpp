@@ -42,7 +42,7 @@ void BM_ChangeShownAt(benchmark::State& state) {
   bool odd = false;
   for (auto _ : state) {
     const QRegion changed =
-        painted.programme.redrawAfterChange(render::sceneOf(odd ? kNext : kExperiment, QLocale::c()));
+        painted.programme.redrawAfterChange(render::frameOf(odd ? kNext : kExperiment, QLocale::c()));
     QPainter painter(&window);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (level == 1) {

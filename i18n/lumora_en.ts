@@ -2,61 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl">
 <context>
-    <name>a11y</name>
-    <message>
-        <source>fioletowe</source>
-        <translation>violet</translation>
-    </message>
-    <message>
-        <source>niebieskie</source>
-        <translation>blue</translation>
-    </message>
-    <message>
-        <source>błękitne</source>
-        <translation>cyan</translation>
-    </message>
-    <message>
-        <source>zielone</source>
-        <translation>green</translation>
-    </message>
-    <message>
-        <source>żółte</source>
-        <translation>yellow</translation>
-    </message>
-    <message>
-        <source>pomarańczowe</source>
-        <translation>orange</translation>
-    </message>
-    <message>
-        <source>czerwone</source>
-        <translation>red</translation>
-    </message>
-    <message>
-        <source>Obraz doświadczenia</source>
-        <translation>Picture of the experiment</translation>
-    </message>
-    <message>
-        <source>Światło jest %1. Jasne prążki, przedzielone ciemnymi, powtarzają się na ekranie co %2 cm; jeden z nich leży na środku ekranu.</source>
-        <translation>The light is %1. Bright fringes, separated by dark ones, repeat across the screen every %2 cm; one of them lies at the centre of the screen.</translation>
-    </message>
-    <message>
-        <source> Szczeliny są bardzo wąskie, więc wszystkie jasne prążki są jednakowo jasne.</source>
-        <translation> The slits are very narrow, so all the bright fringes are equally bright.</translation>
-    </message>
-    <message>
-        <source> Obwiednia dyfrakcyjna przygasza prążki ku brzegom: jej pierwsze ciemne pasmo leży %1 cm od środka po obu stronach, a prążki dalej są znacznie słabsze.</source>
-        <translation> The diffraction envelope dims the fringes towards the edges: its first dark band lies %1 cm from the centre on either side, and the fringes beyond it are much fainter.</translation>
-    </message>
-    <message>
-        <source> Obwiednia dyfrakcyjna przygasza prążki ku brzegom ekranu; jej pierwsze ciemne pasmo wypadłoby %1 cm od środka, poza brzegiem ekranu, który sięga %2 cm w każdą stronę.</source>
-        <translation> The diffraction envelope dims the fringes towards the edges of the screen; its first dark band would fall %1 cm from the centre, beyond the edge of the screen, which reaches %2 cm either way.</translation>
-    </message>
-    <message>
-        <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
-        <translation> The envelope shifts the peaks of the bright fringes slightly towards the centre from where their orders lie (β = mπ), and an order that falls in one of its dark bands is missing from the picture.</translation>
-    </message>
-</context>
-<context>
     <name>info</name>
     <message>
         <source>Program „Lumora II”, zwany dalej Programem,
@@ -640,6 +585,58 @@ command “Quit”, 2 for a wrong call, no display or a file that cannot be writ
     <message>
         <source>szerrokość szczelin a =</source>
         <translation>slit width a =</translation>
+    </message>
+    <message>
+        <source>fioletowe</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>niebieskie</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>błękitne</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>zielone</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>żółte</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>pomarańczowe</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>czerwone</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>Obraz doświadczenia</source>
+        <translation>Picture of the experiment</translation>
+    </message>
+    <message>
+        <source>Światło jest %1. Jasne prążki, przedzielone ciemnymi, powtarzają się na ekranie co %2 cm; jeden z nich leży na środku ekranu.</source>
+        <translation>The light is %1. Bright fringes, separated by dark ones, repeat across the screen every %2 cm; one of them lies at the centre of the screen.</translation>
+    </message>
+    <message>
+        <source> Szczeliny są bardzo wąskie, więc wszystkie jasne prążki są jednakowo jasne.</source>
+        <translation> The slits are very narrow, so all the bright fringes are equally bright.</translation>
+    </message>
+    <message>
+        <source> Obwiednia dyfrakcyjna przygasza prążki ku brzegom: jej pierwsze ciemne pasmo leży %1 cm od środka po obu stronach, a prążki dalej są znacznie słabsze.</source>
+        <translation> The diffraction envelope dims the fringes towards the edges: its first dark band lies %1 cm from the centre on either side, and the fringes beyond it are much fainter.</translation>
+    </message>
+    <message>
+        <source> Obwiednia dyfrakcyjna przygasza prążki ku brzegom ekranu; jej pierwsze ciemne pasmo wypadłoby %1 cm od środka, poza brzegiem ekranu, który sięga %2 cm w każdą stronę.</source>
+        <translation> The diffraction envelope dims the fringes towards the edges of the screen; its first dark band would fall %1 cm from the centre, beyond the edge of the screen, which reaches %2 cm either way.</translation>
+    </message>
+    <message>
+        <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
+        <translation> The envelope shifts the peaks of the bright fringes slightly towards the centre from where their orders lie (β = mπ), and an order that falls in one of its dark bands is missing from the picture.</translation>
     </message>
 </context>
 <context>

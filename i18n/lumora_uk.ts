@@ -2,61 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="pl">
 <context>
-    <name>a11y</name>
-    <message>
-        <source>fioletowe</source>
-        <translation>фіолетове</translation>
-    </message>
-    <message>
-        <source>niebieskie</source>
-        <translation>синє</translation>
-    </message>
-    <message>
-        <source>błękitne</source>
-        <translation>блакитне</translation>
-    </message>
-    <message>
-        <source>zielone</source>
-        <translation>зелене</translation>
-    </message>
-    <message>
-        <source>żółte</source>
-        <translation>жовте</translation>
-    </message>
-    <message>
-        <source>pomarańczowe</source>
-        <translation>помаранчеве</translation>
-    </message>
-    <message>
-        <source>czerwone</source>
-        <translation>червоне</translation>
-    </message>
-    <message>
-        <source>Obraz doświadczenia</source>
-        <translation>Зображення досліду</translation>
-    </message>
-    <message>
-        <source>Światło jest %1. Jasne prążki, przedzielone ciemnymi, powtarzają się na ekranie co %2 cm; jeden z nich leży na środku ekranu.</source>
-        <translation>Світло %1. Світлі смуги, розділені темними, повторюються на екрані через кожні %2 см; одна з них лежить у центрі екрана.</translation>
-    </message>
-    <message>
-        <source> Szczeliny są bardzo wąskie, więc wszystkie jasne prążki są jednakowo jasne.</source>
-        <translation> Щілини дуже вузькі, тому всі світлі смуги однаково яскраві.</translation>
-    </message>
-    <message>
-        <source> Obwiednia dyfrakcyjna przygasza prążki ku brzegom: jej pierwsze ciemne pasmo leży %1 cm od środka po obu stronach, a prążki dalej są znacznie słabsze.</source>
-        <translation> Дифракційна обвідна послаблює смуги до країв: її перша темна смуга лежить на відстані %1 см від центру з обох боків, а смуги далі від центру значно слабші.</translation>
-    </message>
-    <message>
-        <source> Obwiednia dyfrakcyjna przygasza prążki ku brzegom ekranu; jej pierwsze ciemne pasmo wypadłoby %1 cm od środka, poza brzegiem ekranu, który sięga %2 cm w każdą stronę.</source>
-        <translation> Дифракційна обвідна послаблює смуги до країв екрана; її перша темна смуга лежала б на відстані %1 см від центру, за краєм екрана, який сягає %2 см в обидва боки.</translation>
-    </message>
-    <message>
-        <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
-        <translation> Обвідна трохи зсуває максимуми світлих смуг до центру відносно місць їхніх порядків (β = mπ), а порядку, місце якого припадає на її темну смугу, на зображенні немає.</translation>
-    </message>
-</context>
-<context>
     <name>info</name>
     <message>
         <source>Program „Lumora II”, zwany dalej Programem,
@@ -640,6 +585,58 @@ Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu
     <message>
         <source>szerrokość szczelin a =</source>
         <translation>ширина щілин a =</translation>
+    </message>
+    <message>
+        <source>fioletowe</source>
+        <translation>фіолетове</translation>
+    </message>
+    <message>
+        <source>niebieskie</source>
+        <translation>синє</translation>
+    </message>
+    <message>
+        <source>błękitne</source>
+        <translation>блакитне</translation>
+    </message>
+    <message>
+        <source>zielone</source>
+        <translation>зелене</translation>
+    </message>
+    <message>
+        <source>żółte</source>
+        <translation>жовте</translation>
+    </message>
+    <message>
+        <source>pomarańczowe</source>
+        <translation>помаранчеве</translation>
+    </message>
+    <message>
+        <source>czerwone</source>
+        <translation>червоне</translation>
+    </message>
+    <message>
+        <source>Obraz doświadczenia</source>
+        <translation>Зображення досліду</translation>
+    </message>
+    <message>
+        <source>Światło jest %1. Jasne prążki, przedzielone ciemnymi, powtarzają się na ekranie co %2 cm; jeden z nich leży na środku ekranu.</source>
+        <translation>Світло %1. Світлі смуги, розділені темними, повторюються на екрані через кожні %2 см; одна з них лежить у центрі екрана.</translation>
+    </message>
+    <message>
+        <source> Szczeliny są bardzo wąskie, więc wszystkie jasne prążki są jednakowo jasne.</source>
+        <translation> Щілини дуже вузькі, тому всі світлі смуги однаково яскраві.</translation>
+    </message>
+    <message>
+        <source> Obwiednia dyfrakcyjna przygasza prążki ku brzegom: jej pierwsze ciemne pasmo leży %1 cm od środka po obu stronach, a prążki dalej są znacznie słabsze.</source>
+        <translation> Дифракційна обвідна послаблює смуги до країв: її перша темна смуга лежить на відстані %1 см від центру з обох боків, а смуги далі від центру значно слабші.</translation>
+    </message>
+    <message>
+        <source> Obwiednia dyfrakcyjna przygasza prążki ku brzegom ekranu; jej pierwsze ciemne pasmo wypadłoby %1 cm od środka, poza brzegiem ekranu, który sięga %2 cm w każdą stronę.</source>
+        <translation> Дифракційна обвідна послаблює смуги до країв екрана; її перша темна смуга лежала б на відстані %1 см від центру, за краєм екрана, який сягає %2 см в обидва боки.</translation>
+    </message>
+    <message>
+        <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
+        <translation> Обвідна трохи зсуває максимуми світлих смуг до центру відносно місць їхніх порядків (β = mπ), а порядку, місце якого припадає на її темну смугу, на зображенні немає.</translation>
     </message>
 </context>
 <context>

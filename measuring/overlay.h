@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "optics/experiment.h"
+#include "render/frame.h"
 #include "render/layout.h"
 
 class QLocale;
@@ -81,8 +81,8 @@ bool readable(QPoint client);
 // far enough inside its picture for the ends' ticks.
 int rulerRow(QPoint client);
 
-// Where the tools stand for this state and experiment.
-Overlay layOut(const State& state, const optics::Experiment& experiment, const QLocale& locale);
+// Where the tools stand for this state over the frame shown.
+Overlay layOut(const State& state, const render::Frame& frame, const QLocale& locale);
 // Draws them with a painter in the widget's coordinates where the client
 // area stands at origin at a zoom level (client coordinates at 1), every
 // line and text at the level's size; nothing where the overlay is empty.

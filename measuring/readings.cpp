@@ -7,7 +7,6 @@
 #include "optics/fringes.h"
 #include "render/layout.h"
 #include "render/numbers.h"
-#include "render/peaks.h"
 
 namespace measuring {
 
@@ -25,13 +24,13 @@ QString length(const RulerReading& r, const QLocale& locale) {
 
 }  // namespace
 
-PointReading readPoint(const optics::Experiment& e, double xMm) {
+PointReading readPoint(const render::Frame& frame, double xMm) {
   PointReading r;
-  r.mm = render::ScreenAxis::xMmOf(render::ScreenAxis::columnOf(xMm));
-  // The pattern is symmetric: the model's intensity at x is the one at -x.
-  r.intensity = optics::intensityAt(e, xMm);
   const int column = render::ScreenAxis::columnOf(xMm);
-  for (const render::Peak& p : render::chartPeaks(e)) {
+  if (column < 0 || column >= render::kScreenColumns) return r;
+  r.mm = render::ScreenAxis::xMmOf(column);
+  r.intensity = frame.profile.intensity[static_cast<std::size_t>(column)];
+  for (const render::Peak& p : frame.peaks) {
     if (p.column == column) {
       r.peak = true;
       r.order = p.order;
@@ -61,9 +60,9 @@ QString spokenPoint(const PointReading& r, const QLocale& locale) {
   return text;
 }
 
-RulerReading readRuler(const optics::Experiment& e, double fromMm, double toMm) {
+RulerReading readRuler(const render::Frame& frame, double fromMm, double toMm) {
   const double lengthMm = std::abs(toMm - fromMm);
-  return {lengthMm, lengthMm / optics::fringeSpacingMm(e)};
+  return {lengthMm, lengthMm / optics::fringeSpacingMm(frame.experiment)};
 }
 
 QString rulerLabel(const RulerReading& r, const QLocale& locale) {

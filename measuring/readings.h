@@ -5,21 +5,23 @@
 #include <QStringList>
 #include <optional>
 
-#include "optics/experiment.h"
+#include "render/frame.h"
 
 // What the measuring tools read off the pictures, and how they write it
 // beside the pictures and say it to a screen reader: the same numbers in
 // both, with the locale's decimal separator.
 namespace measuring {
 
-// What the pictures show at a point of the screen.
+// What the pictures show at a point of the screen: the column under x
+// (render::ScreenAxis::columnOf), as the frame holds it.
 struct PointReading {
-  long mm = 0;               // x rounded as render::ScreenAxis::columnOf rounds it
-  double intensity = 0;      // I/I₀ at x itself
+  long mm = 0;               // the column's x
+  double intensity = 0;      // I/I₀ there
   bool peak = false;         // the column is a maximum of the drawn curve (render/peaks.h)
   std::optional<int> order;  // the peak's order, when clear
 };
-PointReading readPoint(const optics::Experiment& experiment, double xMm);
+// Nothing but zeros off the screen's columns.
+PointReading readPoint(const render::Frame& frame, double xMm);
 
 // The label beside the point, one line each: "x = 1,2 cm (12 mm)",
 // "I/I₀ = 0,44" and, at a maximum, "m = 1", or "maksimum" where its order is
@@ -35,7 +37,7 @@ struct RulerReading {
   double lengthMm = 0;
   double spacings = 0;
 };
-RulerReading readRuler(const optics::Experiment& experiment, double fromMm, double toMm);
+RulerReading readRuler(const render::Frame& frame, double fromMm, double toMm);
 
 // "Δx = 11,3 cm ≈ 3,0·λL/d": the length in cm with one decimal, the count
 // of spacings with one.

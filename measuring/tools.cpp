@@ -11,7 +11,6 @@
 
 #include "i18n/translation.h"
 #include "measuring/readings.h"
-#include "optics/fringes.h"
 #include "render/layout.h"
 #include "render/peaks.h"
 
@@ -105,10 +104,10 @@ void Tools::paint(QPainter& painter, double level, QPoint origin) const {
 void Tools::addMenuItems(QMenu& menu) const { menu.addActions({measure_, orders_, readings_}); }
 
 QString Tools::spokenReading() const {
-  const optics::Experiment& e = view_.experiment();
+  const render::Frame& frame = view_.frame();
   QStringList parts;
-  if (state_.cursorMm) parts << spokenPoint(readPoint(e, *state_.cursorMm), QLocale());
-  if (state_.ruler) parts << spokenRuler(readRuler(e, state_.ruler->fromMm, state_.ruler->toMm), QLocale());
+  if (state_.cursorMm) parts << spokenPoint(readPoint(frame, *state_.cursorMm), QLocale());
+  if (state_.ruler) parts << spokenRuler(readRuler(frame, state_.ruler->fromMm, state_.ruler->toMm), QLocale());
   return parts.join(QStringLiteral("; "));
 }
 
@@ -248,9 +247,9 @@ std::optional<double> Tools::cursorTarget(int index) const {
     case kRightEdge:
       return kHalfWidth;
     case kPreviousPeak:
-      return peakX(render::peakLeftOf(render::chartPeaks(view_.experiment()), column));
+      return peakX(render::peakLeftOf(view_.frame().peaks, column));
     case kNextPeak:
-      return peakX(render::peakRightOf(render::chartPeaks(view_.experiment()), column));
+      return peakX(render::peakRightOf(view_.frame().peaks, column));
     default:
       return std::nullopt;
   }
@@ -274,7 +273,7 @@ void Tools::rulerEndAtCursor() {
 double Tools::xUnder(QPoint client, bool snap) const {
   const int column = client.x() - kChartArea.left();
   if (snap) {
-    if (const auto peak = render::nearestPeak(render::chartPeaks(view_.experiment()), column)) {
+    if (const auto peak = render::nearestPeak(view_.frame().peaks, column)) {
       return ScreenAxis::xMmOf(peak->column);
     }
   }
@@ -308,7 +307,7 @@ void Tools::leaveCursor() {
 }
 
 void Tools::refresh() {
-  Overlay next = layOut(state_, view_.experiment(), QLocale());
+  Overlay next = layOut(state_, view_.frame(), QLocale());
   if (next != overlay_) {
     view_.updateClient(changedRegion(overlay_, next));
     overlay_ = std::move(next);

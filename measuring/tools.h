@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "measuring/overlay.h"
-#include "optics/experiment.h"
+#include "render/frame.h"
 
 class QAction;
 class QKeyEvent;
@@ -25,7 +25,8 @@ namespace measuring {
 // pixels (1×) and ask for what they cover to be painted again.
 class PictureView {
  public:
-  virtual const optics::Experiment& experiment() const = 0;
+  // What the pictures show now.
+  virtual const render::Frame& frame() const = 0;
   virtual QPointF toClient(QPointF widgetPoint) const = 0;
   // Repaints the part of the widget that presents this client region.
   virtual void updateClient(const QRegion& clientRegion) = 0;

@@ -1,5 +1,7 @@
 #include "program/export.h"
 
+#include <QLocale>
+
 #include "optics/experiment.h"
 #include "platform/file_output.h"
 #include "platform/standard_error.h"
@@ -12,10 +14,12 @@ namespace program {
 int exportFiles(const CommandLine& commandLine) {
   platform::Outcome written = platform::Done{};
   if (!commandLine.exportPng.isEmpty()) {
-    written = platform::writeFile(commandLine.exportPng, render::pngOf(window::clientAreaPicture(commandLine.positions)));
+    written =
+        platform::writeFile(commandLine.exportPng, render::pngOf(window::clientAreaPicture(commandLine.positions)));
   }
   if (written && !commandLine.exportCsv.isEmpty()) {
-    written = platform::writeFile(commandLine.exportCsv, render::csvOf(optics::Experiment(commandLine.positions)));
+    written = platform::writeFile(commandLine.exportCsv,
+                                  render::csvOf(render::frameOf(optics::Experiment(commandLine.positions), QLocale())));
   }
   if (!written) {
     platform::reportOnStandardError(written.reason());

@@ -109,6 +109,11 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
   raster.fillRect(left + w, top + w, right - w, bottom - w, brush.color);
 }
 
+void Canvas::fillRect(const QRect& area) {
+  Raster raster = paint(area);
+  raster.fillRect(area.left(), area.top(), area.right() + 1, area.bottom() + 1, brush.color);
+}
+
 void Canvas::polygon(std::initializer_list<Point> points) {
   polygon(std::span<const Point>(points.begin(), points.size()));
 }

@@ -71,6 +71,8 @@ class Canvas {
   Point penPos() const { return pos_; }
 
   void rectangle(int x1, int y1, int x2, int y2);
+  // Fills the area (device pixels) with the brush, without an outline.
+  void fillRect(const QRect& area);
   void polygon(std::span<const Point> points);
   void polygon(std::initializer_list<Point> points);
   void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);

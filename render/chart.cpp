@@ -9,9 +9,8 @@ void drawChart(Canvas& target, const optics::SpectrumRow& light, const optics::P
 }
 
 void drawChart(Canvas& target, const optics::SpectrumRow& light, const ScreenProfile& profile) {
-  // The curve runs from column 2 (x = 178) to column 359 (x = −179).
-  constexpr int kFirst = 2;
-  constexpr int kLast = 359;
+  constexpr int kFirst = kFirstCurveColumn;
+  constexpr int kLast = kLastCurveColumn;
   const auto& rows = profile.chartRow;
 
   Bitmap chart(kChartArea.width(), kChartArea.height(), target);

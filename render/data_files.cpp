@@ -37,9 +37,8 @@ QByteArray pngOf(const QImage& picture) {
   return bytes;
 }
 
-QByteArray csvOf(const optics::Experiment& experiment) {
-  const optics::SpectrumRow light = optics::kSpectrum.row(experiment.wavelengthRow());
-  const ScreenProfile profile = screenProfile(experiment.params());
+QByteArray csvOf(const Frame& frame) {
+  const ScreenProfile& profile = frame.profile;
   const QStringList headings{
       QString::fromStdString(optics::kScreenPosition.heading(unitTextOf(optics::kScreenPosition))),
       i18n::translate("render", "natężenie względne"), i18n::translate("render", "wiersz wykresu"),
@@ -49,7 +48,7 @@ QByteArray csvOf(const optics::Experiment& experiment) {
     const int column = ScreenAxis::columnOfModelXMm(x);
     const double intensity = profile.intensity[column];
     csv += QByteArray::number(x) + ',' + exactly(intensity) + ',' + QByteArray::number(profile.chartRow[column]) + ',' +
-           hexColour(stripColour(light, intensity)).toLatin1() + '\n';
+           hexColour(stripColour(frame.light, intensity)).toLatin1() + '\n';
   }
   return csv;
 }

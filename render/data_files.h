@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "optics/experiment.h"
+#include "render/frame.h"
 
 // What the program hands out for a worksheet: the picture of the window and
 // the intensity across the screen, the same bytes from the command line and
@@ -18,7 +19,7 @@ QByteArray pngOf(const QImage& picture);
 // +180 mm: position, the relative intensity as the model gives it (every
 // digit a double holds), the chart row and the strip's colour; a header
 // row; '.' as the decimal separator; UTF-8.
-QByteArray csvOf(const optics::Experiment& experiment);
+QByteArray csvOf(const Frame& frame);
 
 // A file name that states the settings, e.g. lumora-500nm-0.030mm-1.75m-4000nm.png.
 QString suggestedFileName(const optics::Experiment& experiment, const QString& suffix);

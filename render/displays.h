@@ -12,8 +12,9 @@
 // the window's client surface.
 namespace render {
 
-// The model at every column of the strip and the chart: column i shows
-// x = 180 − i. Evaluated once per redraw for both.
+// The model at every column of the strip and the chart, evaluated where
+// ScreenAxis says the column's model stands. Evaluated once per change for
+// both.
 struct ScreenProfile {
   ScreenProfile() = default;  // not an aggregate: a brace list means Params
   std::array<double, kScreenColumns> intensity{};
@@ -31,9 +32,14 @@ Color stripColour(const optics::SpectrumRow& light, double intensity);
 void drawStrip(Canvas& target, const optics::SpectrumRow& light, const ScreenProfile& profile);
 void drawStrip(Canvas& target, const optics::SpectrumRow& light, const optics::Params& params);
 
+// The columns of the chart the curve is drawn over: within the frame, off
+// its edges.
+inline constexpr int kFirstCurveColumn = 2;
+inline constexpr int kLastCurveColumn = 359;
+
 // The chart of the relative intensity, a two-pixel curve in the light's
-// colour from column 2 to column 359 inside a black frame, copied to
-// kChartArea column for column above the strip.
+// colour from kFirstCurveColumn to kLastCurveColumn inside a black frame,
+// copied to kChartArea column for column above the strip.
 void drawChart(Canvas& target, const optics::SpectrumRow& light, const ScreenProfile& profile);
 void drawChart(Canvas& target, const optics::SpectrumRow& light, const optics::Params& params);
 

@@ -1,17 +1,10 @@
 #include "render/paint_programme.h"
 
 #include "look/color.h"
-#include "optics/spectrum.h"
 #include "render/figure.h"
 #include "render/layout.h"
 
 namespace render {
-
-namespace {
-
-optics::SpectrumRow lightOf(const Scene& scene) { return optics::kSpectrum.row(scene.experiment.wavelengthRow()); }
-
-}  // namespace
 
 ClientSurface::ClientSurface() : image_(kClientSize, QImage::Format_RGB32), canvas_(&image_) { clear(); }
 
@@ -25,27 +18,23 @@ void ClientSurface::clear() {
   if (texts != nullptr) texts->clear();
 }
 
-Scene sceneOf(const optics::Experiment& experiment, const QLocale& locale) {
-  return {experiment, readouts(experiment, locale)};
-}
-
-QRegion PaintProgramme::paintAll(const Scene& scene) {
+QRegion PaintProgramme::paintAll(const Frame& frame) {
   changed_ = QRegion();
   enter(step::kFullPaint);
-  const ScreenProfile profile = drawReadoutsAndStrip(scene);
+  drawReadoutsAndStrip(frame);
   drawAxis();
-  drawChart(scene, profile);
-  drawApparatus(scene);
+  drawChart(frame);
+  drawApparatus(frame);
   drawSpectrumScale();
   changed_ += QRect(0, 0, client_.width(), client_.height());
   return changed_;
 }
 
-QRegion PaintProgramme::redrawAfterChange(const Scene& scene) {
+QRegion PaintProgramme::redrawAfterChange(const Frame& frame) {
   changed_ = QRegion();
-  const ScreenProfile profile = drawReadoutsAndStrip(scene);
-  drawChart(scene, profile);
-  drawApparatus(scene);
+  drawReadoutsAndStrip(frame);
+  drawChart(frame);
+  drawApparatus(frame);
   return changed_;
 }
 
@@ -53,15 +42,11 @@ void PaintProgramme::enter(std::string_view step) {
   if (observer_) observer_(step);
 }
 
-// The model across the screen first: should it fail, the read-outs stay as
-// they were, with the pictures.
-ScreenProfile PaintProgramme::drawReadoutsAndStrip(const Scene& scene) {
+void PaintProgramme::drawReadoutsAndStrip(const Frame& frame) {
   enter(step::kReadoutsAndStrip);
-  ScreenProfile profile = screenProfile(scene.experiment.params());
-  changed_ += drawReadouts(client_, scene.readouts);
-  drawStrip(client_, lightOf(scene), profile);
+  changed_ += drawReadouts(client_, frame.readouts);
+  drawStrip(client_, frame.light, frame.profile);
   changed_ += kStripArea;
-  return profile;
 }
 
 void PaintProgramme::drawAxis() {
@@ -69,15 +54,15 @@ void PaintProgramme::drawAxis() {
   render::drawAxis(client_);
 }
 
-void PaintProgramme::drawChart(const Scene& scene, const ScreenProfile& profile) {
+void PaintProgramme::drawChart(const Frame& frame) {
   enter(step::kChart);
-  render::drawChart(client_, lightOf(scene), profile);
+  render::drawChart(client_, frame.light, frame.profile);
   changed_ += kChartArea;
 }
 
-void PaintProgramme::drawApparatus(const Scene& scene) {
+void PaintProgramme::drawApparatus(const Frame& frame) {
   enter(step::kApparatus);
-  render::drawApparatus(client_, scene.experiment.positions(), lightOf(scene));
+  render::drawApparatus(client_, frame.experiment.positions(), frame.light);
   changed_ += kFigureArea;
 }
 

@@ -7,10 +7,8 @@
 #include <functional>
 #include <string_view>
 
-#include "optics/experiment.h"
 #include "render/canvas.h"
-#include "render/displays.h"
-#include "render/readouts.h"
+#include "render/frame.h"
 
 // The order in which the main window's client surface is drawn, for the
 // window, the benchmarks and the tests' expected pictures alike.
@@ -35,13 +33,6 @@ class ClientSurface {
   QImage image_;
   Canvas canvas_;
 };
-
-// What a paint shows: the experiment, and the read-outs' texts for it.
-struct Scene {
-  optics::Experiment experiment;
-  Readouts readouts;
-};
-Scene sceneOf(const optics::Experiment& experiment, const QLocale& locale);
 
 // The steps of the runs by the names an observer is given.
 namespace step {
@@ -75,20 +66,20 @@ class PaintProgramme {
   // Everything, as the window first shows it: read-outs and strip, axis,
   // chart, apparatus, spectrum scale. Returns the region changed: the whole
   // surface.
-  QRegion paintAll(const Scene& scene);
+  QRegion paintAll(const Frame& frame);
   // What a change of the experiment redraws: read-outs and strip, chart,
   // apparatus; never the axis or the scale. Returns the region changed.
-  QRegion redrawAfterChange(const Scene& scene);
+  QRegion redrawAfterChange(const Frame& frame);
 
   // What the last run changed; after a step threw, what it changed before.
   const QRegion& changed() const { return changed_; }
 
  private:
   void enter(std::string_view step);
-  ScreenProfile drawReadoutsAndStrip(const Scene& scene);
+  void drawReadoutsAndStrip(const Frame& frame);
   void drawAxis();
-  void drawChart(const Scene& scene, const ScreenProfile& profile);
-  void drawApparatus(const Scene& scene);
+  void drawChart(const Frame& frame);
+  void drawApparatus(const Frame& frame);
   void drawSpectrumScale();
 
   Canvas& client_;

@@ -10,9 +10,8 @@ namespace render {
 
 namespace {
 
-// The columns the curve is drawn over (drawChart).
-constexpr int kFirstDrawn = 2;
-constexpr int kLastDrawn = 359;
+constexpr int kFirstDrawn = kFirstCurveColumn;
+constexpr int kLastDrawn = kLastCurveColumn;
 
 int fromCentre(int column) { return std::abs(ScreenAxis::xMmOf(column)); }
 
@@ -26,8 +25,6 @@ std::optional<int> orderNear(const optics::Experiment& e, int column) {
 }
 
 }  // namespace
-
-std::vector<Peak> chartPeaks(const optics::Experiment& e) { return chartPeaks(e, screenProfile(e.params())); }
 
 std::vector<Peak> chartPeaks(const optics::Experiment& e, const ScreenProfile& profile) {
   const auto& rows = profile.chartRow;

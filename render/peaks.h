@@ -25,8 +25,7 @@ struct Peak {
   friend bool operator==(const Peak&, const Peak&) = default;
 };
 
-// From left to right. Throws optics::ArithmeticError on a fault of the model.
-std::vector<Peak> chartPeaks(const optics::Experiment& experiment);
+// From left to right, as the profile draws them (render::Frame holds them).
 std::vector<Peak> chartPeaks(const optics::Experiment& experiment, const ScreenProfile& profile);
 
 // The peak nearest to a column (of two alike the one nearer the centre),

@@ -23,17 +23,23 @@ Readouts readouts(const optics::Experiment& e, const QLocale& locale) {
                                                                       separator, unitTextOf(control.quantity))),
                 {origin.x(), origin.y()}};
   }
-  // The blanks wipe the last digit when five digits become four.
-  shown[3].text += QStringLiteral("  ");
   return shown;
 }
 
 QRegion drawReadouts(Canvas& canvas, const Readouts& readouts) {
   useReadoutFont(canvas);
   canvas.brush.color = look::kBtnFace;
-  QRegion cells;
-  for (const Readout& r : readouts) cells += canvas.textOut(r.topLeft.x, r.topLeft.y, r.text);
-  return cells;
+  QRegion painted;
+  for (std::size_t i = 0; i < readouts.size(); ++i) {
+    const Readout& r = readouts[i];
+    // The room first: a shorter text (four digits after five) leaves
+    // nothing of the longer one.
+    const QRect room = readoutRoom(kControlPlaces[i]);
+    canvas.fillRect(room);
+    painted += room;
+    painted += canvas.textOut(r.topLeft.x, r.topLeft.y, r.text);
+  }
+  return painted;
 }
 
 }  // namespace render

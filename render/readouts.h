@@ -30,9 +30,10 @@ using Readouts = std::array<Readout, optics::kControlCount>;
 // while the slits are narrow.
 Readouts readouts(const optics::Experiment& experiment, const QLocale& locale);
 
-// Draws them as opaque text cells in the read-outs' font on the face colour
-// and returns the cells. Sets the font name and height and the brush; leaves
-// the font's colour as it was.
+// Draws them as opaque text cells in the read-outs' font on the face colour,
+// each in its room (render/layout.h) cleared first, and returns what it
+// painted. Sets the font name and height and the brush; leaves the font's
+// colour as it was.
 QRegion drawReadouts(Canvas& canvas, const Readouts& readouts);
 
 }  // namespace render

@@ -13,8 +13,10 @@
 
 #include "a11y/spoken_texts.h"
 #include "i18n/translation.h"
+#include "render/description.h"
 #include "render/displays.h"
 #include "render/figure.h"
+#include "render/frame.h"
 #include "tests/support/main_window_fixture.h"
 
 namespace {
@@ -208,10 +210,12 @@ TEST_F(AccessibleWindow, ReadoutsAndPictureFollowEveryChange) {
 
   slitWidthOption()->item(1)->click();
   EXPECT_EQ(readoutNames()[3], "10000 [nm]") << "the read-out keeps the setting";
-  EXPECT_EQ(picture()->text(QAccessible::Description), a11y::pictureDescription(window->experiment(), QLocale()));
+  EXPECT_EQ(picture()->text(QAccessible::Description), render::pictureDescription(window->experiment(), QLocale()));
   EXPECT_TRUE(picture()->text(QAccessible::Description).endsWith(QStringLiteral("jednakowo jasne.")));
 
-  QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+  // Polish chosen writes a decimal comma: the read-outs and the picture are
+  // drawn and read anew in it.
+  window->setLanguage(i18n::Language::kPolish);
   EXPECT_EQ(readoutNames()[1], "0,040 [mm]");
   EXPECT_TRUE(picture()->text(QAccessible::Description).contains(QStringLiteral("co 2,5 cm")));
 }
@@ -325,7 +329,7 @@ TEST_F(AccessibleEvents, TheMeasuringCursorAnnouncesWhatItReads) {
   EXPECT_EQ(said(), 1);
   QTest::keyClick(clientArea(), Qt::Key_Escape);
   EXPECT_EQ(said(), 1);
-  EXPECT_EQ(image->text(QAccessible::Description), a11y::pictureDescription(window->experiment(), QLocale()));
+  EXPECT_EQ(image->text(QAccessible::Description), render::pictureDescription(window->experiment(), QLocale()));
 }
 
 // Another language renames everything a screen reader knows by name, and

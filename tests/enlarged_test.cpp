@@ -20,7 +20,7 @@ using testing_support::shownTexts;
 const optics::Experiment kStart{optics::ControlPositions{}};
 const optics::Experiment kOther{optics::ControlPositions{250, 33, 204, 57}};
 
-render::Scene scene(const optics::Experiment& e) { return render::sceneOf(e, QLocale::c()); }
+render::Frame scene(const optics::Experiment& e) { return render::frameOf(e, QLocale::c()); }
 
 struct Painted : testing_support::PaintedSurface {
   Painted() : PaintedSurface(kStart) {}

@@ -28,12 +28,14 @@
 #include "optics/model.h"
 #include "platform/file_output.h"
 #include "render/data_files.h"
+#include "render/description.h"
 #include "render/displays.h"
 #include "render/figure.h"
+#include "render/frame.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/outcome.h"
 #include "window/client_area.h"
 #include "window/main_window.h"
-#include "tests/support/outcome.h"
 
 namespace {
 
@@ -116,7 +118,7 @@ TEST_F(Export, DataAreTheModelsOwnNumbers) {
   const optics::Spectrum& spectrum = optics::kSpectrum;
   for (const ControlPositions& p : kSettings) {
     const optics::Experiment e(p);
-    const QByteArray csv = render::csvOf(e);
+    const QByteArray csv = render::csvOf(render::frameOf(e, QLocale()));
     QList<QByteArray> lines = csv.split('\n');
     ASSERT_EQ(lines.takeLast(), QByteArray()) << "ends with a line break";
     ASSERT_EQ(lines.size(), 362);
@@ -138,7 +140,7 @@ TEST_F(Export, DataAreTheModelsOwnNumbers) {
   window::MainWindow window;
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  const QList<QByteArray> lines = render::csvOf(window.experiment()).split('\n');
+  const QList<QByteArray> lines = render::csvOf(render::frameOf(window.experiment(), QLocale())).split('\n');
   for (int x = -180; x <= 180; x += 45) {
     const QColor shown = window.clientImage().pixel(render::kStripArea.x() + 180 - x, render::kStripArea.y() + 5);
     EXPECT_EQ(parse(lines[x + 181]).colour, shown.name(QColor::HexRgb).toUpper()) << x;
@@ -179,7 +181,7 @@ TEST_F(Export, CommandLineWritesTheSameBytes) {
   i18n::use({i18n::Language::kPolish, true});
   const ControlPositions p{121, 30, 195, 40};
   EXPECT_EQ(readAll(png), render::pngOf(window::clientAreaPicture(p)));
-  EXPECT_EQ(readAll(csv), render::csvOf(optics::Experiment(p)));
+  EXPECT_EQ(readAll(csv), render::csvOf(render::frameOf(optics::Experiment(p), QLocale())));
   const QImage decoded(png);
   EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), window::clientAreaPicture(p));
   i18n::use(before);
@@ -346,7 +348,7 @@ TEST_F(PictureMenu, SavedFilesAreTheHeadlessExports) {
   const QString csv = dir.filePath(QStringLiteral("dane.csv"));
   EXPECT_EQ(saveThrough(render::kChartArea.center(), QStringLiteral("Zapisz dane…"), csv),
             QStringLiteral("lumora-500nm-0.030mm-1.75m-4000nm.csv"));
-  EXPECT_EQ(readAll(csv), render::csvOf(optics::Experiment(p)));
+  EXPECT_EQ(readAll(csv), render::csvOf(render::frameOf(optics::Experiment(p), QLocale())));
 
   menuAt(render::kStripArea.center(), [](QMenu& menu) {
     menu.setActiveAction(menu.actions().at(0));

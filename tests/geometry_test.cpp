@@ -76,7 +76,8 @@ TEST(Geometry, PeaksAreTheDrawnCurvesLocalMaximaOneForEach) {
     const render::ScreenProfile profile = render::screenProfile(e.params());
     std::vector<std::pair<int, int>> runs;
     const std::set<int> maxima = localMaximaRuns(profile, &runs);
-    const std::vector<render::Peak> peaks = render::chartPeaks(e);
+    const render::Frame frame = render::frameOf(e, QLocale::c());
+    const std::vector<render::Peak>& peaks = frame.peaks;
     ASSERT_EQ(peaks.size(), runs.size()) << "one peak for each bump of the curve";
     for (std::size_t i = 0; i < peaks.size(); ++i) {
       EXPECT_GE(peaks[i].column, runs[i].first);
@@ -110,7 +111,7 @@ TEST(Geometry, PeaksAreTheDrawnCurvesLocalMaximaOneForEach) {
     }
     // What a reading calls a maximum, and its order.
     for (int column = 0; column < render::kScreenColumns; ++column) {
-      const measuring::PointReading r = measuring::readPoint(e, ScreenAxis::xMmOf(column));
+      const measuring::PointReading r = measuring::readPoint(frame, ScreenAxis::xMmOf(column));
       if (r.peak || r.order) {
         EXPECT_TRUE(maxima.count(column)) << "a reading names a maximum at " << column;
       }
@@ -135,7 +136,7 @@ TEST(Geometry, MarksStandWhereTheModelsPhasesAreMultiplesOfPi) {
     const optics::Params params = e.params();
     measuring::State state;
     state.orders = true;
-    const measuring::Overlay overlay = measuring::layOut(state, e, QLocale::c());
+    const measuring::Overlay overlay = measuring::layOut(state, render::frameOf(e, QLocale::c()), QLocale::c());
     ASSERT_FALSE(overlay.maxima.empty());
     for (const measuring::Overlay::Mark& mark : overlay.maxima) {
       const int column = mark.x - render::kChartArea.left();
@@ -160,16 +161,16 @@ TEST(Geometry, MarksStandWhereTheModelsPhasesAreMultiplesOfPi) {
 // The tools over a bare widget that presents the client area 1:1.
 class View : public measuring::PictureView {
  public:
-  const Experiment& experiment() const override { return experiment_; }
+  const render::Frame& frame() const override { return frame_; }
   QPointF toClient(QPointF widgetPoint) const override { return widgetPoint; }
   void updateClient(const QRegion&) override {}
-  Experiment experiment_;
+  render::Frame frame_;
 };
 
 // The pointer's label never hides the keyboard cursor's, wherever the
 // pointer reads, and both stay on the client area.
 TEST(Geometry, ThePointersLabelLeavesTheCursorsReadable) {
-  const Experiment e(ControlPositions{});
+  const render::Frame frame = render::frameOf(Experiment(ControlPositions{}), QLocale::c());
   const QRect client(QPoint(0, 0), render::kClientSize);
   for (const double cursorMm : {-180.0, -20.0, 0.0, 28.0, 180.0}) {
     for (int x = render::kChartArea.left(); x <= render::kChartArea.right(); x += 3) {
@@ -178,7 +179,7 @@ TEST(Geometry, ThePointersLabelLeavesTheCursorsReadable) {
         measuring::State state;
         state.cursorMm = cursorMm;
         state.pointer = QPoint(x, y);
-        const measuring::Overlay overlay = measuring::layOut(state, e, QLocale::c());
+        const measuring::Overlay overlay = measuring::layOut(state, frame, QLocale::c());
         ASSERT_EQ(overlay.labels.size(), 2u);
         const QRect cursor = overlay.labels[0].box, pointer = overlay.labels[1].box;
         EXPECT_FALSE(cursor.intersects(pointer)) << "cursor at " << cursorMm << " mm, pointer at " << x << "," << y;
@@ -197,10 +198,10 @@ TEST(Geometry, SnapsAndStepsOfTheToolsLandOnTheDrawnMaxima) {
   const auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(&area, k, m); };
   for (const ControlPositions& p : grid()) {
     SCOPED_TRACE(describe(p));
-    view.experiment_ = Experiment(p);
+    view.frame_ = render::frameOf(Experiment(p), QLocale::c());
     tools.refresh();
-    const std::set<int> maxima = localMaximaRuns(render::screenProfile(view.experiment_.params()));
-    const std::vector<render::Peak> peaks = render::chartPeaks(view.experiment_);
+    const std::set<int> maxima = localMaximaRuns(view.frame_.profile);
+    const std::vector<render::Peak>& peaks = view.frame_.peaks;
     // Ctrl+Right from the left edge visits every peak in turn, Ctrl+Left
     // from the right edge too, and stops after the last.
     tools.measureAction()->trigger();
@@ -240,13 +241,14 @@ TEST(Geometry, SnapsAndStepsOfTheToolsLandOnTheDrawnMaxima) {
 // chart's first row.
 TEST(Geometry, AMissingOrderAndPeaksPulledIn) {
   const Experiment e({121, 20, 220, 100});
+  const render::Frame frame = render::frameOf(e, QLocale::c());
   std::vector<std::pair<int, std::optional<int>>> got;
-  for (const render::Peak& p : render::chartPeaks(e)) got.emplace_back(ScreenAxis::xMmOf(p.column), p.order);
+  for (const render::Peak& p : frame.peaks) got.emplace_back(ScreenAxis::xMmOf(p.column), p.order);
   const std::vector<std::pair<int, std::optional<int>>> want{{-149, -3}, {-86, std::nullopt}, {-46, -1}, {0, 0},
                                                              {46, 1},    {86, std::nullopt},  {149, 3}};
   EXPECT_EQ(got, want);
-  EXPECT_EQ(measuring::pointLabel(measuring::readPoint(e, 46), QLocale::c()).last(), QStringLiteral("m = 1"));
-  EXPECT_EQ(measuring::pointLabel(measuring::readPoint(e, 86), QLocale::c()).last(), QStringLiteral("maksimum"));
+  EXPECT_EQ(measuring::pointLabel(measuring::readPoint(frame, 46), QLocale::c()).last(), QStringLiteral("m = 1"));
+  EXPECT_EQ(measuring::pointLabel(measuring::readPoint(frame, 86), QLocale::c()).last(), QStringLiteral("maksimum"));
   EXPECT_DOUBLE_EQ(optics::darkBandMm(e, 1), optics::orderPlaceMm(e, 2));
   EXPECT_EQ(measuring::orderPlaceText(2), QStringLiteral("2π"));
   EXPECT_EQ(measuring::orderPlaceText(-1), QStringLiteral("−π"));

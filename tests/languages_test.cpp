@@ -51,10 +51,10 @@
 #include "render/paint_programme.h"
 #include "render/readouts.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/outcome.h"
 #include "window/client_area.h"
 #include "window/controls.h"
 #include "window/error_box.h"
-#include "tests/support/outcome.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ const Words kWords[] = {
      "Opcje",
      "a  regulowane",
      {"długość fali λ", "odległość szczelin d", "odległość od ekranu L", "szerokość szczelin a"},
-     {"380 [nm]", "0,020 [mm]", "1,50 [m]", "1000 [nm]  "},
+     {"380 [nm]", "0,020 [mm]", "1,50 [m]", "1000 [nm]"},
      "Natężenie",
      "Obraz doświadczenia",
      "Światło jest fioletowe. Jasne prążki",
@@ -124,7 +124,7 @@ const Words kWords[] = {
      "Options",
      "a  adjustable",
      {"wavelength λ", "slit spacing d", "distance to the screen L", "slit width a"},
-     {"380 [nm]", "0.020 [mm]", "1.50 [m]", "1000 [nm]  "},
+     {"380 [nm]", "0.020 [mm]", "1.50 [m]", "1000 [nm]"},
      "Intensity",
      "Picture of the experiment",
      "The light is violet. Bright fringes",
@@ -146,7 +146,7 @@ const Words kWords[] = {
      "Параметри",
      "a  регульована",
      {"довжина хвилі λ", "відстань між щілинами d", "відстань до екрана L", "ширина щілин a"},
-     {"380 [нм]", "0,020 [мм]", "1,50 [м]", "1000 [нм]  "},
+     {"380 [нм]", "0,020 [мм]", "1,50 [м]", "1000 [нм]"},
      "Інтенсивність",
      "Зображення досліду",
      "Світло фіолетове. Світлі смуги",
@@ -245,7 +245,7 @@ TEST_P(Speaking, TheWindowItsMenusAndItsDrawings) {
   render::ClientSurface surface;
   render::TextRecorder texts;
   surface.canvas().setTextRecorder(&texts);
-  render::PaintProgramme(surface.canvas()).paintAll(render::sceneOf(window->experiment(), QLocale()));
+  render::PaintProgramme(surface.canvas()).paintAll(render::frameOf(window->experiment(), QLocale()));
   EXPECT_EQ(surface.image(), window->clientImage());
   QStringList drawn;
   for (const render::TextRun& run : texts.runs()) drawn << run.text;
@@ -255,7 +255,9 @@ TEST_P(Speaking, TheWindowItsMenusAndItsDrawings) {
   QStringList expected = w.pictureMenu;
   EXPECT_EQ(menu, expected);
 
-  EXPECT_EQ(utf8(QString::fromUtf8(render::csvOf(window->experiment()).split('\n').first())), w.csvHeading);
+  EXPECT_EQ(
+      utf8(QString::fromUtf8(render::csvOf(render::frameOf(window->experiment(), QLocale())).split('\n').first())),
+      w.csvHeading);
 }
 
 TEST_P(Speaking, TheLanguagesMenuNamesEachInItsOwnLanguageAndChecksTheOneSpoken) {
@@ -305,7 +307,7 @@ TEST_P(Speaking, ScreenReaderNamesAndDescriptions) {
   EXPECT_TRUE(picture->text(QAccessible::Description).startsWith(q(w.pictureStart)))
       << utf8(picture->text(QAccessible::Description));
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(utf8(readouts.value(i)), QString::fromUtf8(w.startReadouts[i]).trimmed().toStdString());
+    EXPECT_EQ(utf8(readouts.value(i)), std::string(w.startReadouts[i]));
     EXPECT_EQ(utf8(descriptions.value(i)), w.sliders[i]);
   }
   // What the measuring tools read, spoken and shown.
@@ -519,7 +521,7 @@ TEST_P(Speaking, PicturesAreThoseOfPolishOutsideTheirTexts) {
       InLanguage speaking(language);
       render::ClientSurface surface;
       surface.canvas().setTextRecorder(&texts);
-      render::PaintProgramme(surface.canvas()).paintAll(render::sceneOf(e, QLocale()));
+      render::PaintProgramme(surface.canvas()).paintAll(render::frameOf(e, QLocale()));
       return surface.image();
     };
     render::TextRecorder polishTexts, texts;
@@ -609,7 +611,7 @@ class Switching : public testing_support::MainWindowFixture {
 QImage paintedIn(Language language, const optics::Experiment& e) {
   InLanguage speaking(language);
   render::ClientSurface surface;
-  render::PaintProgramme(surface.canvas()).paintAll(render::sceneOf(e, QLocale()));
+  render::PaintProgramme(surface.canvas()).paintAll(render::frameOf(e, QLocale()));
   return surface.image();
 }
 

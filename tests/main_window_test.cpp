@@ -291,6 +291,7 @@ TEST_F(MainWindowTest, AChangePutsOnTheScreenOnlyWhatItRedrew) {
   render::Canvas probe(const_cast<QImage*>(&window->clientImage()));
   render::useReadoutFont(probe);
   for (const auto& r : texts) redrawn += QRect(QPoint(r.topLeft.x, r.topLeft.y), probe.textExtent(r.text));
+  for (const render::ControlPlace& place : render::kControlPlaces) redrawn += render::readoutRoom(place);
   // The bar that moved repaints itself, over the part of the area behind it.
   redrawn += wavelengthBar()->geometry();
   EXPECT_FALSE(client.painted.isEmpty());
@@ -353,7 +354,7 @@ TEST_F(MainWindowTest, NarrowSlitOptionRoundTrip) {
   EXPECT_FALSE(slitWidthBar()->isEnabled());
   EXPECT_EQ(slitWidthBar()->value(), 37) << "greyed, keeps its position";
   const render::Readout width = render::readouts(window->experiment(), QLocale::c())[3];
-  ASSERT_EQ(width.text, QStringLiteral("3700 [nm]  "));
+  ASSERT_EQ(width.text, QStringLiteral("3700 [nm]"));
   EXPECT_EQ(shownText(*window, width), reference(width.text, shownText(*window, width).size()));
   QTest::mouseClick(slitWidthOption()->item(0), Qt::LeftButton);
   EXPECT_EQ(window->experiment().slitWidthNm(), 3700);

@@ -17,9 +17,12 @@
 #include <vector>
 
 #include "a11y/spoken_texts.h"
+#include "i18n/language.h"
 #include "measuring/readings.h"
 #include "measuring/tools.h"
 #include "optics/fringes.h"
+#include "render/description.h"
+#include "render/frame.h"
 #include "render/layout.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/paint_recorder.h"
@@ -99,7 +102,8 @@ TEST(Readings, PointTextsShownAndSpoken) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
-    const measuring::PointReading r = measuring::readPoint(Experiment(c.experiment), c.x);
+    const measuring::PointReading r =
+        measuring::readPoint(render::frameOf(Experiment(c.experiment), QLocale::c()), c.x);
     EXPECT_EQ(utf8(measuring::pointLabel(r, *c.locale)), c.label);
     EXPECT_EQ(utf8(measuring::spokenPoint(r, *c.locale)), c.spoken);
   }
@@ -123,7 +127,8 @@ TEST(Readings, RulerTextsShownAndSpoken) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    const measuring::RulerReading r = measuring::readRuler(Experiment(c.experiment), c.from, c.to);
+    const measuring::RulerReading r =
+        measuring::readRuler(render::frameOf(Experiment(c.experiment), QLocale::c()), c.from, c.to);
     EXPECT_EQ(utf8(measuring::rulerLabel(r, kPolish)), c.label);
     EXPECT_EQ(utf8(measuring::spokenRuler(r, kPolish)), c.spoken);
   }
@@ -495,9 +500,9 @@ TEST_F(MeasuringTest, PomiarInThePicturesMenuAndTabLeavesTheCursor) {
 }
 
 TEST_F(MeasuringTest, ThePicturesDescriptionSaysWhatTheCursorReads) {
-  QLocale::setDefault(kPolish);
+  window->setLanguage(i18n::Language::kPolish);
   const QString described = picture()->text(QAccessible::Description);
-  EXPECT_EQ(described, a11y::pictureDescription(window->experiment(), kPolish));
+  EXPECT_EQ(described, render::pictureDescription(window->experiment(), kPolish));
   QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
   EXPECT_EQ(utf8(picture()->text(QAccessible::Description)), "x = 0,0 cm, natężenie 1,00, jasny prążek rzędu 0");
   for (int i = 0; i < 10; ++i) key(Qt::Key_Right);
@@ -525,7 +530,7 @@ TEST_F(MeasuringTest, ThePinnedCursorStaysWhileEveryControlChanges) {
   const auto expectAt37 = [&] {
     EXPECT_EQ(tools()->state().cursorMm, 37.0);
     EXPECT_EQ(overlay().cursor, at(37).x());
-    const measuring::PointReading reading = measuring::readPoint(window->experiment(), 37);
+    const measuring::PointReading reading = measuring::readPoint(render::frameOf(window->experiment(), QLocale()), 37);
     EXPECT_EQ(overlay().labels.at(0).lines, measuring::pointLabel(reading, QLocale()));
     EXPECT_EQ(picture()->text(QAccessible::Description), measuring::spokenPoint(reading, QLocale()));
   };

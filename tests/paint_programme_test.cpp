@@ -18,7 +18,7 @@ using Log = std::vector<std::string>;
 const optics::Experiment kStart{optics::ControlPositions{}};
 const optics::Experiment kOther{optics::ControlPositions{250, 33, 204, 57}};
 
-render::Scene scene(const optics::Experiment& e) { return render::sceneOf(e, QLocale::c()); }
+render::Frame scene(const optics::Experiment& e) { return render::frameOf(e, QLocale::c()); }
 
 // The pixels that differ between two pictures of the same size.
 QRegion differing(const QImage& a, const QImage& b) {
@@ -63,7 +63,7 @@ TEST(PaintProgramme, EachRunReturnsWhatItChanged) {
   EXPECT_NE(differing(surface.image(), render::ClientSurface().image()), QRegion()) << "the full paint drew";
 
   const QImage before = surface.image().copy();
-  const render::Scene other = scene(kOther);
+  const render::Frame other = scene(kOther);
   const QRegion changed = programme.redrawAfterChange(other);
   EXPECT_EQ(changed, programme.changed());
 
@@ -73,6 +73,7 @@ TEST(PaintProgramme, EachRunReturnsWhatItChanged) {
   for (const render::Readout& r : other.readouts) {
     expected += QRect(QPoint(r.topLeft.x, r.topLeft.y), probe.textExtent(r.text));
   }
+  for (const render::ControlPlace& place : render::kControlPlaces) expected += render::readoutRoom(place);
   EXPECT_EQ(changed, expected);
   const QRegion drawn = differing(before, surface.image());
   EXPECT_FALSE(drawn.isEmpty());
@@ -117,7 +118,7 @@ TEST(PaintProgramme, ARecorderLearnsEveryTextThatShows) {
   QStringList texts;
   for (const render::TextRun& run : runs) texts << run.text;
   EXPECT_EQ(texts, (QStringList{"Natężenie", "-18", "-12", "-6", "0", "6", "12", "18", "[cm]", "629 [nm]", "0.033 [mm]",
-                                "1.84 [m]", "5700 [nm]  ", "d", "L"}));
+                                "1.84 [m]", "5700 [nm]", "d", "L"}));
   for (const render::TextRun& run : runs) {
     SCOPED_TRACE(run.text.toStdString());
     EXPECT_TRUE(QRect(QPoint(0, 0), render::kClientSize).contains(run.shown.boundingRect()));

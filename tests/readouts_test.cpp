@@ -7,6 +7,7 @@
 
 #include "look/color.h"
 #include "optics/experiment.h"
+#include "render/layout.h"
 
 namespace {
 
@@ -23,19 +24,19 @@ TEST(Readouts, TextsAndPlacesInBothLocales) {
   const ReadoutCase cases[] = {
       // Start state.
       {{1, 20, 170, 10},
-       {"380 [nm]", "0.020 [mm]", "1.50 [m]", "1000 [nm]  "},
-       {"380 [nm]", "0,020 [mm]", "1,50 [m]", "1000 [nm]  "}},
+       {"380 [nm]", "0.020 [mm]", "1.50 [m]", "1000 [nm]"},
+       {"380 [nm]", "0,020 [mm]", "1,50 [m]", "1000 [nm]"}},
       // The ends of every range.
       {{381, 40, 220, 100},
-       {"760 [nm]", "0.040 [mm]", "2.00 [m]", "10000 [nm]  "},
-       {"760 [nm]", "0,040 [mm]", "2,00 [m]", "10000 [nm]  "}},
+       {"760 [nm]", "0.040 [mm]", "2.00 [m]", "10000 [nm]"},
+       {"760 [nm]", "0,040 [mm]", "2,00 [m]", "10000 [nm]"}},
       {{121, 35, 171, 37},
-       {"500 [nm]", "0.035 [mm]", "1.51 [m]", "3700 [nm]  "},
-       {"500 [nm]", "0,035 [mm]", "1,51 [m]", "3700 [nm]  "}},
+       {"500 [nm]", "0.035 [mm]", "1.51 [m]", "3700 [nm]"},
+       {"500 [nm]", "0,035 [mm]", "1,51 [m]", "3700 [nm]"}},
       // Narrow slits: the read-out still shows the control's setting.
       {{121, 35, 171, 37, true},
-       {"500 [nm]", "0.035 [mm]", "1.51 [m]", "3700 [nm]  "},
-       {"500 [nm]", "0,035 [mm]", "1,51 [m]", "3700 [nm]  "}},
+       {"500 [nm]", "0.035 [mm]", "1.51 [m]", "3700 [nm]"},
+       {"500 [nm]", "0,035 [mm]", "1,51 [m]", "3700 [nm]"}},
   };
   const QLocale c(QLocale::C);
   const QLocale pl(QLocale::Polish, QLocale::Poland);
@@ -98,7 +99,8 @@ TEST(Readouts, DigitsAreAlwaysLatinOnlyTheSeparatorFollowsTheLocale) {
 }
 
 // Opaque cells of 12-pixel Arial on the face grey, in the colour the surface
-// already has; each where its text starts, all four returned.
+// already has; each where its text starts, in its room cleared to the face
+// grey, all four returned with their rooms.
 TEST(Readouts, DrawnInTwelvePixelArialOnTheFaceInTheSurfacesColour) {
   const auto shown = render::readouts(Experiment({381, 40, 220, 100}), QLocale::c());
   QImage image(632, 434, QImage::Format_RGB32);
@@ -120,7 +122,18 @@ TEST(Readouts, DrawnInTwelvePixelArialOnTheFaceInTheSurfacesColour) {
     EXPECT_EQ(image.copy(cell), alone.copy(cell)) << r.text.toStdString();
     expectedCells += cell;
   }
-  EXPECT_EQ(cells, expectedCells);
+  QRegion rooms;
+  for (const render::ControlPlace& place : render::kControlPlaces) {
+    const QRect room = render::readoutRoom(place);
+    rooms += room;
+    // Nothing of what was there before stays beside the text.
+    const QRegion beside = QRegion(room).subtracted(expectedCells);
+    for (const QRect& r : beside) {
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) EXPECT_EQ(image.pixel(x, y), look::kBtnFace.toQRgb());
+    }
+  }
+  EXPECT_EQ(cells, expectedCells + rooms);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <string>
 
+#include "render/description.h"
+
 namespace {
 
 using optics::Control;
@@ -50,7 +52,7 @@ TEST(SpokenTexts, ColourBandsAndTheirEdges) {
       {499, "błękitne"},     {500, "zielone"},      {564, "zielone"},    {565, "żółte"},      {589, "żółte"},
       {590, "pomarańczowe"}, {624, "pomarańczowe"}, {625, "czerwone"},   {760, "czerwone"},
   };
-  for (const auto& [nm, colour] : cases) EXPECT_EQ(utf8(a11y::colourName(nm)), colour) << nm;
+  for (const auto& [nm, colour] : cases) EXPECT_EQ(utf8(render::colourName(nm)), colour) << nm;
 }
 
 const char* const kBeyond =
@@ -94,7 +96,7 @@ TEST(SpokenTexts, PictureDescriptionFollowsTheSettings) {
             "jeden z nich leży na środku ekranu.")
             .arg(QString::fromUtf8(c.colour), QString::fromUtf8(c.fringesCm)) +
         QString::fromUtf8(c.envelope).replace(QStringLiteral("%1"), QString::fromUtf8(c.envelopeCm));
-    EXPECT_EQ(utf8(a11y::pictureDescription(Experiment(c.positions), *c.locale)), utf8(expected))
+    EXPECT_EQ(utf8(render::pictureDescription(Experiment(c.positions), *c.locale)), utf8(expected))
         << "row " << c.positions.wavelength << ", width " << c.positions.slitWidth;
   }
 }

@@ -140,8 +140,9 @@ void ClientArea::retranslate() {
     // From a fresh surface, as at the first paint: a shorter word must not
     // leave the end of the longer one behind.
     guarded([this] {
+      frame_ = render::frameOf(experiment_, QLocale());
       surface_.clear();
-      programme_.paintAll(render::sceneOf(experiment_, QLocale()));
+      programme_.paintAll(frame_);
     });
     enlargeAll();
     update();
@@ -154,7 +155,8 @@ bool ClientArea::paintFirstTime() {
   painted_ = true;
   handle([this] {
     refreshExperiment();
-    programme_.paintAll(render::sceneOf(experiment_, QLocale()));
+    frame_ = render::frameOf(experiment_, QLocale());
+    programme_.paintAll(frame_);
   });
   return true;
 }
@@ -325,13 +327,13 @@ void ClientArea::updateClient(const QRegion& clientRegion) {
 
 template <class Handler>
 void ClientArea::handle(Handler&& handler) {
-  const optics::Experiment before = experiment_;
+  const render::Frame before = frame_;
   guarded(std::forward<Handler>(handler));
   // Changes in quick succession reach the screen together, at the next
   // repaint.
   for (const QRect& r : shownChange(programme_.changed())) update(toWidget(r));
-  a11y::announceChange(this, before, experiment_);
-  if (experiment_ != before) emit experimentChanged();
+  a11y::announceChange(this, before, frame_);
+  if (frame_.experiment != before.experiment) emit experimentChanged();
 }
 
 void ClientArea::trace(std::string_view name) {
@@ -347,9 +349,12 @@ void ClientArea::refreshExperiment() {
   experiment_ = optics::Experiment(positions);
 }
 
+// The frame is made whole before anything is drawn: should the model fail,
+// the area keeps showing the frame before, read-outs and pictures alike.
 void ClientArea::refreshAndRedraw() {
   refreshExperiment();
-  programme_.redrawAfterChange(render::sceneOf(experiment_, QLocale()));
+  frame_ = render::frameOf(experiment_, QLocale());
+  programme_.redrawAfterChange(frame_);
 }
 
 void ClientArea::onSlitWidthOptionChanged() {

@@ -50,7 +50,10 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   ~ClientArea() override;
 
   // The experiment as the drawings last read it from the controls.
-  const optics::Experiment& experiment() const override { return experiment_; }
+  const optics::Experiment& experiment() const { return experiment_; }
+  // What the area shows: the frame last drawn; empty before the first
+  // paint.
+  const render::Frame& frame() const override { return frame_; }
   // What the drawings have painted, pixel for pixel.
   const QImage& image() const { return surface_.image(); }
   QScrollBar* bar(optics::Control control) const override;
@@ -128,8 +131,6 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   // How client coordinates (1×) map to the widget's: times the zoom level,
   // from where the content stands.
   QTransform presentation() const { return QTransform::fromTranslate(origin_.x(), origin_.y()).scale(level_, level_); }
-  // Whether the surface shows through the enlarged surface: at every level
-  // but 1:1 on a screen of scale 1.
 
   // The part of a change (client pixels) to put on the screen, the enlarged
   // surface brought up to date for it.
@@ -179,6 +180,7 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
 
   bool narrowSlits_ = false;  // set only by the option's handler
   optics::Experiment experiment_;
+  render::Frame frame_;
   bool painted_ = false;
   std::function<void(std::string_view)> observer_;
 };

@@ -179,7 +179,7 @@ void MainWindow::runPictureCommand(const QAction* chosen, const QAction* copy, c
                      QStringLiteral("png"), render::pngOf(clientAreaPicture(experiment().positions())));
     } else if (chosen == saveData) {
       saveWithDialog(i18n::translate("window", "Zapisz dane"), i18n::translate("window", "Dane CSV (*.csv)"),
-                     QStringLiteral("csv"), render::csvOf(experiment()));
+                     QStringLiteral("csv"), render::csvOf(client_->frame()));
     }
   });
 }

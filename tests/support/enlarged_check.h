@@ -29,7 +29,7 @@ struct PaintedSurface {
 
   explicit PaintedSurface(const optics::Experiment& experiment, const QLocale& locale = QLocale::c()) {
     surface.canvas().setTextRecorder(&texts);
-    programme.paintAll(render::sceneOf(experiment, locale));
+    programme.paintAll(render::frameOf(experiment, locale));
   }
   const QImage& image() const { return surface.image(); }
 };

@@ -19,7 +19,7 @@ optics::Experiment experimentOf(const Setting& s) {
 
 Displays expectedDisplays(const Setting& setting) {
   render::ClientSurface surface;
-  render::PaintProgramme(surface.canvas()).paintAll(render::sceneOf(experimentOf(setting), QLocale::c()));
+  render::PaintProgramme(surface.canvas()).paintAll(render::frameOf(experimentOf(setting), QLocale::c()));
   const QImage& client = surface.image();
   return {client.copy(kChartArea), client.copy(kStripArea), client.copy(kFigureArea)};
 }

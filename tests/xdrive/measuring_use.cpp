@@ -22,6 +22,8 @@
 #include "measuring/readings.h"
 #include "measuring/tools.h"
 #include "optics/fringes.h"
+#include "render/description.h"
+#include "render/frame.h"
 #include "render/peaks.h"
 #include "tests/xdrive/expected.h"
 #include "tests/xdrive/lumora_window.h"
@@ -41,7 +43,7 @@ const optics::Experiment kStart;
 // Where the drawn curve peaks in the fringe of order m, the place the tools
 // snap and step to.
 double peakMm(int order) {
-  for (const render::Peak& p : render::chartPeaks(kStart)) {
+  for (const render::Peak& p : render::frameOf(kStart, QLocale::c()).peaks) {
     if (p.order == order) return render::ScreenAxis::xMmOf(p.column);
   }
   return 0;
@@ -162,7 +164,7 @@ class MeasuringUse {
       p.drawImage(kChartArea.topLeft(), plain.chart);
       p.drawImage(kStripArea.topLeft(), plain.strip);
       p.drawImage(kFigureArea.topLeft(), plain.figure);
-      measuring::paintOverlay(p, measuring::layOut(state, kStart, QLocale()));
+      measuring::paintOverlay(p, measuring::layOut(state, render::frameOf(kStart, QLocale()), QLocale()));
     }
     const Displays want{client.copy(kChartArea), client.copy(kStripArea), client.copy(kFigureArea)};
     // After pace() the program has drawn all it will; the pictures are read

@@ -12,7 +12,7 @@ namespace xdrive {
 
 DrawnClient drawnClient(const optics::ControlPositions& positions,
                         const std::optional<std::array<QString, 4>>& readouts) {
-  render::Scene scene = render::sceneOf(optics::Experiment(positions), QLocale(QLocale::C));
+  render::Frame scene = render::frameOf(optics::Experiment(positions), QLocale(QLocale::C));
   if (readouts) {
     for (std::size_t i = 0; i < readouts->size(); ++i) scene.readouts[i].text = (*readouts)[i];
   }

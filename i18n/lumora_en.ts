@@ -638,9 +638,6 @@ command “Quit”, 2 for a wrong call, no display or a file that cannot be writ
         <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
         <translation> The envelope shifts the peaks of the bright fringes slightly towards the centre from where their orders lie (β = mπ), and an order that falls in one of its dark bands is missing from the picture.</translation>
     </message>
-</context>
-<context>
-    <name>window</name>
     <message>
         <source>Opcje</source>
         <translation>Options</translation>
@@ -649,6 +646,9 @@ command “Quit”, 2 for a wrong call, no display or a file that cannot be writ
         <source>a  regulowane</source>
         <translation>a  adjustable</translation>
     </message>
+</context>
+<context>
+    <name>window</name>
     <message>
         <source>błąd wewnętrzny: %1</source>
         <translation>internal error: %1</translation>

@@ -638,9 +638,6 @@ Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu
         <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
         <translation> Обвідна трохи зсуває максимуми світлих смуг до центру відносно місць їхніх порядків (β = mπ), а порядку, місце якого припадає на її темну смугу, на зображенні немає.</translation>
     </message>
-</context>
-<context>
-    <name>window</name>
     <message>
         <source>Opcje</source>
         <translation>Параметри</translation>
@@ -649,6 +646,9 @@ Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu
         <source>a  regulowane</source>
         <translation>a  регульована</translation>
     </message>
+</context>
+<context>
+    <name>window</name>
     <message>
         <source>błąd wewnętrzny: %1</source>
         <translation>внутрішня помилка: %1</translation>

@@ -18,6 +18,8 @@ namespace look {
 
 namespace {
 
+double widgetlessLevel = 1;
+
 // Exactly an Option: type and version both, so that no wider option is
 // sliced by a copy.
 template <class Option>
@@ -99,7 +101,10 @@ class Style : public QProxyStyle {
   }
 
  private:
-  double levelOf(const QWidget* widget) const { return drawingOneToOne_ > 0 ? 1 : zoomLevel(widget); }
+  double levelOf(const QWidget* widget) const {
+    if (drawingOneToOne_ > 0) return 1;
+    return widget != nullptr ? zoomLevel(widget) : widgetlessLevel;
+  }
 
   // A zoomed widget's frames, bevels, arrows and indicators are drawn as at
   // 1:1 onto a picture of the screen's resolution times the level, which is
@@ -191,6 +196,10 @@ QPalette facePalette(QPalette p) {
   }
   return p;
 }
+
+WidgetlessLevel::WidgetlessLevel(double level) : previous_(widgetlessLevel) { widgetlessLevel = level; }
+
+WidgetlessLevel::~WidgetlessLevel() { widgetlessLevel = previous_; }
 
 void applyLook(QApplication& application) {
   application.setStyle(new Style);

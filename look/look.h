@@ -17,4 +17,18 @@ QPalette facePalette(QPalette base);
 // trough click instead of jumping, the face palette and the default font.
 void applyLook(QApplication& application);
 
+// While one lives, what the style draws for no widget (look/drawn_controls.h)
+// is drawn at level, as for a widget of a window at that level; at 1
+// otherwise.
+class WidgetlessLevel {
+ public:
+  explicit WidgetlessLevel(double level);
+  ~WidgetlessLevel();
+  WidgetlessLevel(const WidgetlessLevel&) = delete;
+  WidgetlessLevel& operator=(const WidgetlessLevel&) = delete;
+
+ private:
+  double previous_;
+};
+
 }  // namespace look

@@ -7,20 +7,18 @@
 #include "platform/standard_error.h"
 #include "program/exit_codes.h"
 #include "render/data_files.h"
-#include "window/client_area.h"
+#include "render/picture.h"
 
 namespace program {
 
 int exportFiles(const CommandLine& commandLine) {
+  const render::Frame frame = render::frameOf(optics::Experiment(commandLine.positions), QLocale());
   platform::Outcome written = platform::Done{};
   if (!commandLine.exportPng.isEmpty()) {
-    written =
-        platform::writeFile(commandLine.exportPng, render::pngOf(window::clientAreaPicture(commandLine.positions)));
+    written = platform::writeFile(commandLine.exportPng, render::pngOf(render::clientPicture(frame)));
   }
-  if (written && !commandLine.exportCsv.isEmpty()) {
-    written = platform::writeFile(commandLine.exportCsv,
-                                  render::csvOf(render::frameOf(optics::Experiment(commandLine.positions), QLocale())));
-  }
+  if (written && !commandLine.exportCsv.isEmpty())
+    written = platform::writeFile(commandLine.exportCsv, render::csvOf(frame));
   if (!written) {
     platform::reportOnStandardError(written.reason());
     return kExitUsage;

@@ -4,7 +4,8 @@
 
 namespace program {
 
-// Writes the files the command line asks for instead of opening the window:
+// Writes the files the command line asks for instead of opening the window,
+// with no widget at all:
 // the client area's picture, then the intensity data. Returns the exit code;
 // a file that cannot be written is reported on standard error.
 int exportFiles(const CommandLine& commandLine);

@@ -12,4 +12,8 @@ std::string unitTextOf(const optics::Quantity& q) { return unitOf(q).toStdString
 
 QString captionOf(const ControlPlace& place) { return i18n::translate("render", place.caption); }
 
+QString optionTitle() { return i18n::translate("render", "Opcje"); }
+
+QString adjustableSlitsItem() { return i18n::translate("render", "a  regulowane"); }
+
 }  // namespace render

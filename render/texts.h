@@ -17,5 +17,15 @@ QString unitOf(const optics::Quantity& quantity);
 std::string unitTextOf(const optics::Quantity& quantity);
 // The caption under the control's bar.
 QString captionOf(const ControlPlace& place);
+// The slit-width option group's title and its two items; the second is
+// completed by the λ beside it (look::kOptionSymbolFont) and reads the same
+// in every language.
+QString optionTitle();
+QString adjustableSlitsItem();
+inline const QString kNarrowSlitsItem = QStringLiteral("a <<");
+// The symbols beside the wavelength's caption and the second item, as the
+// "Symbol" face spells them (look::symbolText shows them Greek).
+inline const QString kWavelengthSymbol = QStringLiteral("l = ");
+inline const QString kNarrowSlitSymbol = QStringLiteral("l");
 
 }  // namespace render

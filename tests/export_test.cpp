@@ -32,6 +32,7 @@
 #include "render/displays.h"
 #include "render/figure.h"
 #include "render/frame.h"
+#include "render/picture.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/outcome.h"
 #include "window/client_area.h"
@@ -72,7 +73,7 @@ TEST_F(Export, PictureIsTheWindowsClientArea) {
   for (const ControlPositions& p : kSettings) {
     SCOPED_TRACE(testing::Message() << p.wavelength << " " << p.spacing << " " << p.distance << " " << p.slitWidth
                                     << (p.narrowSlits ? " narrow" : ""));
-    const QImage picture = window::clientAreaPicture(p);
+    const QImage picture = render::clientPicture(render::frameOf(optics::Experiment(p), QLocale()));
     ASSERT_EQ(picture.size(), QSize(632, 434));
     window::MainWindow window(p);
     window.show();
@@ -180,10 +181,11 @@ TEST_F(Export, CommandLineWritesTheSameBytes) {
   const i18n::Choice before = i18n::current();
   i18n::use({i18n::Language::kPolish, true});
   const ControlPositions p{121, 30, 195, 40};
-  EXPECT_EQ(readAll(png), render::pngOf(window::clientAreaPicture(p)));
+  EXPECT_EQ(readAll(png), render::pngOf(render::clientPicture(render::frameOf(optics::Experiment(p), QLocale()))));
   EXPECT_EQ(readAll(csv), render::csvOf(render::frameOf(optics::Experiment(p), QLocale())));
   const QImage decoded(png);
-  EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), window::clientAreaPicture(p));
+  EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32),
+            render::clientPicture(render::frameOf(optics::Experiment(p), QLocale())));
   i18n::use(before);
 }
 
@@ -343,7 +345,7 @@ TEST_F(PictureMenu, SavedFilesAreTheHeadlessExports) {
   const QString png = dir.filePath(QStringLiteral("Ćwiczenia/źródło.png"));
   EXPECT_EQ(saveThrough(render::kFigureArea.center(), QStringLiteral("Zapisz obraz…"), png),
             QStringLiteral("lumora-500nm-0.030mm-1.75m-4000nm.png"));
-  EXPECT_EQ(readAll(png), render::pngOf(window::clientAreaPicture(p)));
+  EXPECT_EQ(readAll(png), render::pngOf(render::clientPicture(render::frameOf(optics::Experiment(p), QLocale()))));
 
   const QString csv = dir.filePath(QStringLiteral("dane.csv"));
   EXPECT_EQ(saveThrough(render::kChartArea.center(), QStringLiteral("Zapisz dane…"), csv),
@@ -354,7 +356,8 @@ TEST_F(PictureMenu, SavedFilesAreTheHeadlessExports) {
     menu.setActiveAction(menu.actions().at(0));
     QTest::keyClick(&menu, Qt::Key_Return);
   });
-  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), window::clientAreaPicture(p));
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+            render::clientPicture(render::frameOf(optics::Experiment(p), QLocale())));
 }
 
 TEST_F(PictureMenu, AFailedSaveSaysWhyInPolish) {

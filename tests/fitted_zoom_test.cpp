@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "look/zoom.h"
+#include "render/picture.h"
 #include "tests/support/enlarged_check.h"
 #include "tests/support/main_window_fixture.h"
 #include "window/client_area.h"
@@ -122,6 +123,30 @@ TEST_F(FittedZoom, TheLargestEighthStepThatFitsCrispAndExact) {
   press(Qt::Key_Escape, Qt::NoModifier);
   EXPECT_FALSE(note->isVisible());
   EXPECT_EQ(window->zoomLevel(), std::ceil(want.fitted) - 1) << "the level before";
+}
+
+// The picture drawn from the layout alone, no widget, is what the window
+// shows at each level this screen holds, controls and captions included:
+// the real size, the whole levels, the fitted one, in each option.
+TEST_F(FittedZoom, ThePictureWithoutWidgetsIsTheWindowsAtItsLevel) {
+  std::vector<double> levels{1};
+  for (int whole = 2; window->fits(whole); ++whole) levels.push_back(whole);
+  levels.push_back(window->fittedLevel());
+  for (const bool narrow : {false, true}) {
+    slitWidthOption()->item(narrow ? 1 : 0)->click();
+    for (const double level : levels) {
+      SCOPED_TRACE(testing::Message() << "level " << level << (narrow ? ", narrow slits" : ""));
+      press(level == levels.back() ? Qt::Key_9 : Qt::Key_0);
+      for (int i = 1; i < level && level != levels.back(); ++i) press(Qt::Key_Plus);
+      ASSERT_EQ(window->zoomLevel(), level);
+      // Unfocused, untouched, as the picture is.
+      if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+      QCoreApplication::processEvents();
+      const QImage shown = grabbed(client()).copy(QRect(QPoint(0, 0), window::ClientArea::contentSize(level)));
+      EXPECT_EQ(shown, render::clientPicture(client()->frame(), level));
+      client()->setFocus();
+    }
+  }
 }
 
 // Zoom keys faster than the window is drawn: one change, to the last level

@@ -49,6 +49,7 @@
 #include "render/data_files.h"
 #include "render/layout.h"
 #include "render/paint_programme.h"
+#include "render/picture.h"
 #include "render/readouts.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/outcome.h"
@@ -898,7 +899,7 @@ TEST_F(Surroundings, NumbersOfTheLanguageChosenOrOfTheLocale) {
       InLanguage speaking(c.choice.language);
       i18n::use(c.choice);
       QLocale::setDefault(c.numbers);
-      expected = window::clientAreaPicture(p);
+      expected = render::clientPicture(render::frameOf(optics::Experiment(p), QLocale()));
     }
     EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), expected);
   }

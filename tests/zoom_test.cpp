@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,7 @@
 #include "program/settings.h"
 #include "render/data_files.h"
 #include "render/paint_programme.h"
+#include "render/picture.h"
 #include "render/readouts.h"
 #include "tests/support/enlarged_check.h"
 #include "tests/support/main_window_fixture.h"
@@ -370,12 +372,24 @@ TEST_F(ZoomTest, AccessibleExtentsFollowTheLevel) {
       QRect(client()->mapToGlobal(render::placeOf(optics::Control::kWavelength).bar.topLeft() * 2), QSize(336, 34)));
 }
 
+// "Kopiuj obraz" at a zoom level copies the picture at the real size, the
+// one the command line exports.
 TEST_F(ZoomTest, ExportsStayOneToOne) {
-  const QImage before = window::clientAreaPicture(window->experiment().positions());
   press(Qt::Key_Plus);
-  const QImage zoomed = window::clientAreaPicture(window->experiment().positions());
-  EXPECT_EQ(zoomed.size(), render::kClientSize);
-  EXPECT_EQ(zoomed, before);
+  ASSERT_EQ(window->zoomLevel(), 2);
+  QTimer::singleShot(0, [] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      menu->setActiveAction(menu->actions().at(0));
+      QTest::keyClick(menu, Qt::Key_Return);
+    }
+  });
+  const QPoint onFigure = client()->toWidget(render::kFigureArea).center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, onFigure, client()->mapToGlobal(onFigure));
+  QApplication::sendEvent(client(), &event);
+  QCoreApplication::processEvents();
+  const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(copied.size(), render::kClientSize);
+  EXPECT_EQ(copied, render::clientPicture(render::frameOf(window->experiment(), QLocale())));
 }
 
 // --- the level kept between runs ------------------------------------------------

@@ -81,10 +81,10 @@ void ClientArea::buildControls(const optics::ControlPositions& start) {
     captions_[static_cast<std::size_t>(control.control)] = caption;
     place(caption, control.captionArea, look::kCaptionFont);
   }
-  place(makeLabel(this, QStringLiteral("wavelengthSymbol"), look::symbolText(QStringLiteral("l = "))),
+  place(makeLabel(this, QStringLiteral("wavelengthSymbol"), look::symbolText(render::kWavelengthSymbol)),
         render::kWavelengthSymbolArea, look::kSymbolFont);
 
-  slitWidthOption_ = new RadioGroup(QString(), {QString(), QStringLiteral("a <<")}, this);
+  slitWidthOption_ = new RadioGroup(QString(), {QString(), render::kNarrowSlitsItem}, this);
   slitWidthOption_->setObjectName(QStringLiteral("slitWidthOption"));
   place(slitWidthOption_, render::kSlitWidthOptionArea, look::kCaptionFont);
   // The items take the group's font.
@@ -93,7 +93,8 @@ void ClientArea::buildControls(const optics::ControlPositions& start) {
 
   // The λ that completes the second option, "a << λ"; only a symbol, it
   // takes no focus.
-  QLabel* narrowSymbol = makeLabel(this, QStringLiteral("narrowSlitSymbol"), look::symbolText(QStringLiteral("l")));
+  QLabel* narrowSymbol =
+      makeLabel(this, QStringLiteral("narrowSlitSymbol"), look::symbolText(render::kNarrowSlitSymbol));
   place(narrowSymbol, render::kNarrowSlitSymbolArea, look::kOptionSymbolFont);
   narrowSymbol->setFocusPolicy(Qt::NoFocus);
   narrowSymbol->raise();
@@ -130,8 +131,8 @@ void ClientArea::nameControls() {
   for (const render::ControlPlace& control : render::kControlPlaces) {
     captions_[static_cast<std::size_t>(control.control)]->setText(render::captionOf(control));
   }
-  slitWidthOption_->setTitle(i18n::translate("window", "Opcje"));
-  slitWidthOption_->item(0)->setText(i18n::translate("window", "a  regulowane"));
+  slitWidthOption_->setTitle(render::optionTitle());
+  slitWidthOption_->item(0)->setText(render::adjustableSlitsItem());
 }
 
 void ClientArea::retranslate() {
@@ -159,14 +160,6 @@ bool ClientArea::paintFirstTime() {
     programme_.paintAll(frame_);
   });
   return true;
-}
-
-QImage ClientArea::picture() {
-  paintFirstTime();
-  QImage picture(size(), QImage::Format_RGB32);
-  picture.setDevicePixelRatio(1);
-  render(&picture);
-  return picture;
 }
 
 QSize ClientArea::contentSize(double level) { return look::zoomed(render::kClientSize, level); }
@@ -368,11 +361,6 @@ void ClientArea::onSlitWidthOptionChanged() {
     narrowSlits_ = true;
   }
   refreshAndRedraw();
-}
-
-QImage clientAreaPicture(const optics::ControlPositions& positions) {
-  ClientArea area(positions);
-  return area.picture();
 }
 
 }  // namespace window

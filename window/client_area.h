@@ -63,10 +63,6 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
 
   // The full paint, the first time only: true if it ran now.
   bool paintFirstTime();
-  // The area with its controls as it shows, painted first if it has not
-  // been.
-  QImage picture();
-
   void focusFirstControl();
 
   // Every text in the language spoken now: the captions, the option group,
@@ -184,11 +180,5 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   bool painted_ = false;
   std::function<void(std::string_view)> observer_;
 };
-
-// The client area for these settings as the window shows it when it opens:
-// drawings, read-outs and controls, 632 × 434, built as a client area of its
-// own so that nothing of the user's window (focus, hover, the measuring
-// tools) shows in it.
-QImage clientAreaPicture(const optics::ControlPositions& positions);
 
 }  // namespace window

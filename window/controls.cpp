@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "look/color.h"
+#include "look/drawn_controls.h"
 #include "look/zoom.h"
 
 namespace window {
@@ -82,29 +83,8 @@ void RadioGroup::selectItem(int index) {
 QRadioButton* RadioGroup::item(int index) const { return static_cast<QRadioButton*>(buttons_.button(index)); }
 
 void RadioGroup::paintEvent(QPaintEvent*) {
-  // The classic desktop group: an etched frame whose top line runs through
-  // the middle of the caption, the caption on the face grey over it. Zoomed,
-  // its lines and gaps grow with the level.
-  const int level = look::zoomedMeasure(1, look::zoomLevel(this));
-  const int captionLeft = look::zoomedMeasure(8, look::zoomLevel(this));
-  const int gap = look::zoomedMeasure(2, look::zoomLevel(this));
   QPainter p(this);
-  const QFontMetrics metrics(font());
-  const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
-  // Two outlines as wide as the level, the white one a band right of and
-  // below the shadow and over it.
-  const auto outline = [&](const QRect& r, look::Color c) {
-    p.fillRect(r.left(), r.top(), r.width(), level, c.toQColor());
-    p.fillRect(r.left(), r.bottom() - level + 1, r.width(), level, c.toQColor());
-    p.fillRect(r.left(), r.top(), level, r.height(), c.toQColor());
-    p.fillRect(r.right() - level + 1, r.top(), level, r.height(), c.toQColor());
-  };
-  outline(frame.adjusted(0, 0, -level, -level), look::kBtnShadow);
-  outline(frame.adjusted(level, level, 0, 0), look::kWhite);
-  const QRect caption(captionLeft - gap, 0, metrics.horizontalAdvance(title()) + 2 * gap, metrics.height());
-  p.fillRect(caption, palette().window());
-  p.setPen(palette().windowText().color());
-  p.drawText(caption, Qt::AlignHCenter | Qt::AlignTop, title());
+  look::drawGroupFrame(p, rect(), title(), font(), look::zoomLevel(this));
 }
 
 }  // namespace window

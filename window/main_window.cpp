@@ -33,6 +33,7 @@
 #include "platform/places.h"
 #include "render/data_files.h"
 #include "render/layout.h"
+#include "render/picture.h"
 #include "window/client_area.h"
 #include "window/error_box.h"
 #include "window/modal.h"
@@ -173,10 +174,10 @@ void MainWindow::runPictureCommand(const QAction* chosen, const QAction* copy, c
                                    const QAction* saveData) {
   guarded([&] {
     if (chosen == copy) {
-      QGuiApplication::clipboard()->setImage(clientAreaPicture(experiment().positions()));
+      QGuiApplication::clipboard()->setImage(render::clientPicture(client_->frame()));
     } else if (chosen == savePicture) {
       saveWithDialog(i18n::translate("window", "Zapisz obraz"), i18n::translate("window", "Obraz PNG (*.png)"),
-                     QStringLiteral("png"), render::pngOf(clientAreaPicture(experiment().positions())));
+                     QStringLiteral("png"), render::pngOf(render::clientPicture(client_->frame())));
     } else if (chosen == saveData) {
       saveWithDialog(i18n::translate("window", "Zapisz dane"), i18n::translate("window", "Dane CSV (*.csv)"),
                      QStringLiteral("csv"), render::csvOf(client_->frame()));

@@ -26,6 +26,7 @@
 #include "program/application.h"
 #include "render/data_files.h"
 #include "render/layout.h"
+#include "render/picture.h"
 #include "window/client_area.h"
 #include "window/main_window.h"
 
@@ -172,7 +173,9 @@ TEST(WindowsPlatform, SaveDialogIsTheSystemsOwnAndTakesPolishNames) {
 
   QFile saved(file);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "nothing saved as " << file.toStdString();
-  EXPECT_EQ(saved.readAll(), render::pngOf(window::clientAreaPicture(optics::ControlPositions{})));
+  EXPECT_EQ(
+      saved.readAll(),
+      render::pngOf(render::clientPicture(render::frameOf(optics::Experiment(optics::ControlPositions{}), QLocale()))));
   EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("źródło.png")});
 }
 

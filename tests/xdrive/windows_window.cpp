@@ -34,6 +34,7 @@
 
 #include "program/command_line.h"
 #include "render/layout.h"
+#include "render/picture.h"
 #include "tests/support/enlarged_check.h"
 #include "tests/xdrive/lumora_window.h"
 #include "tests/xdrive/xdrive.h"
@@ -118,7 +119,7 @@ Comparison compare(const QImage& shown, const QImage& linux, int level, const QR
 // Waits until the window shows the setting's pictures outside the texts;
 // then reports how close its texts come.
 void expectPictures(const std::string& what, LumoraWindow& window, const optics::ControlPositions& positions) {
-  const QImage linux = window::clientAreaPicture(positions);
+  const QImage linux = render::clientPicture(render::frameOf(optics::Experiment(positions), QLocale()));
   const QRegion texts = textRegion(positions);
   const int level = window.zoomLevel();
   QImage shown;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+// The program's controls as its style draws them, without any widget: a
+// picture of the window made from its layout alone (an export, a copy)
+// shows exactly what the widgets show. At a zoom level every measure the
+// style takes is the level's, as for a widget of a zoomed window; places and
+// fonts are given at the level already.
+namespace look {
+
+struct ScrollBarState {
+  int minimum = 0;
+  int maximum = 0;
+  int value = 0;
+  int singleStep = 1;
+  int pageStep = 1;
+  bool enabled = true;
+};
+
+// A horizontal scroll bar at place, unpressed, unhovered, unfocused.
+void drawScrollBar(QPainter& painter, const QRect& place, const ScrollBarState& bar, double level);
+
+// A label's text as it shows: its place filled with the face grey, the text
+// at its top left in the window-text colour.
+void drawLabel(QPainter& painter, const QRect& place, const QString& text, const QFont& font);
+
+// A radio item, its indicator and its text, unfocused.
+void drawRadioItem(QPainter& painter, const QRect& place, const QString& text, bool checked, const QFont& font,
+                   double level);
+
+// The classic desktop group's frame at place: an etched frame whose top line
+// runs through the middle of the title, the title on the face grey over it;
+// its lines and gaps grow with the level. The option group's widget paints
+// itself with it too.
+void drawGroupFrame(QPainter& painter, const QRect& place, const QString& title, const QFont& font, double level);
+
+}  // namespace look

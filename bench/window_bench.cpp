@@ -42,7 +42,7 @@ namespace {
 // the keyboard's cursor on it.
 struct Window {
   Window(int level, bool tools) {
-    window.showAt(level, false);
+    window.showAt(look::ZoomChoice::whole(level), false);
     if (window.zoomLevel() != level) std::fprintf(stderr, "the screen does not hold level %d\n", level);
     if (!QTest::qWaitForWindowExposed(&window)) std::fprintf(stderr, "the window was not exposed\n");
     bar = window.findChild<QScrollBar*>(QStringLiteral("wavelengthBar"));

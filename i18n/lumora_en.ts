@@ -89,14 +89,6 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
         <translation>ruler: %1, %2 fringe spacings</translation>
     </message>
     <message>
-        <source>Pomiar</source>
-        <translation>Measure</translation>
-    </message>
-    <message>
-        <source>Pokaż rzędy prążków</source>
-        <translation>Show fringe orders</translation>
-    </message>
-    <message>
         <source>maksimum</source>
         <translation>maximum</translation>
     </message>
@@ -179,10 +171,6 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
     <message>
         <source>usuwa linijkę</source>
         <translation>removes the ruler</translation>
-    </message>
-    <message>
-        <source>Odczyt pod wskaźnikiem</source>
-        <translation>Reading under the pointer</translation>
     </message>
     <message>
         <source>Kursor pomiarowy (gdy obrazy mają fokus, po Ctrl+M)</source>
@@ -814,6 +802,18 @@ Esc or F11 – back to the window.</translation>
     <message>
         <source>druga opcja: a regulowane albo a &lt;&lt; λ</source>
         <translation>the other option: a adjustable or a &lt;&lt; λ</translation>
+    </message>
+    <message>
+        <source>Pomiar</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Pokaż rzędy prążków</source>
+        <translation>Show fringe orders</translation>
+    </message>
+    <message>
+        <source>Odczyt pod wskaźnikiem</source>
+        <translation>Reading under the pointer</translation>
     </message>
 </context>
 </TS>

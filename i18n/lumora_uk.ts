@@ -89,14 +89,6 @@ Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizy
         <translation>лінійка: %1, %2 відстані між смугами</translation>
     </message>
     <message>
-        <source>Pomiar</source>
-        <translation>Вимірювання</translation>
-    </message>
-    <message>
-        <source>Pokaż rzędy prążków</source>
-        <translation>Показати порядки смуг</translation>
-    </message>
-    <message>
         <source>maksimum</source>
         <translation>максимум</translation>
     </message>
@@ -179,10 +171,6 @@ Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizy
     <message>
         <source>usuwa linijkę</source>
         <translation>прибирає лінійку</translation>
-    </message>
-    <message>
-        <source>Odczyt pod wskaźnikiem</source>
-        <translation>Показ під вказівником</translation>
     </message>
     <message>
         <source>Kursor pomiarowy (gdy obrazy mają fokus, po Ctrl+M)</source>
@@ -814,6 +802,18 @@ Esc або F11 — назад до вікна.</translation>
     <message>
         <source>druga opcja: a regulowane albo a &lt;&lt; λ</source>
         <translation>інший варіант: a регульована або a &lt;&lt; λ</translation>
+    </message>
+    <message>
+        <source>Pomiar</source>
+        <translation>Вимірювання</translation>
+    </message>
+    <message>
+        <source>Pokaż rzędy prążków</source>
+        <translation>Показати порядки смуг</translation>
+    </message>
+    <message>
+        <source>Odczyt pod wskaźnikiem</source>
+        <translation>Показ під вказівником</translation>
     </message>
 </context>
 </TS>

@@ -57,6 +57,57 @@ QSize zoomed(const QSize& s, double level) {
   return {zoomedCoordinate(s.width(), level), zoomedCoordinate(s.height(), level)};
 }
 
-bool isWholeLevel(double level) { return level == std::floor(level); }
+QString ZoomChoice::text() const { return isFitted() ? QStringLiteral("fit") : QString::number(whole_); }
+
+std::optional<ZoomChoice> ZoomChoice::fromText(QStringView text) {
+  if (text == QLatin1String("fit")) return fitted();
+  if (text.size() == 1 && text[0] >= QLatin1Char('0' + kSmallestZoom) && text[0] <= QLatin1Char('0' + kLargestZoom)) {
+    return whole(text[0].unicode() - '0');
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+bool holds(const Fits& fits, double level) { return level <= 1 || (level <= kLargestFit && fits(level)); }
+
+int largestWholeFitting(int wanted, const Fits& fits) {
+  int level = std::clamp(wanted, kSmallestZoom, kLargestZoom);
+  while (level > kSmallestZoom && !holds(fits, level)) --level;
+  return level;
+}
+
+}  // namespace
+
+double fittedLevel(const Fits& fits) {
+  // The size grows with the level: halving the steps between one that fits
+  // and one that does not finds the largest in a few measures.
+  const auto level = [](int steps) { return 1 + steps * kFitStep; };
+  int low = 0;                                                                // steps above 1 known to fit
+  int high = static_cast<int>(std::lrint((kLargestFit - 1) / kFitStep)) + 1;  // known not to
+  if (holds(fits, level(high - 1))) return level(high - 1);
+  while (high - low > 1) {
+    const int middle = (low + high) / 2;
+    (holds(fits, level(middle)) ? low : high) = middle;
+  }
+  return level(low);
+}
+
+double levelOf(ZoomChoice choice, const Fits& fits) {
+  const std::optional<int> whole = choice.wholeLevel();
+  return whole ? largestWholeFitting(*whole, fits) : fittedLevel(fits);
+}
+
+std::optional<ZoomChoice> zoomedIn(double from, const Fits& fits) {
+  const int next = static_cast<int>(std::floor(from)) + 1;
+  if (next > kLargestZoom || !holds(fits, next)) return std::nullopt;
+  return ZoomChoice::whole(next);
+}
+
+std::optional<ZoomChoice> zoomedOut(double from, const Fits& fits) {
+  const int next = static_cast<int>(std::ceil(from)) - 1;
+  if (next < kSmallestZoom) return std::nullopt;
+  return ZoomChoice::whole(largestWholeFitting(next, fits));
+}
 
 }  // namespace look

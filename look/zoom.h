@@ -4,6 +4,9 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringView>
+#include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -18,12 +21,52 @@ namespace look {
 
 inline constexpr int kSmallestZoom = 1;
 inline constexpr int kLargestZoom = 4;
-// "Fit to the screen" as a choice of level, where a level is asked for or
-// kept: the level itself follows the screen.
-inline constexpr int kFittedZoom = 0;
 inline constexpr double kFitStep = 0.125;
 // A fitted level stops here, on the largest screens too.
 inline constexpr double kLargestFit = 6.0;
+
+// What the user chose: a whole level, or "fit to the screen", whose level
+// follows the screen.
+class ZoomChoice {
+ public:
+  // level is taken within kSmallestZoom..kLargestZoom.
+  static constexpr ZoomChoice whole(int level) {
+    return ZoomChoice(level < kSmallestZoom ? kSmallestZoom : level > kLargestZoom ? kLargestZoom : level);
+  }
+  static constexpr ZoomChoice fitted() { return ZoomChoice(0); }
+
+  constexpr bool isFitted() const { return whole_ == 0; }
+  // The whole level; for the fitted choice, none.
+  constexpr std::optional<int> wholeLevel() const { return isFitted() ? std::nullopt : std::optional(whole_); }
+
+  // As it is kept and given: "1" to "4", or "fit"; nothing for any other text.
+  QString text() const;
+  static std::optional<ZoomChoice> fromText(QStringView text);
+
+  friend constexpr bool operator==(ZoomChoice, ZoomChoice) = default;
+
+ private:
+  constexpr explicit ZoomChoice(int whole) : whole_(whole) {}
+  int whole_;  // 0: fitted
+};
+
+// What decides every zoom level, from one question only: whether the window
+// fits the screen at a level (within its available area with its frame, or
+// within the whole screen in full screen). Level 1 always counts as fitting.
+using Fits = std::function<bool(double level)>;
+
+// The largest level in steps of kFitStep, from 1 to kLargestFit, that fits.
+double fittedLevel(const Fits& fits);
+// The level a choice gives: a whole level that fits as it is, one that does
+// not as the largest whole level below it that does (a screen too small for
+// it); the fitted choice as fittedLevel.
+double levelOf(ZoomChoice choice, const Fits& fits);
+// Where a zoom key goes from the level shown (whole or fitted): in to the
+// next whole level above it, nothing when that does not fit or is past
+// kLargestZoom (refused); out to the largest whole level below it that fits,
+// never refused but at 1, which has nothing below.
+std::optional<ZoomChoice> zoomedIn(double from, const Fits& fits);
+std::optional<ZoomChoice> zoomedOut(double from, const Fits& fits);
 
 // Shows window, and what opens from it, at level from now on.
 void setZoomLevel(QWidget* window, double level);
@@ -55,8 +98,5 @@ QSize zoomed(const QSize& s, double level);
 inline constexpr QRect zoomed(const QRect& r, int level) {
   return {r.x() * level, r.y() * level, r.width() * level, r.height() * level};
 }
-
-// Whether level is one of the whole levels, shown in exact N × N blocks.
-bool isWholeLevel(double level);
 
 }  // namespace look

@@ -1,9 +1,7 @@
 #include "measuring/tools.h"
 
-#include <QAction>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QWidget>
 #include <algorithm>
@@ -63,45 +61,27 @@ const std::vector<Gesture>& Tools::gestures() {
 
 Tools::Tools(QWidget* area, PictureView& view) : QObject(area), area_(area), view_(view) {
   setObjectName(QStringLiteral("measuring"));
-  measure_ = new QAction(this);
-  measure_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-  measure_->setShortcutContext(Qt::WindowShortcut);
-  area_->addAction(measure_);
-  connect(measure_, &QAction::triggered, this, [this] { startCursor(0.0); });
-
-  orders_ = new QAction(this);
-  orders_->setCheckable(true);
-  connect(orders_, &QAction::toggled, this, [this](bool on) {
-    state_.orders = on;
-    refresh();
-  });
-
-  readings_ = new QAction(this);
-  readings_->setCheckable(true);
-  readings_->setChecked(true);
-  connect(readings_, &QAction::toggled, this, [this](bool on) {
-    state_.readings = on;
-    refresh();
-  });
-
-  retranslate();
+  refresh();
   area_->setMouseTracking(true);
   area_->installEventFilter(this);
   for (QWidget* control : area_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) control->installEventFilter(this);
 }
 
-void Tools::retranslate() {
-  measure_->setText(i18n::translate("measuring", "Pomiar"));
-  orders_->setText(i18n::translate("measuring", "Pokaż rzędy prążków"));
-  readings_->setText(i18n::translate("measuring", "Odczyt pod wskaźnikiem"));
+void Tools::retranslate() { refresh(); }
+
+void Tools::showOrders(bool shown) {
+  state_.orders = shown;
+  refresh();
+}
+
+void Tools::showReadings(bool shown) {
+  state_.readings = shown;
   refresh();
 }
 
 void Tools::paint(QPainter& painter, double level, QPoint origin) const {
   paintOverlay(painter, overlay_, level, origin);
 }
-
-void Tools::addMenuItems(QMenu& menu) const { menu.addActions({measure_, orders_, readings_}); }
 
 QString Tools::spokenReading() const {
   const render::Frame& frame = view_.frame();

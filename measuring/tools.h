@@ -11,10 +11,8 @@
 #include "measuring/overlay.h"
 #include "render/frame.h"
 
-class QAction;
 class QKeyEvent;
 class QMouseEvent;
-class QMenu;
 class QPainter;
 class QWidget;
 
@@ -63,15 +61,14 @@ class Tools : public QObject {
   // owns it and paints it over them (paint).
   Tools(QWidget* area, PictureView& view);
 
-  // "Pomiar" (Ctrl+M): the cursor on the chart at x = 0.
-  QAction* measureAction() const { return measure_; }
-  // "Pokaż rzędy prążków": the marks of the orders, off at every start.
-  QAction* ordersAction() const { return orders_; }
-  // "Odczyt pod wskaźnikiem": the pointer's label and hairline, on unless
+  // The cursor on the chart at x, the pictures taking the keyboard ("Pomiar"
+  // puts it at 0).
+  void startCursor(double xMm);
+  // The marks of the orders ("Pokaż rzędy prążków"), off at every start.
+  void showOrders(bool shown);
+  // The pointer's label and hairline ("Odczyt pod wskaźnikiem"), on unless
   // the user turned them off (the window keeps it).
-  QAction* readingsAction() const { return readings_; }
-  // The three, for the pictures' menu.
-  void addMenuItems(QMenu& menu) const;
+  void showReadings(bool shown);
 
   // The cursor's keys while the pictures have the focus, and the mouse's
   // gestures over them.
@@ -94,8 +91,8 @@ class Tools : public QObject {
   // at a zoom level.
   void paint(QPainter& painter, double level, QPoint origin) const;
 
-  // Its menu items, labels and spoken reading in the language spoken now;
-  // what the tools are doing stays.
+  // Its labels and spoken reading in the language spoken now; what the
+  // tools are doing stays.
   void retranslate();
 
   // Lays the tools out anew for the experiment as it is now, repaints what
@@ -121,15 +118,11 @@ class Tools : public QObject {
   // The x under a client column, or the nearest maximum to it with Shift.
   double xUnder(QPoint client, bool snap) const;
   void dragTo(QPoint client, bool snap);
-  void startCursor(double xMm);
   void moveCursor(double xMm);
   void leaveCursor();
 
   QWidget* area_;
   PictureView& view_;
-  QAction* measure_;
-  QAction* orders_;
-  QAction* readings_;
   State state_;
   Overlay overlay_;
   QPoint lastDrag_;

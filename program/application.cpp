@@ -5,8 +5,15 @@
 
 #include "i18n/translation.h"
 #include "look/look.h"
+#include "window/error_box.h"
 
 namespace program {
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  bool handled = false;
+  window::runGuarded([&] { handled = QApplication::notify(receiver, event); });
+  return handled;
+}
 
 void setUpApplication(QApplication& application) {
   QApplication::setApplicationName(QStringLiteral("Lumora"));

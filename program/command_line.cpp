@@ -117,8 +117,9 @@ CommandLine parseCommandLine(const QByteArrayList& arguments) {
   }
   if (given.contains("zoom")) {
     const QByteArray value = given.value("zoom");
-    if (value.size() != 1 || value[0] < '1' || value[0] > '4') return notAllowed("zoom");
-    result.zoom = value[0] - '0';
+    // A whole level only: "fit" is the window's own choice, and full screen's.
+    result.zoom = value == "fit" ? std::nullopt : look::ZoomChoice::fromText(QString::fromLatin1(value));
+    if (!result.zoom) return notAllowed("zoom");
   }
   result.fullScreen = given.contains("full-screen");
   result.exportPng = given.value("export-png");

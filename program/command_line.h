@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "i18n/language.h"
+#include "look/zoom.h"
 #include "optics/experiment.h"
 #include "program/command_line_words.h"
 
@@ -40,7 +41,7 @@ struct CommandLine {
 
   // The window's zoom level, 1 to 4, when given; and whether it starts full
   // screen. Exports are 1:1 whatever these say.
-  std::optional<int> zoom;
+  std::optional<look::ZoomChoice> zoom;
   bool fullScreen = false;
 
   bool exports() const { return !exportPng.isEmpty() || !exportCsv.isEmpty(); }

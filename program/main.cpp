@@ -43,10 +43,10 @@ int runWindow(QApplication& application, const program::CommandLine& commandLine
   window::MainWindow window(commandLine.positions);
   window.setReadingsShown(program::keptReadingsShown());
   window.setReadingsKeeper(program::keepReadingsShown);
-  window.setZoomKeeper(program::keepZoomLevel);
+  window.setZoomKeeper(program::keepZoom);
   window.setLanguageKeeper(program::keepLanguage);
   // The kept level only when none is given: the file is not even read then.
-  window.showAt(commandLine.zoom ? *commandLine.zoom : program::keptZoomLevel(), commandLine.fullScreen);
+  window.showAt(commandLine.zoom ? *commandLine.zoom : program::keptZoom(), commandLine.fullScreen);
   return application.exec();
 }
 
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
 
   static int qtArgc = 1;
   std::optional<platform::DisplayFailureGuard> guard(std::in_place, kExitUsage);
-  QApplication application(qtArgc, qtArguments(argc, argv));
+  program::Application application(qtArgc, qtArguments(argc, argv));
   if (!commandLine.exports()) {
     if (const std::optional<QString> why = platform::unusableDisplay()) {
       platform::reportOnStandardError(*why);

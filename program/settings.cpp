@@ -17,7 +17,6 @@ namespace program {
 namespace {
 
 const QString kZoomKey = QStringLiteral("zoom");
-const QString kFittedValue = QStringLiteral("fit");
 const QString kReadingsKey = QStringLiteral("readings");
 const QString kLanguageKey = QStringLiteral("language");
 
@@ -90,18 +89,13 @@ void keepValue(const QString& key, const QString& value) {
   }
 }
 
-int keptZoomLevel() {
+look::ZoomChoice keptZoom() {
   const std::optional<QString> value = keptValue(kZoomKey);
-  if (!value) return 1;
-  if (*value == kFittedValue) return look::kFittedZoom;
-  bool isNumber = false;
-  const int level = value->toInt(&isNumber);
-  return isNumber && level >= look::kSmallestZoom && level <= look::kLargestZoom ? level : 1;
+  const std::optional<look::ZoomChoice> choice = value ? look::ZoomChoice::fromText(*value) : std::nullopt;
+  return choice.value_or(look::ZoomChoice::whole(1));
 }
 
-void keepZoomLevel(int level) {
-  keepValue(kZoomKey, level == look::kFittedZoom ? kFittedValue : QString::number(level));
-}
+void keepZoom(look::ZoomChoice choice) { keepValue(kZoomKey, choice.text()); }
 
 bool keptReadingsShown() { return keptValue(kReadingsKey) != QStringLiteral("off"); }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "i18n/language.h"
+#include "look/zoom.h"
 
 // What the program keeps for its user from one run to the next, in the
 // settings file of platform/places.h: the zoom level, whether the
@@ -44,10 +45,10 @@ std::optional<QString> keptValue(const QString& key);
 // writer) or when the value is already kept.
 void keepValue(const QString& key, const QString& value);
 
-// The level kept last, 1 to 4 or look::kFittedZoom; 1 when none can be read.
-int keptZoomLevel();
-// Keeps the level for the next run, if the file can be written.
-void keepZoomLevel(int level);
+// The zoom chosen last; the real size when none can be read.
+look::ZoomChoice keptZoom();
+// Keeps the choice for the next run, if the file can be written.
+void keepZoom(look::ZoomChoice choice);
 
 // Whether the pointer's label and hairline show; on when none is kept.
 bool keptReadingsShown();

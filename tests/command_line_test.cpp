@@ -228,6 +228,7 @@ TEST(CommandLine, ZoomAndFullScreen) {
       {{"--zoom", " 2"}, std::nullopt, false, bad(" 2")},
       {{"--zoom", "2x"}, std::nullopt, false, bad("2x")},
       {{"--zoom", "dwa"}, std::nullopt, false, bad("dwa")},
+      {{"--zoom", "fit"}, std::nullopt, false, bad("fit")},
       {{"--zoom", "2\x1b"}, std::nullopt, false, bad("2\\x1b")},
       {{"--zoom", "\xff"}, std::nullopt, false, bad("\\xff")},
       {{"--zoom"}, std::nullopt, false, QStringLiteral("opcja „--zoom” wymaga wartości")},
@@ -244,7 +245,7 @@ TEST(CommandLine, ZoomAndFullScreen) {
     const program::CommandLine got = parse(r.arguments);
     if (r.error.isEmpty()) {
       ASSERT_EQ(got.action, Action::Run) << got.error.toStdString();
-      EXPECT_EQ(got.zoom, r.zoom);
+      EXPECT_EQ(got.zoom ? got.zoom->wholeLevel() : std::nullopt, r.zoom);
       EXPECT_EQ(got.fullScreen, r.fullScreen);
     } else {
       EXPECT_EQ(got.action, Action::Error);

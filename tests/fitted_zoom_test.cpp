@@ -18,6 +18,7 @@
 #include "render/picture.h"
 #include "tests/support/enlarged_check.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/zoom_choice.h"
 #include "window/client_area.h"
 #include "window/main_window.h"
 
@@ -87,11 +88,11 @@ TEST_F(FittedZoom, TheLargestEighthStepThatFitsCrispAndExact) {
 
   // "Dopasuj do ekranu": the fitted level, the window within the screen,
   // centred, every text drawn at its size, the pictures exact.
-  std::vector<int> kept;
-  window->setZoomKeeper([&](int level) { kept.push_back(level); });
+  std::vector<look::ZoomChoice> kept;
+  window->setZoomKeeper([&](look::ZoomChoice choice) { kept.push_back(choice); });
   press(Qt::Key_9);
   EXPECT_EQ(window->zoomLevel(), want.fitted);
-  EXPECT_EQ(kept, std::vector<int>{look::kFittedZoom});
+  EXPECT_EQ(kept, std::vector{look::ZoomChoice::fitted()});
   EXPECT_EQ(client()->size(), window::ClientArea::contentSize(want.fitted));
   EXPECT_EQ(window->size(), window::ClientArea::contentSize(want.fitted) + QSize(0, window->menuBar()->height()));
   EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
@@ -203,7 +204,7 @@ TEST_F(FittedZoom, AWindowTakenToASmallerScreenDropsItsLevel) {
   QCoreApplication::processEvents();
   EXPECT_EQ(window->screen(), screens[1]);
   EXPECT_EQ(window->zoomLevel(), 1);
-  EXPECT_EQ(window->chosenZoom(), 3) << "the user's choice stays";
+  EXPECT_EQ(window->chosenZoom(), look::ZoomChoice::whole(3)) << "the user's choice stays";
   const QRect area = screens[1]->availableGeometry();
   EXPECT_TRUE(area.contains(window->frameGeometry()));
   EXPECT_EQ(window->frameGeometry().center().x() / 2, area.center().x() / 2) << "centred";
@@ -231,7 +232,7 @@ TEST_F(FittedZoom, OnAScaledScreenTextsAtTheDevicesResolution) {
     const double level = window->zoomLevel();
     SCOPED_TRACE(level);
     if (fitted) {
-      ASSERT_FALSE(look::isWholeLevel(2 * level)) << "a level whose device pixels are not whole";
+      ASSERT_NE(2 * level, std::floor(2 * level)) << "a level whose device pixels are not whole";
     }
     const QImage shown = client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const testing_support::PaintedSurface painted(window->experiment(), QLocale());

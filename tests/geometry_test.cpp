@@ -204,7 +204,7 @@ TEST(Geometry, SnapsAndStepsOfTheToolsLandOnTheDrawnMaxima) {
     const std::vector<render::Peak>& peaks = view.frame_.peaks;
     // Ctrl+Right from the left edge visits every peak in turn, Ctrl+Left
     // from the right edge too, and stops after the last.
-    tools.measureAction()->trigger();
+    tools.startCursor(0.0);
     for (const auto& [start, step, order] :
          {std::tuple{Qt::Key_Home, Qt::Key_Right, 1}, {Qt::Key_End, Qt::Key_Left, -1}}) {
       key(start);

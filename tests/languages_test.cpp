@@ -53,6 +53,7 @@
 #include "render/readouts.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/outcome.h"
+#include "tests/support/zoom_choice.h"
 #include "window/client_area.h"
 #include "window/controls.h"
 #include "window/error_box.h"
@@ -627,7 +628,7 @@ TEST_F(Switching, KeepsTheExperimentTheZoomTheMeasuringToolsAndTheFocus) {
   wavelengthBar()->setValue(221);
   spacingBar()->setValue(33);
   slitWidthBar()->setValue(37);
-  window->showAt(2, false);
+  window->showAt(look::ZoomChoice::whole(2), false);
   ASSERT_EQ(window->zoomLevel(), 2) << "a screen that holds the window at 2";
   // The keyboard's cursor 2 cm right, a ruler from it to 4 cm, and the
   // orders marked; the keyboard is on the pictures.
@@ -638,7 +639,7 @@ TEST_F(Switching, KeepsTheExperimentTheZoomTheMeasuringToolsAndTheFocus) {
   key(Qt::Key_Space);
   key(Qt::Key_Right, Qt::ShiftModifier);
   key(Qt::Key_Right, Qt::ShiftModifier);
-  tools()->ordersAction()->setChecked(true);
+  tools()->showOrders(true);
   const optics::Experiment experiment = window->experiment();
   const measuring::State state = tools()->state();
   ASSERT_TRUE(state.ruler.has_value());
@@ -677,9 +678,9 @@ TEST_F(Switching, KeepsTheExperimentTheZoomTheMeasuringToolsAndTheFocus) {
   // the same experiment shows, texts drawn anew at the larger size.
   key(Qt::Key_Escape);
   key(Qt::Key_Escape);
-  tools()->ordersAction()->setChecked(false);
+  tools()->showOrders(false);
   window::MainWindow fresh(experiment.positions());
-  fresh.showAt(2, false);
+  fresh.showAt(look::ZoomChoice::whole(2), false);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
   QWidget* freshClient = fresh.findChild<QWidget*>(QStringLiteral("clientArea"));
   const QImage shown = clientArea()->grab().toImage();
@@ -721,9 +722,9 @@ TEST_F(Switching, TheMenuChoiceIsKeptAndReadAgain) {
   EXPECT_EQ(utf8(window->windowTitle()), "Lumora (дві щілини)");
   EXPECT_EQ(program::keptLanguage(), Language::kUkrainian);
   // Beside the kept zoom level, which stays.
-  program::keepZoomLevel(2);
+  program::keepZoom(look::ZoomChoice::whole(2));
   EXPECT_EQ(program::keptLanguage(), Language::kUkrainian);
-  EXPECT_EQ(program::keptZoomLevel(), 2);
+  EXPECT_EQ(program::keptZoom(), look::ZoomChoice::whole(2));
   qputenv("XDG_CONFIG_HOME", before);
 }
 

@@ -512,7 +512,7 @@ TEST_F(MainWindowTest, HelpCommandsOpenFreshModalWindows) {
 
 TEST(ErrorHandler, ForeignMessagesAreReportedInPolish) {
   testing_support::MessageBoxCatcher boxes;
-  window::guarded([] { throw std::out_of_range("vector::_M_range_check: __n (which is 7) >= this->size()"); });
+  window::runGuarded([] { throw std::out_of_range("vector::_M_range_check: __n (which is 7) >= this->size()"); });
   const QString text = boxes.waitForText();
   EXPECT_EQ(text, window::internalErrorMessage(nullptr));
   EXPECT_TRUE(text.contains(QStringLiteral("błąd"))) << text.toStdString();

@@ -26,6 +26,7 @@
 #include "render/layout.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/paint_recorder.h"
+#include "window/commands.h"
 
 namespace {
 
@@ -323,8 +324,8 @@ TEST_F(MeasuringTest, AChangeOfParametersKeepsTheRulersEnds) {
 }
 
 TEST_F(MeasuringTest, OrdersMarkTheMaximaAndTheDarkBandsAtTheirColumns) {
-  EXPECT_FALSE(tools()->ordersAction()->isChecked()) << "off at every start";
-  tools()->ordersAction()->setChecked(true);
+  EXPECT_FALSE(tools()->state().orders) << "off at every start";
+  tools()->showOrders(true);
   const ControlPositions experiments[] = {
       kGreen,
       {1, 40, 170, 100},         // 380 nm, 10000 nm: the envelope's bands at ±57, ±114, ±172 mm
@@ -362,13 +363,13 @@ TEST_F(MeasuringTest, OrdersMarkTheMaximaAndTheDarkBandsAtTheirColumns) {
       EXPECT_GT(qGray(over), 0) << x;
     }
   }
-  tools()->ordersAction()->setChecked(false);
+  tools()->showOrders(false);
   EXPECT_TRUE(differing(shown(), image()).isEmpty());
 }
 
 TEST_F(MeasuringTest, TheClientImageStaysTheSameWithEveryToolOn) {
   const QImage before = window->clientImage().copy();
-  tools()->ordersAction()->setChecked(true);
+  tools()->showOrders(true);
   drag(at(-40, stripRow()), at(75, stripRow()));
   QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
   key(Qt::Key_Right);
@@ -379,7 +380,7 @@ TEST_F(MeasuringTest, TheClientImageStaysTheSameWithEveryToolOn) {
   EXPECT_TRUE(differs.subtracted(measuring::regionOf(overlay())).isEmpty());
 
   // Every tool away: the screen is the image again, pixel for pixel.
-  tools()->ordersAction()->setChecked(false);
+  tools()->showOrders(false);
   key(Qt::Key_Escape);
   key(Qt::Key_Escape);
   move(render::placeOf(optics::Control::kDistance).bar.center());
@@ -590,7 +591,7 @@ TEST_F(MeasuringTest, ReadingsTurnedOffHideThePointersLabelAndHairlineAndAreKept
   window->setReadingsKeeper([&](bool shown) { kept.push_back(shown); });
   move(at(10));
   ASSERT_EQ(overlay().labels.size(), 1u);
-  tools()->readingsAction()->setChecked(false);
+  window->commands().action(window::Command::kReadings)->trigger();
   EXPECT_TRUE(overlay().labels.empty());
   EXPECT_FALSE(overlay().hairline.has_value());
   EXPECT_TRUE(differing(shown(), image()).isEmpty()) << "a clean picture";
@@ -599,7 +600,7 @@ TEST_F(MeasuringTest, ReadingsTurnedOffHideThePointersLabelAndHairlineAndAreKept
   // The cursor's label is asked for, and shows.
   QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
   EXPECT_EQ(overlay().labels.size(), 1u);
-  tools()->readingsAction()->setChecked(true);
+  window->commands().action(window::Command::kReadings)->trigger();
   EXPECT_EQ(kept, (std::vector<bool>{false, true}));
   // Set from what was kept: no keeping again.
   window->setReadingsShown(false);

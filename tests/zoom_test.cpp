@@ -47,6 +47,7 @@
 #include "tests/support/enlarged_check.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal.h"
+#include "tests/support/zoom_choice.h"
 #include "window/client_area.h"
 #include "window/main_window.h"
 #include "window/shortcut_list.h"
@@ -87,7 +88,7 @@ class ZoomTest : public testing_support::MainWindowFixture {
     ASSERT_NE(largestOnThisScreen().windowed, 0) << "run on a 2560 × 1440 or 1920 × 1080 screen";
     MainWindowFixture::SetUp();
     window->setRoutineObserver([this](std::string_view r) { log.emplace_back(r); });
-    window->setZoomKeeper([this](int level) { kept.push_back(level); });
+    window->setZoomKeeper([this](look::ZoomChoice choice) { kept.push_back(choice); });
   }
 
   window::ClientArea* client() const { return child<window::ClientArea>("clientArea"); }
@@ -106,7 +107,7 @@ class ZoomTest : public testing_support::MainWindowFixture {
   }
 
   Log log;
-  std::vector<int> kept;
+  std::vector<look::ZoomChoice> kept;
 };
 
 TEST_F(ZoomTest, PicturesAreTheOneToOnePicturesInBlocksAtEveryLevelThatFits) {
@@ -166,7 +167,7 @@ TEST_F(ZoomTest, AChangeOfLevelKeepsTheExperimentAndTheFocusAndDrawsNothing) {
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "still not resizable";
     expectCentred();
   }
-  EXPECT_EQ(kept, (std::vector<int>{2, 1, 2}));
+  EXPECT_EQ(kept, (std::vector{look::ZoomChoice::whole(2), look::ZoomChoice::whole(1), look::ZoomChoice::whole(2)}));
   // The keys still work the controls.
   press(Qt::Key_Right, Qt::NoModifier);
   EXPECT_EQ(window->experiment().positions().distance, before.positions().distance + 1);
@@ -224,7 +225,7 @@ TEST_F(ZoomTest, KeysAndTheLargestLevelThatFits) {
   EXPECT_EQ(items[QStringLiteral("Pełny ekran")], Item(true, QStringLiteral("F11")));
   // A level asked for at start that does not fit falls back.
   window::MainWindow other;
-  other.showAt(4, false);
+  other.showAt(look::ZoomChoice::whole(4), false);
   EXPECT_EQ(other.zoomLevel(), largest);
 }
 
@@ -269,7 +270,7 @@ TEST_F(ZoomTest, FullScreenTakesTheLargestLevelAndF11OrEscapeGoesBack) {
         << "back at " << window->frameGeometry().x() << "," << window->frameGeometry().y();
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable again";
   }
-  EXPECT_EQ(kept, (std::vector<int>{2})) << "full screen keeps nothing";
+  EXPECT_EQ(kept, (std::vector{look::ZoomChoice::whole(2)})) << "full screen keeps nothing";
   // Escape outside full screen does nothing.
   press(Qt::Key_Escape, Qt::NoModifier);
   EXPECT_EQ(window->zoomLevel(), 2);
@@ -428,10 +429,10 @@ class KeptZoom : public ::testing::Test {
 
 TEST_F(KeptZoom, KeptAndReadBack) {
   EXPECT_EQ(platform::settingsPath(), file());
-  EXPECT_EQ(program::keptZoomLevel(), 1) << "no file yet; the folder is made on the first keep";
+  EXPECT_EQ(program::keptZoom(), look::ZoomChoice::whole(1)) << "no file yet; the folder is made on the first keep";
   for (int level : {3, 2, 4, 1}) {
-    program::keepZoomLevel(level);
-    EXPECT_EQ(program::keptZoomLevel(), level);
+    program::keepZoom(look::ZoomChoice::whole(level));
+    EXPECT_EQ(program::keptZoom(), look::ZoomChoice::whole(level));
   }
 }
 
@@ -449,16 +450,16 @@ TEST_F(KeptZoom, WhatCannotBeReadMeansOne) {
   for (const QByteArray& contents : cases) {
     SCOPED_TRACE(contents.toStdString());
     write(contents);
-    EXPECT_EQ(program::keptZoomLevel(), 1);
+    EXPECT_EQ(program::keptZoom(), look::ZoomChoice::whole(1));
   }
   write("[General]\nzoom=3\n");
-  EXPECT_EQ(program::keptZoomLevel(), 3) << "the cases above were read at all";
+  EXPECT_EQ(program::keptZoom(), look::ZoomChoice::whole(3)) << "the cases above were read at all";
   // A folder where the file should be.
   QFile::remove(file());
   ASSERT_TRUE(QDir().mkpath(file()));
-  EXPECT_EQ(program::keptZoomLevel(), 1);
-  program::keepZoomLevel(2);
-  EXPECT_EQ(program::keptZoomLevel(), 1);
+  EXPECT_EQ(program::keptZoom(), look::ZoomChoice::whole(1));
+  program::keepZoom(look::ZoomChoice::whole(2));
+  EXPECT_EQ(program::keptZoom(), look::ZoomChoice::whole(1));
 }
 
 // A configuration folder that cannot be written: nothing kept, and not a
@@ -468,19 +469,19 @@ TEST_F(KeptZoom, AFolderThatCannotBeWrittenKeepsNothing) {
   QFile blocker(home.filePath(QStringLiteral("lumora")));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  program::keepZoomLevel(3);
-  EXPECT_EQ(program::keptZoomLevel(), 1);
+  program::keepZoom(look::ZoomChoice::whole(3));
+  EXPECT_EQ(program::keptZoom(), look::ZoomChoice::whole(1));
   ASSERT_TRUE(QFile::remove(blocker.fileName()));
   if (geteuid() != 0) {
     QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::ExeOwner);
-    program::keepZoomLevel(3);
-    EXPECT_EQ(program::keptZoomLevel(), 1);
+    program::keepZoom(look::ZoomChoice::whole(3));
+    EXPECT_EQ(program::keptZoom(), look::ZoomChoice::whole(1));
     QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
   // A configuration home that does not exist yet is made.
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("not/yet"))));
-  program::keepZoomLevel(4);
-  EXPECT_EQ(program::keptZoomLevel(), 4);
+  program::keepZoom(look::ZoomChoice::whole(4));
+  EXPECT_EQ(program::keptZoom(), look::ZoomChoice::whole(4));
 }
 
 // A FIFO, a device node or a huge file where the settings belong: nothing
@@ -514,20 +515,20 @@ TEST_F(KeptZoom, AFifoADeviceOrAHugeFileIsNeitherReadNorWrittenInto) {
       ADD_FAILURE() << "cannot make it: " << std::strerror(errno);
       continue;
     }
-    EXPECT_EQ(program::keptZoomLevel(), 1);
+    EXPECT_EQ(program::keptZoom(), look::ZoomChoice::whole(1));
     EXPECT_TRUE(program::keptReadingsShown());
-    program::keepZoomLevel(2);
+    program::keepZoom(look::ZoomChoice::whole(2));
     struct stat after {};
     ASSERT_EQ(::lstat(path.constData(), &after), 0);
     EXPECT_EQ(after.st_mode & S_IFMT, c.kind);
-    EXPECT_EQ(program::keptZoomLevel(), c.keptAfter);
+    EXPECT_EQ(program::keptZoom(), look::ZoomChoice::whole(c.keptAfter));
   }
 }
 
 TEST_F(KeptZoom, TheStoreKeepsOtherKeysAndTakesSixtyFourKibibytes) {
   // A key of a later version stays as it was.
   write("[General]\nlanguage=uk\nzoom=2\n");
-  program::keepZoomLevel(program::keptZoomLevel() + 1);
+  program::keepZoom(look::ZoomChoice::whole(*program::keptZoom().wholeLevel() + 1));
   program::keepReadingsShown(false);
   QFile f(file());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -536,18 +537,18 @@ TEST_F(KeptZoom, TheStoreKeepsOtherKeysAndTakesSixtyFourKibibytes) {
   EXPECT_FALSE(program::keptReadingsShown());
   EXPECT_EQ(program::keptValue(QStringLiteral("language")), QStringLiteral("uk"));
   // The fitted level is kept as such.
-  program::keepZoomLevel(look::kFittedZoom);
-  EXPECT_EQ(program::keptZoomLevel(), look::kFittedZoom);
+  program::keepZoom(look::ZoomChoice::fitted());
+  EXPECT_EQ(program::keptZoom(), look::ZoomChoice::fitted());
   // At the limit it is read; a byte more and it is not.
   QByteArray text("[General]\nzoom=4\n;");
   text += QByteArray(program::kSettingsMaxBytes - text.size(), 'x');
   write(text);
-  EXPECT_EQ(program::keptZoomLevel(), 4);
+  EXPECT_EQ(program::keptZoom(), look::ZoomChoice::whole(4));
   write(text + 'x');
-  EXPECT_EQ(program::keptZoomLevel(), 1);
+  EXPECT_EQ(program::keptZoom(), look::ZoomChoice::whole(1));
   // A garbled value is its own default; the others stand.
   write("[General]\nzoom=3\nreadings=maybe\n");
-  EXPECT_EQ(program::keptZoomLevel(), 3);
+  EXPECT_EQ(program::keptZoom(), look::ZoomChoice::whole(3));
   EXPECT_TRUE(program::keptReadingsShown());
 }
 

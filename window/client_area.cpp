@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -57,6 +58,7 @@ ClientArea::ClientArea(const optics::ControlPositions& start, QWidget* parent)
   narrowSlits_ = start.narrowSlits;
   refreshExperiment();
   tools_ = new measuring::Tools(this, *this);
+  // Signals of the program's own, sent from handlers the guard runs.
   connect(this, &ClientArea::experimentChanged, tools_, &measuring::Tools::refresh);
   connect(tools_, &measuring::Tools::readingChanged, this, [this] { a11y::announceMeasurement(this); });
   setZoomLevel(1);
@@ -111,16 +113,16 @@ void ClientArea::buildControls(const optics::ControlPositions& start) {
 
   // A bar's new position takes effect through the refresh.
   for (const render::ControlPlace& control : render::kControlPlaces) {
-    connect(bars_[static_cast<std::size_t>(control.control)], &QScrollBar::valueChanged, this,
-            [this, handler = handlerName(control)] {
-              handle([this, &handler] {
-                trace(handler);
-                refreshAndRedraw();
-              });
-            });
+    onSignal(bars_[static_cast<std::size_t>(control.control)], &QScrollBar::valueChanged, this,
+             [this, handler = handlerName(control)] {
+               handle([this, &handler] {
+                 trace(handler);
+                 refreshAndRedraw();
+               });
+             });
   }
-  connect(slitWidthOption_, &RadioGroup::selectionChanged, this,
-          [this] { handle([this] { onSlitWidthOptionChanged(); }); });
+  onSignal(slitWidthOption_, &RadioGroup::selectionChanged, this,
+           [this] { handle([this] { onSlitWidthOptionChanged(); }); });
 }
 
 QScrollBar* ClientArea::bar(optics::Control control) const { return bars_[static_cast<std::size_t>(control)]; }
@@ -140,11 +142,9 @@ void ClientArea::retranslate() {
   if (painted_) {
     // From a fresh surface, as at the first paint: a shorter word must not
     // leave the end of the longer one behind.
-    guarded([this] {
-      frame_ = render::frameOf(experiment_, QLocale());
-      surface_.clear();
-      programme_.paintAll(frame_);
-    });
+    frame_ = render::frameOf(experiment_, QLocale());
+    surface_.clear();
+    programme_.paintAll(frame_);
     enlargeAll();
     update();
   }
@@ -321,12 +321,20 @@ void ClientArea::updateClient(const QRegion& clientRegion) {
 template <class Handler>
 void ClientArea::handle(Handler&& handler) {
   const render::Frame before = frame_;
-  guarded(std::forward<Handler>(handler));
+  // What the handler drew reaches the screen and assistive technology also
+  // when it failed half-way; the failure then goes on to the guard.
+  std::exception_ptr failure;
+  try {
+    std::forward<Handler>(handler)();
+  } catch (...) {
+    failure = std::current_exception();
+  }
   // Changes in quick succession reach the screen together, at the next
   // repaint.
   for (const QRect& r : shownChange(programme_.changed())) update(toWidget(r));
   a11y::announceChange(this, before, frame_);
   if (frame_.experiment != before.experiment) emit experimentChanged();
+  if (failure) std::rethrow_exception(failure);
 }
 
 void ClientArea::trace(std::string_view name) {

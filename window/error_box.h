@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <exception>
 #include <utility>
@@ -21,11 +22,16 @@ QString internalErrorMessage(const char* detail);
 // What the user reads for a fault of the model, in the language spoken now.
 QString arithmeticErrorMessage(const optics::ArithmeticError& error);
 
-// Runs an event handler, sending whatever escapes it to reportError. Only
-// the model's arithmetic errors speak the user's language; anything else is
-// reported as an internal error.
+// The one guard: runs a handler, sending whatever escapes it to
+// reportError, and the program goes on. Only the model's arithmetic errors
+// speak the user's language; anything else is reported as an internal
+// error. It stands where the program is entered, and nowhere else: at
+// program::Application::notify for every event, and where a Qt signal calls
+// a handler of the window's (the commands, onSignal). Debian's Qt Gui and
+// Widgets are built without exceptions, so nothing may unwind through their
+// frames from a slot: it would skip their cleanups.
 template <class F>
-void guarded(F&& handler) {
+void runGuarded(F&& handler) {
   try {
     std::forward<F>(handler)();
   } catch (const optics::ArithmeticError& e) {
@@ -35,6 +41,12 @@ void guarded(F&& handler) {
   } catch (...) {
     reportError(internalErrorMessage(nullptr));
   }
+}
+
+// Connects a signal to a handler that takes nothing, run under the guard.
+template <class Sender, class Signal, class Handler>
+QMetaObject::Connection onSignal(const Sender* sender, Signal signal, const QObject* context, Handler handler) {
+  return QObject::connect(sender, signal, context, [handler = std::move(handler)] { runGuarded(handler); });
 }
 
 }  // namespace window

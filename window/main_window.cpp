@@ -5,20 +5,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileDialog>
 #include <QLayout>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QShowEvent>
-#include <QStandardPaths>
 #include <QWindow>
-#include <algorithm>
 #include <cmath>
 
 #include "a11y/accessibility.h"
@@ -26,17 +20,16 @@
 #include "info/about_window.h"
 #include "info/description_window.h"
 #include "info/shortcuts_window.h"
-#include "look/zoom.h"
 #include "measuring/tools.h"
 #include "platform/centring.h"
-#include "platform/file_output.h"
-#include "platform/places.h"
 #include "render/data_files.h"
 #include "render/layout.h"
 #include "render/picture.h"
 #include "window/client_area.h"
+#include "window/commands.h"
 #include "window/error_box.h"
 #include "window/modal.h"
+#include "window/save_dialog.h"
 #include "window/shortcut_list.h"
 
 Q_LOGGING_CATEGORY(lcDrawing, "lumora.drawing", QtInfoMsg)
@@ -56,6 +49,12 @@ void showModal(QWidget* owner) {
 // How long entering full screen says how to leave it.
 constexpr int kFullScreenNoteMs = 5000;
 
+// The pictures of the client area: chart, strip and figure.
+bool onPicture(QPointF p) {
+  const QPoint at(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
+  return render::onPictures(at);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const optics::ControlPositions& start, QWidget* parent) : QMainWindow(parent) {
@@ -65,8 +64,9 @@ MainWindow::MainWindow(const optics::ControlPositions& start, QWidget* parent) :
   client_->setObserver([this](std::string_view name) { trace(name); });
   setCentralWidget(client_);
   look::setZoomLevel(this, 1);
-  buildMenu();
-  buildZoomActions();
+  commands_ = new Commands(*this);
+  menuBar()->setFont(QApplication::font());
+  commands_->fillMenuBar(*menuBar());
   retranslate();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -79,29 +79,17 @@ MainWindow::MainWindow(const optics::ControlPositions& start, QWidget* parent) :
   // The pictures take the focus when clicked, so that the Menu key opens
   // their menu; they stay out of the Tab order of the controls.
   client_->installEventFilter(this);
-  measuring_ = &client_->tools();
-  connect(measuring_->readingsAction(), &QAction::toggled, this, [this](bool shown) {
-    if (keepReadings_ && !restoringReadings_) keepReadings_(shown);
-  });
-  // Right from the start: at 1 there is nothing to zoom out of.
-  updateZoomActions();
 }
 
 MainWindow::~MainWindow() = default;
 
 const optics::Experiment& MainWindow::experiment() const { return client_->experiment(); }
 
+const render::Frame& MainWindow::frame() const { return client_->frame(); }
+
 const QImage& MainWindow::clientImage() const { return client_->image(); }
 
-namespace {
-
-// The pictures of the client area: chart, strip and figure.
-bool onPicture(QPointF p) {
-  const QPoint at(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
-  return render::onPictures(at);
-}
-
-}  // namespace
+measuring::Tools& MainWindow::tools() const { return client_->tools(); }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::MouseButtonPress) {
@@ -132,14 +120,7 @@ void MainWindow::showPictureMenu(QPoint globalPosition) {
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("pictureMenu"));
   menu.setFont(look::zoomedDefaultFont(zoomLevel()));
-  const QAction* copy = menu.addAction(i18n::translate("window", "Kopiuj obraz"));
-  const QAction* savePicture = menu.addAction(i18n::translate("window", "Zapisz obraz…"));
-  const QAction* saveData = menu.addAction(i18n::translate("window", "Zapisz dane…"));
-  menu.addSeparator();
-  measuring_->addMenuItems(menu);
-  // Zoom and full screen, the window's own commands with their keys.
-  menu.addSeparator();
-  menu.addActions({zoomInAction_, zoomOutAction_, actualSizeAction_, fitAction_, fullScreenAction_});
+  commands_->fillPictureMenu(menu);
   // The languages, each by its own name, under a title any of them reads.
   menu.addSeparator();
   QMenu* languages = menu.addMenu(i18n::translate("window", "Język / Language"));
@@ -155,89 +136,34 @@ void MainWindow::showPictureMenu(QPoint globalPosition) {
   }
   // A level that would not fit is greyed in the menu; its keys are refused
   // when pressed, as what fits is known only then.
-  const int next = static_cast<int>(std::floor(zoomLevel())) + 1;
-  zoomInAction_->setEnabled(next <= look::kLargestZoom && fits(next));
+  QAction* zoomIn = commands_->action(Command::kZoomIn);
+  zoomIn->setEnabled(look::zoomedIn(zoomLevel(), fitting()).has_value());
   const QAction* chosen = menu.exec(globalPosition);
-  zoomInAction_->setEnabled(true);
+  zoomIn->setEnabled(true);
   if (chosen != nullptr && chosen->actionGroup() == exclusive) {
-    guarded([&] {
-      const auto language = static_cast<i18n::Language>(chosen->data().toInt());
-      setLanguage(language);
-      if (keepLanguage_) keepLanguage_(language);
-    });
-    return;
-  }
-  runPictureCommand(chosen, copy, savePicture, saveData);
-}
-
-void MainWindow::runPictureCommand(const QAction* chosen, const QAction* copy, const QAction* savePicture,
-                                   const QAction* saveData) {
-  guarded([&] {
-    if (chosen == copy) {
-      QGuiApplication::clipboard()->setImage(render::clientPicture(client_->frame()));
-    } else if (chosen == savePicture) {
-      saveWithDialog(i18n::translate("window", "Zapisz obraz"), i18n::translate("window", "Obraz PNG (*.png)"),
-                     QStringLiteral("png"), render::pngOf(render::clientPicture(client_->frame())));
-    } else if (chosen == saveData) {
-      saveWithDialog(i18n::translate("window", "Zapisz dane"), i18n::translate("window", "Dane CSV (*.csv)"),
-                     QStringLiteral("csv"), render::csvOf(client_->frame()));
-    }
-  });
-}
-
-void MainWindow::saveWithDialog(const QString& title, const QString& filter, const QString& suffix,
-                                const QByteArray& bytes) {
-  const auto folder = [&] {
-    const auto where =
-        suffix == QLatin1String("png") ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation;
-    const QString path = QStandardPaths::writableLocation(where);
-    return !path.isEmpty() && QDir(path).exists() ? path : QDir::homePath();
-  };
-  QFileDialog dialog(this, title, QDir(folder()).filePath(render::suggestedFileName(experiment(), suffix)), filter);
-  dialog.setObjectName(QStringLiteral("saveDialog"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog, !platform::systemFileDialog());
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(suffix);
-  if (execModal(dialog, this) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  if (const platform::Outcome written = platform::writeFile(platform::pathBytes(dialog.selectedFiles().first()), bytes);
-      !written) {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), written.reason(), QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("saveError"));
-    execModal(box, this);
+    const auto language = static_cast<i18n::Language>(chosen->data().toInt());
+    setLanguage(language);
+    if (keepLanguage_) keepLanguage_(language);
   }
 }
 
-void MainWindow::buildMenu() {
-  QMenuBar* bar = menuBar();
-  bar->setFont(QApplication::font());
-  quitAction_ = bar->addAction(QString());
-  helpMenu_ = bar->addMenu(QString());
-  descriptionAction_ = helpMenu_->addAction(QString());
-  aboutAction_ = helpMenu_->addAction(QString());
-  helpAction_ = helpMenu_->addAction(QString());
-  helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
-  helpAction_->setShortcutVisibleInContextMenu(true);
-  // On the window, so that F1 works wherever the focus is in it.
-  addAction(helpAction_);
-  connect(quitAction_, &QAction::triggered, this, [this] { guarded([this] { quit(); }); });
-  connect(descriptionAction_, &QAction::triggered, this, [this] { guarded([this] { showDescription(); }); });
-  connect(aboutAction_, &QAction::triggered, this, [this] { guarded([this] { showAbout(); }); });
-  connect(helpAction_, &QAction::triggered, this, [this] { guarded([this] { showShortcuts(); }); });
+void MainWindow::copyPicture() { QGuiApplication::clipboard()->setImage(render::clientPicture(frame())); }
+
+void MainWindow::savePicture() {
+  saveWithDialog(this, {i18n::translate("window", "Zapisz obraz"), i18n::translate("window", "Obraz PNG (*.png)"),
+                        QStringLiteral("png"), render::suggestedFileName(experiment(), QStringLiteral("png")),
+                        QStandardPaths::PicturesLocation, render::pngOf(render::clientPicture(frame()))});
+}
+
+void MainWindow::saveData() {
+  saveWithDialog(this, {i18n::translate("window", "Zapisz dane"), i18n::translate("window", "Dane CSV (*.csv)"),
+                        QStringLiteral("csv"), render::suggestedFileName(experiment(), QStringLiteral("csv")),
+                        QStandardPaths::DocumentsLocation, render::csvOf(frame())});
 }
 
 void MainWindow::retranslate() {
   setWindowTitle(i18n::translate("window", "Lumora (dwie szczeliny)"));
-  quitAction_->setText(i18n::translate("window", "Koniec"));
-  helpMenu_->setTitle(i18n::translate("window", "Pomoc"));
-  descriptionAction_->setText(i18n::translate("window", "Opis programu"));
-  aboutAction_->setText(i18n::translate("window", "O programie"));
-  helpAction_->setText(i18n::translate("window", "Skróty i pomiary"));
-  zoomInAction_->setText(i18n::translate("window", "Powiększ"));
-  zoomOutAction_->setText(i18n::translate("window", "Pomniejsz"));
-  actualSizeAction_->setText(i18n::translate("window", "Rzeczywista wielkość"));
-  fitAction_->setText(i18n::translate("window", "Dopasuj do ekranu"));
-  fullScreenAction_->setText(i18n::translate("window", "Pełny ekran"));
+  commands_->retranslate();
 }
 
 void MainWindow::setLanguage(i18n::Language language) {
@@ -284,81 +210,47 @@ void MainWindow::showAbout() {
   showModal<info::AboutWindow>(this);
 }
 
-void MainWindow::showShortcuts() {
+void MainWindow::showKeys() {
   trace("showShortcuts");
   i18n::useQtsTexts();
-  info::ShortcutsWindow window(this, shortcutSections(*this, *measuring_));
+  info::ShortcutsWindow window(this, shortcutSections());
   execModal(window, this);
 }
 
-QAction* MainWindow::makeAction(const QString& text, const QList<QKeySequence>& keys) {
-  auto* action = new QAction(text, this);
-  action->setShortcuts(keys);
-  action->setShortcutVisibleInContextMenu(true);
-  // On the window, so that the keys work wherever the focus is in it.
-  addAction(action);
-  return action;
+void MainWindow::showReadings(bool shown) {
+  tools().showReadings(shown);
+  if (keepReadings_) keepReadings_(shown);
 }
 
-void MainWindow::buildZoomActions() {
-  const auto withKeypad = [](Qt::Key key) {
-    return QList<QKeySequence>{QKeySequence(Qt::CTRL | key),
-                               QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, key))};
-  };
-  zoomInAction_ =
-      makeAction(QString(), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-                             QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))});
-  zoomOutAction_ = makeAction(QString(), withKeypad(Qt::Key_Minus));
-  actualSizeAction_ = makeAction(QString(), withKeypad(Qt::Key_0));
-  fitAction_ = makeAction(QString(), withKeypad(Qt::Key_9));
-  fitAction_->setCheckable(true);
-  fullScreenAction_ = makeAction(QString(), {QKeySequence(Qt::Key_F11)});
-  fullScreenAction_->setCheckable(true);
-  connect(zoomInAction_, &QAction::triggered, this, [this] { zoomStep(+1); });
-  connect(zoomOutAction_, &QAction::triggered, this, [this] { zoomStep(-1); });
-  connect(actualSizeAction_, &QAction::triggered, this, [this] { askZoom(1); });
-  connect(fitAction_, &QAction::triggered, this, [this] { askZoom(look::kFittedZoom); });
-  connect(fullScreenAction_, &QAction::triggered, this, [this] { setFullScreen(!fullScreen_); });
-  auto* escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escapeKey, &QShortcut::activated, this, &MainWindow::escape);
-}
-
-QList<QAction*> MainWindow::boundActions() const {
-  QList<QAction*> bound;
-  for (QAction* a : actions() + client_->actions()) {
-    if (!a->shortcuts().isEmpty()) bound << a;
-  }
-  return bound;
+void MainWindow::setReadingsShown(bool shown) {
+  tools().showReadings(shown);
+  commands_->update();
 }
 
 double MainWindow::zoomLevel() const { return client_->zoomLevel(); }
 
-// The one place that decides what Esc takes back: one thing, the innermost
-// first. A measuring tool goes before full screen.
-void MainWindow::escape() {
-  if (measuring_->takeAwayOne()) return;
+void MainWindow::takeBack() {
+  if (tools().takeAwayOne()) return;
   if (fullScreen_) setFullScreen(false);
+}
+
+look::Fits MainWindow::fitting() const {
+  return [this](double level) { return fits(level); };
 }
 
 void MainWindow::zoomStep(int direction) {
   const double from = comingLevel();
-  // From a fitted level, in goes to the next whole level, out to the one
-  // below it; zooming out is never refused.
-  const int next = direction > 0 ? static_cast<int>(std::floor(from)) + 1 : static_cast<int>(std::ceil(from)) - 1;
-  if (next < look::kSmallestZoom || next > look::kLargestZoom) return;
-  if (direction < 0) {
-    askZoom(largestFitting(next));
-  } else if (fits(next)) {
-    askZoom(next);
-  }
+  const std::optional<look::ZoomChoice> to =
+      direction > 0 ? look::zoomedIn(from, fitting()) : look::zoomedOut(from, fitting());
+  if (to) askZoom(*to);
 }
 
-void MainWindow::askZoom(int choice) {
+void MainWindow::askZoom(look::ZoomChoice choice) {
   const bool applying = askedZoom_.has_value();
   askedZoom_ = choice;
   // The next key of the burst steps from here: "Pomniejsz" and the real
   // size must not stay greyed at 1 while a larger level waits.
-  updateZoomActions();
+  commands_->update();
   // After every input already waiting: the keys of a burst are gathered,
   // and the window is drawn once, at the last level asked.
   if (!applying) QMetaObject::invokeMethod(this, &MainWindow::applyAskedZoom, Qt::QueuedConnection);
@@ -366,34 +258,28 @@ void MainWindow::askZoom(int choice) {
 
 void MainWindow::applyAskedZoom() {
   if (!askedZoom_) return;
-  const int choice = *askedZoom_;
+  const look::ZoomChoice choice = *askedZoom_;
   askedZoom_.reset();
   zoomTo(choice);
 }
 
-double MainWindow::comingLevel() const { return askedZoom_ ? levelFor(*askedZoom_) : zoomLevel(); }
+double MainWindow::comingLevel() const { return askedZoom_ ? look::levelOf(*askedZoom_, fitting()) : zoomLevel(); }
 
-double MainWindow::levelFor(int choice) const {
-  if (choice == look::kFittedZoom) return fittedLevel();
-  return fits(choice) ? choice : largestFitting(choice);
-}
+double MainWindow::fittedLevel() const { return look::fittedLevel(fitting()); }
 
-void MainWindow::zoomTo(int choice) {
-  if (choice != look::kFittedZoom && (choice < look::kSmallestZoom || choice > look::kLargestZoom)) return;
-  const double level = levelFor(choice);
-  if (choice != look::kFittedZoom && level != choice) return;  // refused: it does not fit
+void MainWindow::zoomTo(look::ZoomChoice choice) {
+  const double level = look::levelOf(choice, fitting());
+  // A whole level the screen cannot hold is refused.
+  if (const std::optional<int> whole = choice.wholeLevel(); whole && level != *whole) return;
   // Full screen's levels are its own: leaving it goes back to the level
   // before, which is the one kept.
-  if (fullScreen_) {
-    setZoomLevel(level);
-    updateZoomActions();
-    return;
+  if (!fullScreen_) {
+    const bool changed = choice != windowedChoice_;
+    windowedChoice_ = choice;
+    if (changed && keepZoom_) keepZoom_(choice);
   }
-  const bool changed = choice != windowedChoice_;
-  windowedChoice_ = choice;
   setZoomLevel(level);
-  updateZoomActions();
-  if (changed && keepZoom_) keepZoom_(choice);
+  commands_->update();
 }
 
 int MainWindow::menuBarHeight(double level) const {
@@ -425,26 +311,6 @@ bool MainWindow::fits(double level) const {
   return needed.width() <= area.width() && needed.height() <= area.height();
 }
 
-double MainWindow::fittedLevel() const {
-  // The size grows with the level: halving the steps between one that fits
-  // and one that does not finds the largest in a few measures.
-  int low = 0;                                                                            // steps above 1 known to fit
-  int high = static_cast<int>(std::lrint((look::kLargestFit - 1) / look::kFitStep)) + 1;  // known not to
-  const auto level = [](int steps) { return 1 + steps * look::kFitStep; };
-  if (fits(level(high - 1))) return level(high - 1);
-  while (high - low > 1) {
-    const int middle = (low + high) / 2;
-    (fits(level(middle)) ? low : high) = middle;
-  }
-  return level(low);
-}
-
-int MainWindow::largestFitting(int wanted) const {
-  int level = std::clamp(wanted, look::kSmallestZoom, look::kLargestZoom);
-  while (level > 1 && !fits(level)) --level;
-  return level;
-}
-
 bool MainWindow::setZoomLevel(double level) {
   if (level == zoomLevel()) return true;
   if (!fits(level)) return false;
@@ -452,14 +318,16 @@ bool MainWindow::setZoomLevel(double level) {
   look::setZoomLevel(this, level);
   client_->setZoomLevel(level);
   menuBar()->setFont(look::zoomedDefaultFont(level));
-  helpMenu_->setFont(look::zoomedDefaultFont(level));
+  for (QAction* a : menuBar()->actions()) {
+    if (a->menu() != nullptr) a->menu()->setFont(look::zoomedDefaultFont(level));
+  }
   if (!fullScreen_) {
     // Sized now rather than at the next layout pass, so that it is centred
     // at its new size.
     layout()->activate();
     platform::centreNow(this);
   }
-  updateZoomActions();
+  commands_->update();
   return true;
 }
 
@@ -487,41 +355,25 @@ void MainWindow::setFullScreen(bool on) {
     client_->setFilling(false);
     showNormal();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setZoomLevel(levelFor(windowedChoice_));
+    setZoomLevel(look::levelOf(windowedChoice_, fitting()));
     layout()->activate();
     platform::centreNow(this);
   }
-  updateZoomActions();
+  commands_->update();
 }
 
-void MainWindow::showAt(int level, bool fullScreen) {
-  windowedChoice_ = level == look::kFittedZoom ? level : std::clamp(level, look::kSmallestZoom, look::kLargestZoom);
-  setZoomLevel(levelFor(windowedChoice_));
+void MainWindow::showAt(look::ZoomChoice choice, bool fullScreen) {
+  windowedChoice_ = choice;
+  setZoomLevel(look::levelOf(windowedChoice_, fitting()));
   show();
   if (fullScreen) setFullScreen(true);
-}
-
-void MainWindow::setReadingsShown(bool shown) {
-  // What was kept is not kept again.
-  restoringReadings_ = true;
-  measuring_->readingsAction()->setChecked(shown);
-  restoringReadings_ = false;
-}
-
-void MainWindow::updateZoomActions() {
-  if (zoomInAction_ == nullptr) return;
-  const double level = comingLevel();
-  zoomOutAction_->setEnabled(level > look::kSmallestZoom);
-  actualSizeAction_->setEnabled(level != look::kSmallestZoom);
-  fitAction_->setChecked(!fullScreen_ && windowedChoice_ == look::kFittedZoom);
-  fullScreenAction_->setChecked(fullScreen_);
 }
 
 void MainWindow::watchScreen() {
   QWindow* handle = windowHandle();
   if (handle == nullptr || handle->property("lumoraWatched").toBool()) return;
   handle->setProperty("lumoraWatched", true);
-  connect(handle, &QWindow::screenChanged, this, [this] {
+  onSignal(handle, &QWindow::screenChanged, this, [this] {
     watchScreenSize();
     followScreen();
   });
@@ -532,8 +384,8 @@ void MainWindow::watchScreenSize() {
   disconnect(screenSize_);
   disconnect(screenArea_);
   if (QScreen* where = screen()) {
-    screenSize_ = connect(where, &QScreen::geometryChanged, this, &MainWindow::followScreen);
-    screenArea_ = connect(where, &QScreen::availableGeometryChanged, this, &MainWindow::followScreen);
+    screenSize_ = onSignal(where, &QScreen::geometryChanged, this, [this] { followScreen(); });
+    screenArea_ = onSignal(where, &QScreen::availableGeometryChanged, this, [this] { followScreen(); });
   }
 }
 
@@ -543,14 +395,14 @@ void MainWindow::followScreen() {
     setZoomLevel(fittedLevel());
     if (screen() != nullptr) setGeometry(screen()->geometry());
   } else {
-    const double level = levelFor(windowedChoice_);
+    const double level = look::levelOf(windowedChoice_, fitting());
     if (level != zoomLevel()) {
       setZoomLevel(level);
     } else {
       platform::centreNow(this);
     }
   }
-  updateZoomActions();
+  commands_->update();
 }
 
 }  // namespace window

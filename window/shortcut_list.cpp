@@ -1,13 +1,11 @@
 #include "window/shortcut_list.h"
 
-#include <QAction>
 #include <QKeySequence>
-#include <QShortcut>
 
 #include "i18n/translation.h"
 #include "measuring/tools.h"
+#include "window/commands.h"
 #include "window/controls.h"
-#include "window/main_window.h"
 
 namespace window {
 
@@ -22,11 +20,18 @@ QString keysOf(const QList<QKeySequence>& keys) {
   return texts.join(QStringLiteral(", "));
 }
 
+QList<QKeySequence> keysOf(const CommandEntry& entry) {
+  QList<QKeySequence> keys;
+  for (const QKeyCombination k : entry.keys) {
+    if (k != QKeyCombination()) keys << QKeySequence(k);
+  }
+  return keys;
+}
+
 // A command's caption as the list shows it: without the dots of a command
 // that asks first.
-QString captionOf(const QAction* action) {
-  QString text = action->text();
-  text.remove(QLatin1Char('&'));
+QString captionOf(const CommandEntry& entry) {
+  QString text = window(entry.text);
   if (text.endsWith(QChar(0x2026))) text.chop(1);
   return text;
 }
@@ -51,16 +56,11 @@ QString keyText(const QKeySequence& keys) {
 
 namespace {
 
-info::ShortcutSection commands(const MainWindow& w) {
+info::ShortcutSection commands() {
   info::ShortcutSection s{window(QT_TRANSLATE_NOOP("window", "Polecenia")), {}};
-  for (const QAction* a : w.boundActions()) s.rows.push_back({keysOf(a->shortcuts()), captionOf(a)});
-  for (const QShortcut* shortcut : w.findChildren<QShortcut*>()) {
-    if (shortcut->key() == QKeySequence(Qt::Key_Escape)) {
-      s.rows.push_back(
-          {keysOf({shortcut->key()}), window(QT_TRANSLATE_NOOP("window",
-                                                               "usuwa linijkę, potem kursor pomiarowy, potem wychodzi "
-                                                               "z pełnego ekranu"))});
-    }
+  for (const CommandEntry& entry : commandTable()) {
+    const QList<QKeySequence> keys = keysOf(entry);
+    if (!keys.isEmpty()) s.rows.push_back({keysOf(keys), captionOf(entry)});
   }
   return s;
 }
@@ -102,24 +102,22 @@ info::ShortcutSection mouse() {
   return s;
 }
 
-// The menu's commands without keys of their own.
-info::ShortcutSection menuItems(const measuring::Tools& tools) {
+// The menu's commands without keys of their own that need saying what
+// they do.
+info::ShortcutSection menuItems() {
   info::ShortcutSection s{window(QT_TRANSLATE_NOOP("window", "Menu obrazów, bez klawiszy")), {}};
-  for (const QAction* a : {tools.ordersAction(), tools.readingsAction()}) {
-    s.rows.push_back(
-        {captionOf(a), a == tools.ordersAction()
-                           ? window(QT_TRANSLATE_NOOP("window",
-                                                      "miejsca rzędów β = mπ i ciemne pasy "
-                                                      "obwiedni na wykresie"))
-                           : window(QT_TRANSLATE_NOOP("window", "etykieta i linia pod wskaźnikiem myszy"))});
+  for (const CommandEntry& entry : commandTable()) {
+    if (entry.explanation != nullptr && keysOf(entry).isEmpty()) {
+      s.rows.push_back({captionOf(entry), window(entry.explanation)});
+    }
   }
   return s;
 }
 
 }  // namespace
 
-std::vector<info::ShortcutSection> shortcutSections(const MainWindow& w, const measuring::Tools& tools) {
-  return {commands(w), bars(), option(), cursor(), mouse(), menuItems(tools)};
+std::vector<info::ShortcutSection> shortcutSections() {
+  return {commands(), bars(), option(), cursor(), mouse(), menuItems()};
 }
 
 }  // namespace window

@@ -1,0 +1,133 @@
+#include "window/commands.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "i18n/translation.h"
+#include "look/zoom.h"
+#include "measuring/tools.h"
+#include "window/error_box.h"
+#include "window/main_window.h"
+
+namespace window {
+
+namespace {
+
+using C = Command;
+using W = MainWindow;
+using K = QKeyCombination;
+
+constexpr K ctrl(Qt::Key key) { return K(Qt::ControlModifier, key); }
+constexpr K ctrlKeypad(Qt::Key key) { return K(Qt::ControlModifier | Qt::KeypadModifier, key); }
+
+// clang-format off
+constexpr CommandEntry kTable[] = {
+    {C::kQuit, QT_TRANSLATE_NOOP("window", "Koniec"), {}, false,
+     [](W& w, bool) { w.quit(); }, nullptr, nullptr, nullptr},
+    {C::kDescription, QT_TRANSLATE_NOOP("window", "Opis programu"), {}, false,
+     [](W& w, bool) { w.showDescription(); }, nullptr, nullptr, nullptr},
+    {C::kAbout, QT_TRANSLATE_NOOP("window", "O programie"), {}, false,
+     [](W& w, bool) { w.showAbout(); }, nullptr, nullptr, nullptr},
+    {C::kKeys, QT_TRANSLATE_NOOP("window", "Skróty i pomiary"), {K(Qt::Key_F1)}, false,
+     [](W& w, bool) { w.showKeys(); }, nullptr, nullptr, nullptr},
+    {C::kZoomIn, QT_TRANSLATE_NOOP("window", "Powiększ"), {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal), ctrlKeypad(Qt::Key_Plus)},
+     false, [](W& w, bool) { w.zoomStep(+1); }, nullptr, nullptr, nullptr},
+    {C::kZoomOut, QT_TRANSLATE_NOOP("window", "Pomniejsz"), {ctrl(Qt::Key_Minus), ctrlKeypad(Qt::Key_Minus)}, false,
+     [](W& w, bool) { w.zoomStep(-1); },
+     [](const W& w) { return w.comingLevel() > look::kSmallestZoom; }, nullptr, nullptr},
+    {C::kActualSize, QT_TRANSLATE_NOOP("window", "Rzeczywista wielkość"), {ctrl(Qt::Key_0), ctrlKeypad(Qt::Key_0)}, false,
+     [](W& w, bool) { w.askZoom(look::ZoomChoice::whole(1)); },
+     [](const W& w) { return w.comingLevel() != look::kSmallestZoom; }, nullptr, nullptr},
+    {C::kFit, QT_TRANSLATE_NOOP("window", "Dopasuj do ekranu"), {ctrl(Qt::Key_9), ctrlKeypad(Qt::Key_9)}, true,
+     [](W& w, bool) { w.askZoom(look::ZoomChoice::fitted()); }, nullptr,
+     [](const W& w) { return !w.isShownFullScreen() && w.chosenZoom().isFitted(); }, nullptr},
+    {C::kFullScreen, QT_TRANSLATE_NOOP("window", "Pełny ekran"), {K(Qt::Key_F11)}, true,
+     [](W& w, bool) { w.setFullScreen(!w.isShownFullScreen()); }, nullptr,
+     [](const W& w) { return w.isShownFullScreen(); }, nullptr},
+    {C::kMeasure, QT_TRANSLATE_NOOP("window", "Pomiar"), {ctrl(Qt::Key_M)}, false,
+     [](W& w, bool) { w.tools().startCursor(0.0); }, nullptr, nullptr, nullptr},
+    {C::kOrders, QT_TRANSLATE_NOOP("window", "Pokaż rzędy prążków"), {}, true,
+     [](W& w, bool on) { w.tools().showOrders(on); }, nullptr,
+     [](const W& w) { return w.tools().state().orders; },
+     QT_TRANSLATE_NOOP("window", "miejsca rzędów β = mπ i ciemne pasy obwiedni na wykresie")},
+    {C::kReadings, QT_TRANSLATE_NOOP("window", "Odczyt pod wskaźnikiem"), {}, true,
+     [](W& w, bool on) { w.showReadings(on); }, nullptr,
+     [](const W& w) { return w.tools().state().readings; },
+     QT_TRANSLATE_NOOP("window", "etykieta i linia pod wskaźnikiem myszy")},
+    {C::kCopyPicture, QT_TRANSLATE_NOOP("window", "Kopiuj obraz"), {}, false,
+     [](W& w, bool) { w.copyPicture(); }, nullptr, nullptr, nullptr},
+    {C::kSavePicture, QT_TRANSLATE_NOOP("window", "Zapisz obraz…"), {}, false,
+     [](W& w, bool) { w.savePicture(); }, nullptr, nullptr, nullptr},
+    {C::kSaveData, QT_TRANSLATE_NOOP("window", "Zapisz dane…"), {}, false,
+     [](W& w, bool) { w.saveData(); }, nullptr, nullptr, nullptr},
+    {C::kTakeBack, QT_TRANSLATE_NOOP("window", "usuwa linijkę, potem kursor pomiarowy, potem wychodzi z pełnego ekranu"),
+     {K(Qt::Key_Escape)}, false, [](W& w, bool) { w.takeBack(); }, nullptr, nullptr, nullptr},
+};
+// clang-format on
+
+static_assert([] {
+  for (std::size_t i = 0; i < std::size(kTable); ++i) {
+    if (static_cast<std::size_t>(kTable[i].command) != i) return false;
+  }
+  return std::size(kTable) == static_cast<std::size_t>(Command::kTakeBack) + 1;
+}());
+
+}  // namespace
+
+std::span<const CommandEntry> commandTable() { return kTable; }
+
+const CommandEntry& entryOf(Command command) { return kTable[static_cast<std::size_t>(command)]; }
+
+Commands::Commands(MainWindow& window) : QObject(&window), window_(window) {
+  for (const CommandEntry& entry : kTable) {
+    auto* action = new QAction(&window);
+    QList<QKeySequence> keys;
+    for (const QKeyCombination k : entry.keys) {
+      if (k != QKeyCombination()) keys << QKeySequence(k);
+    }
+    action->setShortcuts(keys);
+    action->setShortcutVisibleInContextMenu(true);
+    action->setCheckable(entry.checkable);
+    // On the window, so that the keys work wherever the focus is in it.
+    window.addAction(action);
+    connect(action, &QAction::triggered, this, [this, &entry](bool checked) {
+      runGuarded([&] { entry.run(window_, checked); });
+      update();
+    });
+    actions_[static_cast<std::size_t>(entry.command)] = action;
+  }
+  retranslate();
+  update();
+}
+
+QList<QAction*> Commands::actions() const { return QList<QAction*>(actions_.begin(), actions_.end()); }
+
+void Commands::fillMenuBar(QMenuBar& bar) {
+  bar.addAction(action(Command::kQuit));
+  help_ = bar.addMenu(QString());
+  for (const Command c : kHelpMenu) help_->addAction(action(c));
+  retranslate();
+}
+
+void Commands::fillPictureMenu(QMenu& menu) const {
+  for (const std::span<const Command> section : kPictureMenu) {
+    if (!menu.isEmpty()) menu.addSeparator();
+    for (const Command c : section) menu.addAction(action(c));
+  }
+}
+
+void Commands::retranslate() {
+  for (const CommandEntry& entry : kTable) action(entry.command)->setText(i18n::translate("window", entry.text));
+  if (help_ != nullptr) help_->setTitle(i18n::translate("window", "Pomoc"));
+}
+
+void Commands::update() {
+  for (const CommandEntry& entry : kTable) {
+    QAction* a = action(entry.command);
+    if (entry.enabled != nullptr) a->setEnabled(entry.enabled(window_));
+    if (entry.checked != nullptr) a->setChecked(entry.checked(window_));
+  }
+}
+
+}  // namespace window

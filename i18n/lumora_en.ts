@@ -638,6 +638,30 @@ command “Quit”, 2 for a wrong call, no display or a file that cannot be writ
         <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
         <translation> The envelope shifts the peaks of the bright fringes slightly towards the centre from where their orders lie (β = mπ), and an order that falls in one of its dark bands is missing from the picture.</translation>
     </message>
+    <message>
+        <source>purpurowe</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>białe</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>szare</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>czarne</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>brązowe</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>różowe</source>
+        <translation>pink</translation>
+    </message>
 </context>
 <context>
     <name>window</name>

@@ -638,6 +638,30 @@ Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu
         <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
         <translation> Обвідна трохи зсуває максимуми світлих смуг до центру відносно місць їхніх порядків (β = mπ), а порядку, місце якого припадає на її темну смугу, на зображенні немає.</translation>
     </message>
+    <message>
+        <source>purpurowe</source>
+        <translation>пурпурове</translation>
+    </message>
+    <message>
+        <source>białe</source>
+        <translation>біле</translation>
+    </message>
+    <message>
+        <source>szare</source>
+        <translation>сіре</translation>
+    </message>
+    <message>
+        <source>czarne</source>
+        <translation>чорне</translation>
+    </message>
+    <message>
+        <source>brązowe</source>
+        <translation>коричневе</translation>
+    </message>
+    <message>
+        <source>różowe</source>
+        <translation>рожеве</translation>
+    </message>
 </context>
 <context>
     <name>window</name>

@@ -16,17 +16,17 @@ struct HueBand {
   const char* word;
 };
 constexpr HueBand kHueBands[] = {
-    {14, LUMORA_TEXT("a11y", "czerwone")},   {44, LUMORA_TEXT("a11y", "pomarańczowe")},
-    {69, LUMORA_TEXT("a11y", "żółte")},      {159, LUMORA_TEXT("a11y", "zielone")},
-    {199, LUMORA_TEXT("a11y", "błękitne")},  {249, LUMORA_TEXT("a11y", "niebieskie")},
-    {284, LUMORA_TEXT("a11y", "fioletowe")}, {344, LUMORA_TEXT("a11y", "purpurowe")},
-    {360, LUMORA_TEXT("a11y", "czerwone")},
+    {14, LUMORA_TEXT("render", "czerwone")},   {44, LUMORA_TEXT("render", "pomarańczowe")},
+    {69, LUMORA_TEXT("render", "żółte")},      {159, LUMORA_TEXT("render", "zielone")},
+    {199, LUMORA_TEXT("render", "błękitne")},  {249, LUMORA_TEXT("render", "niebieskie")},
+    {284, LUMORA_TEXT("render", "fioletowe")}, {344, LUMORA_TEXT("render", "purpurowe")},
+    {360, LUMORA_TEXT("render", "czerwone")},
 };
-constexpr const char* kWhite = LUMORA_TEXT("a11y", "białe");
-constexpr const char* kGrey = LUMORA_TEXT("a11y", "szare");
-constexpr const char* kBlack = LUMORA_TEXT("a11y", "czarne");
-constexpr const char* kBrown = LUMORA_TEXT("a11y", "brązowe");
-constexpr const char* kPink = LUMORA_TEXT("a11y", "różowe");
+constexpr const char* kWhite = LUMORA_TEXT("render", "białe");
+constexpr const char* kGrey = LUMORA_TEXT("render", "szare");
+constexpr const char* kBlack = LUMORA_TEXT("render", "czarne");
+constexpr const char* kBrown = LUMORA_TEXT("render", "brązowe");
+constexpr const char* kPink = LUMORA_TEXT("render", "różowe");
 
 // The hue in degrees, 0 ≤ h < 360, of a colour with some chroma.
 double hueOf(int r, int g, int b, int highest, int chroma) {

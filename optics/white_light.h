@@ -78,7 +78,9 @@ struct WhiteProfile {
   std::array<Rgb8, kWhitePositions> colour{};
 
   // At x = −180 … 180 mm.
-  static constexpr std::size_t indexOf(int xMm) { return static_cast<std::size_t>(xMm + kScreenHalfWidthMm); }
+  static constexpr std::size_t indexOf(int xMm) {
+    return static_cast<std::size_t>(xMm) + static_cast<std::size_t>(kScreenHalfWidthMm);
+  }
   double luminanceAt(int xMm) const { return luminance[indexOf(xMm)]; }
   int chartRowAt(int xMm) const { return chartRow[indexOf(xMm)]; }
   Rgb8 colourAt(int xMm) const { return colour[indexOf(xMm)]; }

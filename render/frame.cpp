@@ -5,7 +5,9 @@
 namespace render {
 
 Frame frameOf(const optics::Experiment& experiment, const QLocale& locale) {
-  Frame frame{experiment, optics::kSpectrum.row(experiment.wavelengthRow()), screenProfile(experiment.params()), {}, {}, {}, {}, {}};
+  Frame frame{
+      experiment, optics::kSpectrum.row(experiment.wavelengthRow()), screenProfile(experiment.params()), {}, {}, {}, {},
+      {}};
   frame.peaks = chartPeaks(experiment, frame.profile);
   frame.orderPlaces = optics::orderPlacesOnScreen(experiment);
   frame.darkBands = optics::darkBandsOnScreen(experiment);

@@ -3,7 +3,6 @@
 // left behind. Each write runs in a child process of its own, so that a
 // file size limit, a lost privilege or a fatal signal stays there.
 #include "platform/file_output.h"
-#include "tests/support/outcome.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -24,6 +23,8 @@
 #include <optional>
 #include <set>
 #include <string>
+
+#include "tests/support/outcome.h"
 
 namespace {
 

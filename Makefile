@@ -78,16 +78,17 @@ configure:
 # 64-bit ARM: the program and its Qt-free and offscreen tests cross-built
 # with Debian's aarch64 compiler against Debian's arm64 Qt, installed beside
 # the machine's own by `scripts/install-deps --arm64`.
-ARM64_TARGETS = lumora spectrum_test experiment_test model_test canvas_test displays_test figure_test
+ARM64_TARGETS = lumora spectrum_test experiment_test model_test canvas_test displays_test figure_test \
+  white_light_test white_digest
 cross-arm64: deps-arm64
 	cmake --preset arm64
 	cmake --build --preset arm64 -j $(JOBS) --target $(ARM64_TARGETS)
 
-# Those tests under qemu-user, and exports of four settings held byte for
-# byte against the amd64 build's.
+# Those tests under qemu-user, and exports of four settings and white
+# light's numbers held byte for byte against the amd64 build's.
 test-arm64: cross-arm64
-	cmake --preset default
-	cmake --build --preset default -j $(JOBS) --target lumora
+	cmake --preset default -DLUMORA_BUILD_TESTS=ON
+	cmake --build --preset default -j $(JOBS) --target lumora white_digest
 	scripts/test-arm64 build build-arm64
 
 # lumora_<version>_arm64.deb from a build of the program alone, and a
@@ -130,7 +131,7 @@ package-windows: cross-windows
 # wine, held against the Linux build's pictures and data.
 test-windows: package-windows deps-test
 	cmake --preset default -DLUMORA_BUILD_TESTS=ON
-	cmake --build --preset default -j $(JOBS) --target lumora model_digest lumora_windows_window
+	cmake --build --preset default -j $(JOBS) --target lumora model_digest white_digest lumora_windows_window
 	scripts/test-windows build build-windows
 
 deps-windows:

@@ -59,6 +59,18 @@ int main(int argc, char** argv) {
                   former->second, 100 * former->second / formerRedraw, formerRedraw, former->second / model->second);
     }
   }
+  // White light: its profile in place of the monochrome one in a change
+  // redraw, against the redraw as it is.
+  const auto white = reporter.times.find("BM_WhiteProfileD65");
+  const auto mono = reporter.times.find("BM_MonochromeProfile");
+  if (white != reporter.times.end() && mono != reporter.times.end() && redraw != reporter.times.end() &&
+      redraw->second > 0) {
+    const double whiteRedraw = redraw->second - mono->second + white->second;
+    std::printf(
+        "white profile   %8.1f us = %5.0f x the monochrome profile (%.1f us); a change redraw with it "
+        "%.1f us = %.2f x a monochrome one\n",
+        white->second, white->second / mono->second, mono->second, whiteRedraw, whiteRedraw / redraw->second);
+  }
   benchmark::Shutdown();
   return 0;
 }

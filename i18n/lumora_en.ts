@@ -634,6 +634,30 @@ command “Quit”, 2 for a wrong call, no display or a file that cannot be writ
         <source>a  regulowane</source>
         <translation>a  adjustable</translation>
     </message>
+    <message>
+        <source>purpurowe</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>białe</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>szare</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>czarne</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>brązowe</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>różowe</source>
+        <translation>pink</translation>
+    </message>
 </context>
 <context>
     <name>window</name>

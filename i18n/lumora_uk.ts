@@ -634,6 +634,30 @@ Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu
         <source>a  regulowane</source>
         <translation>a  регульована</translation>
     </message>
+    <message>
+        <source>purpurowe</source>
+        <translation>пурпурове</translation>
+    </message>
+    <message>
+        <source>białe</source>
+        <translation>біле</translation>
+    </message>
+    <message>
+        <source>szare</source>
+        <translation>сіре</translation>
+    </message>
+    <message>
+        <source>czarne</source>
+        <translation>чорне</translation>
+    </message>
+    <message>
+        <source>brązowe</source>
+        <translation>коричневе</translation>
+    </message>
+    <message>
+        <source>różowe</source>
+        <translation>рожеве</translation>
+    </message>
 </context>
 <context>
     <name>window</name>

@@ -27,8 +27,9 @@ void BM_ModelAcrossTheScreen(benchmark::State& state) {
     double sum = 0;
     int rows = 0;
     for (int i = 0; i <= 360; ++i) {
-      sum += optics::intensity(180 - i, kParams);
-      rows += optics::chartRow(180 - i, kParams);
+      const optics::Evaluation e = optics::evaluate(180 - i, kParams);
+      sum += e.intensity;
+      rows += e.chartRow;
     }
     benchmark::DoNotOptimize(sum);
     benchmark::DoNotOptimize(rows);

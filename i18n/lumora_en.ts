@@ -658,6 +658,10 @@ command “Quit”, 2 for a wrong call, no display or a file that cannot be writ
         <source>różowe</source>
         <translation>pink</translation>
     </message>
+    <message>
+        <source>nie można utworzyć obrazu PNG: za mało pamięci.</source>
+        <translation>cannot make the PNG picture: not enough memory.</translation>
+    </message>
 </context>
 <context>
     <name>window</name>

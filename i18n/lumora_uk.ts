@@ -658,6 +658,10 @@ Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu
         <source>różowe</source>
         <translation>рожеве</translation>
     </message>
+    <message>
+        <source>nie można utworzyć obrazu PNG: za mało pamięci.</source>
+        <translation>не вдається створити зображення PNG: замало пам’яті.</translation>
+    </message>
 </context>
 <context>
     <name>window</name>

@@ -19,25 +19,24 @@ using render::ScreenAxis;
 
 namespace {
 
-// The cursor's keys in the order of cursorKeys(), which their handling
-// follows.
-enum CursorKey { kLeft, kRight, kLeftMore, kRightMore, kLeftEdge, kRightEdge, kPreviousPeak, kNextPeak, kRulerEnd };
-
 constexpr double kHalfWidth = optics::kScreenHalfWidthMm;
 
 }  // namespace
 
 const std::vector<KeyBinding>& Tools::cursorKeys() {
   static const std::vector<KeyBinding> keys{
-      {Qt::Key_Left, QT_TRANSLATE_NOOP("measuring", "kursor o 1 mm w lewo")},
-      {Qt::Key_Right, QT_TRANSLATE_NOOP("measuring", "kursor o 1 mm w prawo")},
-      {Qt::SHIFT | Qt::Key_Left, QT_TRANSLATE_NOOP("measuring", "kursor o 1 cm w lewo")},
-      {Qt::SHIFT | Qt::Key_Right, QT_TRANSLATE_NOOP("measuring", "kursor o 1 cm w prawo")},
-      {Qt::Key_Home, QT_TRANSLATE_NOOP("measuring", "kursor na lewy brzeg ekranu")},
-      {Qt::Key_End, QT_TRANSLATE_NOOP("measuring", "kursor na prawy brzeg ekranu")},
-      {Qt::CTRL | Qt::Key_Left, QT_TRANSLATE_NOOP("measuring", "kursor na poprzednie maksimum krzywej")},
-      {Qt::CTRL | Qt::Key_Right, QT_TRANSLATE_NOOP("measuring", "kursor na następne maksimum krzywej")},
-      {Qt::Key_Space, QT_TRANSLATE_NOOP("measuring", "początek linijki przy kursorze, drugi raz jej koniec")},
+      {Qt::Key_Left, CursorMove::kLeft, QT_TRANSLATE_NOOP("measuring", "kursor o 1 mm w lewo")},
+      {Qt::Key_Right, CursorMove::kRight, QT_TRANSLATE_NOOP("measuring", "kursor o 1 mm w prawo")},
+      {Qt::SHIFT | Qt::Key_Left, CursorMove::kLeftMore, QT_TRANSLATE_NOOP("measuring", "kursor o 1 cm w lewo")},
+      {Qt::SHIFT | Qt::Key_Right, CursorMove::kRightMore, QT_TRANSLATE_NOOP("measuring", "kursor o 1 cm w prawo")},
+      {Qt::Key_Home, CursorMove::kLeftEdge, QT_TRANSLATE_NOOP("measuring", "kursor na lewy brzeg ekranu")},
+      {Qt::Key_End, CursorMove::kRightEdge, QT_TRANSLATE_NOOP("measuring", "kursor na prawy brzeg ekranu")},
+      {Qt::CTRL | Qt::Key_Left, CursorMove::kPreviousPeak,
+       QT_TRANSLATE_NOOP("measuring", "kursor na poprzednie maksimum krzywej")},
+      {Qt::CTRL | Qt::Key_Right, CursorMove::kNextPeak,
+       QT_TRANSLATE_NOOP("measuring", "kursor na następne maksimum krzywej")},
+      {Qt::Key_Space, CursorMove::kRulerEnd,
+       QT_TRANSLATE_NOOP("measuring", "początek linijki przy kursorze, drugi raz jej koniec")},
   };
   return keys;
 }
@@ -195,16 +194,15 @@ bool Tools::keyEvent(QKeyEvent* key, bool onlyAsking) {
   if (found == keys.end()) return false;
   key->accept();
   if (onlyAsking) return true;
-  const int index = static_cast<int>(found - keys.begin());
-  if (index == kRulerEnd) {
+  if (found->move == CursorMove::kRulerEnd) {
     rulerEndAtCursor();
-  } else if (const std::optional<double> to = cursorTarget(index)) {
+  } else if (const std::optional<double> to = cursorTarget(found->move)) {
     moveCursor(*to);
   }
   return true;
 }
 
-std::optional<double> Tools::cursorTarget(int index) const {
+std::optional<double> Tools::cursorTarget(CursorMove move) const {
   const double x = *state_.cursorMm;
   const int column = ScreenAxis::columnOf(x);  // keys step from the column the cursor stands at
   const double small = optics::kScreenPosition.control.smallChange;
@@ -213,26 +211,27 @@ std::optional<double> Tools::cursorTarget(int index) const {
   const auto peakX = [&](std::optional<render::Peak> peak) {
     return peak ? std::optional<double>(ScreenAxis::xMmOf(peak->column)) : std::nullopt;
   };
-  switch (index) {
-    case kLeft:
+  switch (move) {
+    case CursorMove::kLeft:
       return within(ScreenAxis::xMmOf(column) - small);
-    case kRight:
+    case CursorMove::kRight:
       return within(ScreenAxis::xMmOf(column) + small);
-    case kLeftMore:
+    case CursorMove::kLeftMore:
       return within(ScreenAxis::xMmOf(column) - large);
-    case kRightMore:
+    case CursorMove::kRightMore:
       return within(ScreenAxis::xMmOf(column) + large);
-    case kLeftEdge:
+    case CursorMove::kLeftEdge:
       return -kHalfWidth;
-    case kRightEdge:
+    case CursorMove::kRightEdge:
       return kHalfWidth;
-    case kPreviousPeak:
+    case CursorMove::kPreviousPeak:
       return peakX(render::peakLeftOf(view_.frame().peaks, column));
-    case kNextPeak:
+    case CursorMove::kNextPeak:
       return peakX(render::peakRightOf(view_.frame().peaks, column));
-    default:
-      return std::nullopt;
+    case CursorMove::kRulerEnd:
+      break;
   }
+  return std::nullopt;
 }
 
 void Tools::rulerEndAtCursor() {

@@ -33,10 +33,24 @@ class PictureView {
   ~PictureView() = default;
 };
 
+// Where a key of the tools takes the cursor.
+enum class CursorMove {
+  kLeft,
+  kRight,
+  kLeftMore,
+  kRightMore,
+  kLeftEdge,
+  kRightEdge,
+  kPreviousPeak,
+  kNextPeak,
+  kRulerEnd
+};
+
 // A key of the tools and what it does, for the keys' own handling and for
 // the list of keys in Help.
 struct KeyBinding {
   QKeyCombination keys;
+  CursorMove move;
   const char* what;  // Polish, for i18n::translate("measuring", …)
 };
 // A gesture of the mouse over the pictures and what it does.
@@ -112,8 +126,8 @@ class Tools : public QObject {
   void mousePressed(const QMouseEvent& mouse, QPoint client, bool snap);
   void mouseReleased(const QMouseEvent& mouse, QPoint client);
   bool keyEvent(QKeyEvent* key, bool onlyAsking);
-  // Where a cursor key takes the cursor; nothing for a key that is not one.
-  std::optional<double> cursorTarget(int index) const;
+  // Where a cursor key takes the cursor; nothing where there is nowhere to go.
+  std::optional<double> cursorTarget(CursorMove move) const;
   void rulerEndAtCursor();
   // The x under a client column, or the nearest maximum to it with Shift.
   double xUnder(QPoint client, bool snap) const;

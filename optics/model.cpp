@@ -8,7 +8,7 @@
 namespace optics {
 
 double beta(double x, const Params& p) {
-  double numerator = kPi * p.spacingMm;
+  double numerator = kPiToFourPlaces * p.spacingMm;
   numerator = numerator * x;
   numerator = numerator * 1000;
   const double denominator = p.distanceM * p.wavelengthNm;
@@ -16,7 +16,7 @@ double beta(double x, const Params& p) {
 }
 
 double alpha(double x, const Params& p) {
-  double numerator = static_cast<double>(p.slitWidthNm) * kPi;  // exact: 32-bit integer
+  double numerator = static_cast<double>(p.slitWidthNm) * kPiToFourPlaces;  // exact: 32-bit integer
   numerator = numerator * x;
   double denominator = 1000 * p.distanceM;
   denominator = denominator * p.wavelengthNm;
@@ -64,8 +64,6 @@ int rowOf(double cos2, double s, bool diffracted) {
 
 }  // namespace
 
-int chartRow(double x, const Params& p) { return rowOf(interference(x, p), x != 0 ? diffraction(x, p) : 1, x != 0); }
-
 Evaluation evaluate(double x, const Params& p) {
   const double cos2 = interference(x, p);
   if (x == 0) return {cos2, rowOf(cos2, 1, false)};
@@ -73,6 +71,16 @@ Evaluation evaluate(double x, const Params& p) {
   double i = cos2 * s;
   i = i * s;
   return {i, rowOf(cos2, s, true)};
+}
+
+std::string faultMessage(int faults, std::string (*translate)(const char* text)) {
+  std::string names;
+  for (const FaultName& fault : kFaultNames) {
+    if (faults & fault.flag) names += (names.empty() ? "" : ", ") + translate(fault.name);
+  }
+  std::string message = translate(kFaultMessage);
+  if (const std::size_t at = message.find("%1"); at != std::string::npos) message.replace(at, 2, names);
+  return message;
 }
 
 namespace detail {
@@ -88,13 +96,7 @@ void throwOnFaults() {
 
 void throwFaults(int raised) {
   std::feclearexcept(kFaults);
-  std::string what;
-  for (const FaultName& fault : kFaultNames) {
-    if (raised & fault.flag) what += (what.empty() ? "" : ", ") + std::string(fault.name);
-  }
-  std::string message = kFaultMessage;
-  message.replace(message.find("%1"), 2, what);
-  throw ArithmeticError(message, raised & kFaults);
+  throw ArithmeticError(faultMessage(raised, [](const char* text) { return std::string(text); }), raised & kFaults);
 }
 
 }  // namespace detail

@@ -30,8 +30,9 @@ struct Params {
   std::int32_t slitWidthNm = 0;  // a; 1 for negligibly narrow slits
 };
 
-// π as the model takes it: four decimals, the nearest double.
-inline constexpr double kPi = 3.1415;
+// The model's π: 3.1415, π to four places, as its nearest double. It is not
+// π, and the pictures are drawn with it.
+inline constexpr double kPiToFourPlaces = 3.1415;
 
 // Full intensity spans this many chart rows above the row of darkness.
 inline constexpr int kChartSpan = 72;
@@ -48,13 +49,11 @@ double alpha(double x, const Params& p);
 // factor is 1 and is not evaluated, so no 0/0 is ever formed there.
 double intensity(double x, const Params& p);
 
-// The chart row of the intensity at x: 74 − rounded(72·I), rows 2..74. The
-// 72 enters before the diffraction factor and the product is rounded to a
-// row (ties to even) as it stands, so this is not derived from intensity().
-int chartRow(double x, const Params& p);
-
-// Both forms at one screen position, from one cosine and one sine: what
-// intensity(x) and chartRow(x) give, to the last bit, at half the cost.
+// Both forms at one screen position, from one cosine and one sine: the
+// intensity, what intensity(x) gives to the last bit, and the chart row of
+// it, 74 − rounded(72·I), rows 2..74. The 72 enters before the diffraction
+// factor and the product is rounded to a row (ties to even) as it stands, so
+// the row is not derived from the intensity.
 struct Evaluation {
   double intensity;
   int chartRow;
@@ -63,7 +62,7 @@ Evaluation evaluate(double x, const Params& p);
 
 // An invalid operation, division by zero or overflow during an evaluation.
 // what() says it in Polish; faults() gives the FE_ flags, for a message in
-// another language (kFaultMessage, kFaultNames).
+// another language (faultMessage).
 class ArithmeticError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -85,6 +84,11 @@ inline constexpr FaultName kFaultNames[] = {
     {FE_DIVBYZERO, LUMORA_TEXT("optics", "dzielenie przez zero")},
     {FE_OVERFLOW, LUMORA_TEXT("optics", "przepełnienie")},
 };
+
+// The message of the faults (FE_ flags), each text through translate (as
+// UTF-8): kFaultMessage with the faults named and joined with ", ". What()
+// of ArithmeticError is it in Polish, as the texts stand.
+std::string faultMessage(int faults, std::string (*translate)(const char* text));
 
 namespace detail {
 void clearFaults();

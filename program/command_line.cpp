@@ -12,8 +12,6 @@ namespace {
 
 using Kind = Complaint::Kind;
 
-QString dashed(const QByteArray& name) { return QString::fromLatin1((name.size() == 1 ? "-" : "--") + name); }
-
 // The options given, by long name: the value, or an empty array for a
 // switch.
 using Given = QHash<QByteArray, QByteArray>;
@@ -50,7 +48,7 @@ Collected collect(const QByteArrayList& arguments) {
     });
     if (option == known.end()) return wrong({Kind::kUnknownOption, {platform::printable(written)}});
     const QByteArray longName = option->names.last().toLatin1();
-    const QString shown = dashed(longName);
+    const QString shown = dashed(QString::fromLatin1(longName));
     if (option->valueName.isEmpty()) {
       if (equals >= 0) return wrong({Kind::kSwitchWithValue, {shown, platform::printable(argument.mid(equals + 1))}});
       given.insert(longName, QByteArray());
@@ -78,7 +76,6 @@ CommandLine parseCommandLine(const QByteArrayList& arguments) {
   CommandLine result;
   const auto fail = [&result](Complaint complaint) {
     result.action = CommandLine::Action::Error;
-    result.error = complaintText(complaint);
     result.complaint = std::move(complaint);
     return result;
   };
@@ -86,21 +83,21 @@ CommandLine parseCommandLine(const QByteArrayList& arguments) {
   if (collected.complaint) {
     // A line wrong in its form is still told in the language it asked for
     // before the fault: "--language en --wavelenght 500".
-    result.language = i18n::languageOfCode(QString::fromLatin1(collected.given.value("language")));
+    result.language = i18n::languageOfCode(QString::fromLatin1(collected.given.value(option::kLanguage)));
     return fail(std::move(*collected.complaint));
   }
   const Given& given = collected.given;
   const auto notAllowed = [&](const QByteArray& name) {
-    return fail({Kind::kValueNotAllowed, {dashed(name), platform::printable(given.value(name))}});
+    return fail({Kind::kValueNotAllowed, {dashed(QString::fromLatin1(name)), platform::printable(given.value(name))}});
   };
 
   // The language first: what is said from here on is said in it.
-  if (given.contains("language")) {
-    result.language = i18n::languageOfCode(QString::fromLatin1(given.value("language")));
-    if (!result.language) return notAllowed("language");
+  if (given.contains(option::kLanguage)) {
+    result.language = i18n::languageOfCode(QString::fromLatin1(given.value(option::kLanguage)));
+    if (!result.language) return notAllowed(option::kLanguage);
   }
-  if (given.contains("help") || given.contains("version")) {
-    result.action = given.contains("help") ? CommandLine::Action::Help : CommandLine::Action::Version;
+  if (given.contains(option::kHelp) || given.contains(option::kVersion)) {
+    result.action = given.contains(option::kHelp) ? CommandLine::Action::Help : CommandLine::Action::Version;
     return result;
   }
   for (const optics::ControlEntry& control : optics::kControlTable) {
@@ -111,19 +108,20 @@ CommandLine parseCommandLine(const QByteArrayList& arguments) {
     if (!position) return notAllowed(name);
     result.positions.*control.position = *position;
   }
-  result.positions.narrowSlits = given.contains("narrow-slits");
-  if (result.positions.narrowSlits && given.contains("slit-width")) {
-    return fail({Kind::kSlitWidthWithNarrowSlits, {platform::printable(given.value("slit-width"))}});
+  result.positions.narrowSlits = given.contains(option::kNarrowSlits);
+  const QByteArray slitWidth(optics::entryOf(optics::Control::kSlitWidth).option);
+  if (result.positions.narrowSlits && given.contains(slitWidth)) {
+    return fail({Kind::kSlitWidthWithNarrowSlits, {platform::printable(given.value(slitWidth))}});
   }
-  if (given.contains("zoom")) {
-    const QByteArray value = given.value("zoom");
+  if (given.contains(option::kZoom)) {
+    const QByteArray value = given.value(option::kZoom);
     // A whole level only: "fit" is the window's own choice, and full screen's.
     result.zoom = value == "fit" ? std::nullopt : look::ZoomChoice::fromText(QString::fromLatin1(value));
-    if (!result.zoom) return notAllowed("zoom");
+    if (!result.zoom) return notAllowed(option::kZoom);
   }
-  result.fullScreen = given.contains("full-screen");
-  result.exportPng = given.value("export-png");
-  result.exportCsv = given.value("export-csv");
+  result.fullScreen = given.contains(option::kFullScreen);
+  result.exportPng = given.value(option::kExportPng);
+  result.exportCsv = given.value(option::kExportCsv);
   return result;
 }
 

@@ -20,13 +20,11 @@ struct CommandLine {
     Run,      // open the window, or export when asked to
     Help,     // print helpText() to standard output, exit 0
     Version,  // print versionText() to standard output, exit 0
-    Error,    // print `error` and usageHint() to standard error, exit 2
+    Error,    // print complaintText(*complaint) and usageHint() to standard error, exit 2
   };
   Action action = Action::Run;
-  // For Action::Error: what is wrong, and its line in the language spoken
-  // when the command line was read (complaintText says it in another).
+  // For Action::Error: what is wrong.
   std::optional<Complaint> complaint;
-  QString error;
 
   // The language asked for with --language, when given.
   std::optional<i18n::Language> language;

@@ -23,11 +23,9 @@ QString allowed(const QString& option) {
   for (const optics::ControlEntry& c : optics::kControlTable) {
     if (option == QLatin1String(c.option)) return rangeOf(c.quantity);
   }
-  if (option == QLatin1String("zoom")) return i18n::translate("program", "1, 2, 3 albo 4");
+  if (option == QLatin1String(option::kZoom)) return i18n::translate("program", "1, 2, 3 albo 4");
   return i18n::translate("program", "pl, en albo uk");
 }
-
-QString dashed(const QString& name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
 
 QString spelled(const Option& o) {
   QStringList names;
@@ -69,6 +67,8 @@ QString wrapped(const QString& text, int indent) {
 
 }  // namespace
 
+QString dashed(const QString& name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
+
 std::vector<Option> options() {
   std::vector<Option> list;
   for (const optics::ControlEntry& c : optics::kControlTable) {
@@ -80,28 +80,28 @@ std::vector<Option> options() {
   list.insert(
       list.end(),
       {
-          {{QStringLiteral("narrow-slits")},
+          {{QLatin1String(option::kNarrowSlits)},
            {},
            i18n::translate("program", "szczeliny wąskie wobec długości fali (a << λ)")},
-          {{QStringLiteral("zoom")},
+          {{QLatin1String(option::kZoom)},
            QStringLiteral("N"),
            i18n::translate("program", "okno N razy większe: 1, 2, 3 albo 4 (bez opcji: jak ostatnio)")},
-          {{QStringLiteral("full-screen")},
+          {{QLatin1String(option::kFullScreen)},
            {},
            i18n::translate("program", "pełny ekran, np. dla rzutnika; F11 albo Esc wraca do okna")},
-          {{QStringLiteral("language")},
+          {{QLatin1String(option::kLanguage)},
            i18n::translate("program", "JĘZYK"),
            i18n::translate("program", "język programu: pl, en albo uk (bez opcji: jak ostatnio albo jak w systemie)")},
-          {{QStringLiteral("export-png")},
+          {{QLatin1String(option::kExportPng)},
            file,
            i18n::translate("program", "zapisuje obraz okna w PNG, nie otwierając go")},
-          {{QStringLiteral("export-csv")},
+          {{QLatin1String(option::kExportCsv)},
            file,
            i18n::translate("program", "zapisuje natężenie na ekranie w CSV, nie otwierając okna")},
-          {{QStringLiteral("h"), QStringLiteral("help")},
+          {{QStringLiteral("h"), QLatin1String(option::kHelp)},
            {},
            i18n::translate("program", "wypisuje ten opis i kończy działanie")},
-          {{QStringLiteral("v"), QStringLiteral("version")},
+          {{QStringLiteral("v"), QLatin1String(option::kVersion)},
            {},
            i18n::translate("program", "wypisuje wersję programu i kończy działanie")},
       });

@@ -9,6 +9,22 @@
 // (command_line.cpp) say which, never how.
 namespace program {
 
+// The long names of the options beside the controls' own
+// (optics::kControlTable), as the checks read them and the help spells them.
+namespace option {
+inline constexpr char kNarrowSlits[] = "narrow-slits";
+inline constexpr char kZoom[] = "zoom";
+inline constexpr char kFullScreen[] = "full-screen";
+inline constexpr char kLanguage[] = "language";
+inline constexpr char kExportPng[] = "export-png";
+inline constexpr char kExportCsv[] = "export-csv";
+inline constexpr char kHelp[] = "help";
+inline constexpr char kVersion[] = "version";
+}  // namespace option
+
+// An option as the command line spells it: "--zoom", "-h".
+QString dashed(const QString& name);
+
 struct Option {
   QStringList names;  // the short name first: "h", "help"; the long name last
   QString valueName;  // as the help names the value: "NM"; empty for a switch

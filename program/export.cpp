@@ -15,7 +15,8 @@ int exportFiles(const CommandLine& commandLine) {
   const render::Frame frame = render::frameOf(optics::Experiment(commandLine.positions), QLocale());
   platform::Outcome written = platform::Done{};
   if (!commandLine.exportPng.isEmpty()) {
-    written = platform::writeFile(commandLine.exportPng, render::pngOf(render::clientPicture(frame)));
+    const std::optional<QByteArray> png = render::pngOf(render::clientPicture(frame));
+    written = png ? platform::writeFile(commandLine.exportPng, *png) : platform::Failure{render::pngFailure()};
   }
   if (written && !commandLine.exportCsv.isEmpty())
     written = platform::writeFile(commandLine.exportCsv, render::csvOf(frame));

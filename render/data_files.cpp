@@ -29,13 +29,15 @@ QByteArray exactly(double value) {
 
 }  // namespace
 
-QByteArray pngOf(const QImage& picture) {
+std::optional<QByteArray> pngOf(const QImage& picture) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  picture.convertToFormat(QImage::Format_RGB32).save(&buffer, "PNG");
+  const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
+  if (opaque.isNull() || !buffer.open(QIODevice::WriteOnly) || !opaque.save(&buffer, "PNG")) return std::nullopt;
   return bytes;
 }
+
+QString pngFailure() { return i18n::translate("render", "nie można utworzyć obrazu PNG: za mało pamięci."); }
 
 QByteArray csvOf(const Frame& frame) {
   const ScreenProfile& profile = frame.profile;

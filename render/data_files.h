@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <optional>
 
 #include "optics/experiment.h"
 #include "render/frame.h"
@@ -12,8 +13,10 @@
 // from the window.
 namespace render {
 
-// The picture as a PNG file's bytes.
-QByteArray pngOf(const QImage& picture);
+// The picture as a PNG file's bytes; nothing when it cannot be made (the
+// memory for it is not there), which pngFailure says in one line.
+std::optional<QByteArray> pngOf(const QImage& picture);
+QString pngFailure();
 
 // The intensity across the screen, one row per strip column from −180 mm to
 // +180 mm: position, the relative intensity as the model gives it (every

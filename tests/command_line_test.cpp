@@ -6,6 +6,11 @@
 
 namespace {
 
+// What the program says of a call it cannot take, in the language spoken.
+QString errorOf(const program::CommandLine& line) {
+  return line.complaint ? program::complaintText(*line.complaint) : QString();
+}
+
 using Action = program::CommandLine::Action;
 
 // The arguments as the program gets them: bytes, the program's name first.
@@ -77,8 +82,8 @@ TEST(CommandLine, ParsesEveryForm) {
     const program::CommandLine got = parse(c.arguments);
     SCOPED_TRACE(shown(c.arguments));
     EXPECT_EQ(got.action, c.action);
-    EXPECT_EQ(got.error, QString::fromUtf8(c.error));
-    for (const QChar ch : got.error) EXPECT_NE(ch.category(), QChar::Other_Control) << got.error.toStdString();
+    EXPECT_EQ(errorOf(got), QString::fromUtf8(c.error));
+    for (const QChar ch : errorOf(got)) EXPECT_NE(ch.category(), QChar::Other_Control) << errorOf(got).toStdString();
   }
 }
 
@@ -103,7 +108,7 @@ TEST(CommandLine, ValuesAreTakenAsGiven) {
   for (const Row& r : rows) {
     SCOPED_TRACE(shown(r.arguments));
     const program::CommandLine got = parse(r.arguments);
-    ASSERT_EQ(got.action, Action::Run) << got.error.toStdString();
+    ASSERT_EQ(got.action, Action::Run) << errorOf(got).toStdString();
     EXPECT_EQ(got.exportPng, r.png);
     EXPECT_EQ(got.exportCsv, r.csv);
     EXPECT_EQ(got.positions.wavelength, r.wavelength);
@@ -111,7 +116,7 @@ TEST(CommandLine, ValuesAreTakenAsGiven) {
   // A value that looks like an option is checked as a value.
   const program::CommandLine help = parse({"--wavelength", "--help"});
   EXPECT_EQ(help.action, Action::Error);
-  EXPECT_EQ(help.error,
+  EXPECT_EQ(errorOf(help),
             QStringLiteral("opcja „--wavelength”: niedozwolona wartość „--help”; dozwolone od 380 do 760 nm, co 1 nm"));
 }
 
@@ -191,11 +196,11 @@ TEST(CommandLine, SettingsTakeValuesOnTheirRangeAndStepOnly) {
     SCOPED_TRACE(shown(r.arguments));
     const program::CommandLine got = parse(r.arguments);
     if (r.error.isEmpty()) {
-      EXPECT_EQ(got.action, Action::Run) << got.error.toStdString();
+      EXPECT_EQ(got.action, Action::Run) << errorOf(got).toStdString();
       EXPECT_EQ(got.positions, r.positions);
     } else {
       EXPECT_EQ(got.action, Action::Error);
-      EXPECT_EQ(got.error, r.error);
+      EXPECT_EQ(errorOf(got), r.error);
     }
   }
 }
@@ -244,12 +249,12 @@ TEST(CommandLine, ZoomAndFullScreen) {
     SCOPED_TRACE(shown(r.arguments));
     const program::CommandLine got = parse(r.arguments);
     if (r.error.isEmpty()) {
-      ASSERT_EQ(got.action, Action::Run) << got.error.toStdString();
+      ASSERT_EQ(got.action, Action::Run) << errorOf(got).toStdString();
       EXPECT_EQ(got.zoom ? got.zoom->wholeLevel() : std::nullopt, r.zoom);
       EXPECT_EQ(got.fullScreen, r.fullScreen);
     } else {
       EXPECT_EQ(got.action, Action::Error);
-      EXPECT_EQ(got.error, r.error);
+      EXPECT_EQ(errorOf(got), r.error);
     }
   }
 }

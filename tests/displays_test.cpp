@@ -166,7 +166,7 @@ TEST(ScreenProfile, EveryColumnIsTheModelsOwnValue) {
           const render::ScreenProfile profile = render::screenProfile(p);
           for (int i = 0; i <= 360; ++i) {
             if (profile.intensity[i] != optics::intensity(180 - i, p) ||
-                profile.chartRow[i] != optics::chartRow(180 - i, p)) {
+                profile.chartRow[i] != optics::evaluate(180 - i, p).chartRow) {
               FAIL() << "row " << row << ", spacing " << spacing << ", distance " << distance << ", width " << width
                      << ": column " << i << " differs";
             }
@@ -203,7 +203,7 @@ TEST_F(Chart, FrameBaselineAndCentreLineStayBlackForEveryWavelength) {
       }
       // Below the central peak the centre line shows.
       for (int y = 40; y <= 74; ++y) {
-        if (optics::chartRow(1, p) < 38 && optics::chartRow(-1, p) < 38) {
+        if (optics::evaluate(1, p).chartRow < 38 && optics::evaluate(-1, p).chartRow < 38) {
           ASSERT_EQ(c(180, y), look::kBlack) << nm << " nm, centre row " << y;
         }
       }
@@ -227,7 +227,7 @@ TEST_F(Chart, CurveInTheLightsColourWithinColumnsTwoToThreeFiftyNine) {
     EXPECT_EQ(last, 359);
     // Every column from 2 to 359 carries the curve at the model's row.
     for (int i = 2; i <= 359; ++i) {
-      EXPECT_TRUE(isCurve(i, optics::chartRow(180 - i, p), curve)) << "column " << i;
+      EXPECT_TRUE(isCurve(i, optics::evaluate(180 - i, p).chartRow, curve)) << "column " << i;
     }
     EXPECT_EQ(c(kChartLeft - 8 + 1, 40), look::kBtnFace) << "inside the frame stays face grey";
   }
@@ -259,10 +259,10 @@ TEST_F(Chart, FlatRightEndReachesTheLastColumn) {
   const Params flatEnds[] = {
       kLargestPhases, {380, 0.040, 2.0, 10000}, {760, 0.040, 1.5, 10000}, {500, 0.020, 1.5, 10000}};
   for (const Params& p : flatEnds) {
-    ASSERT_EQ(optics::chartRow(-179, p), optics::chartRow(-178, p)) << "not flat at the end";
+    ASSERT_EQ(optics::evaluate(-179, p).chartRow, optics::evaluate(-178, p).chartRow) << "not flat at the end";
     const optics::SpectrumRow light = row(int(p.wavelengthNm));
     render::drawChart(canvas, light, p);
-    const int r = optics::chartRow(-179, p);
+    const int r = optics::evaluate(-179, p).chartRow;
     EXPECT_TRUE(isCurve(359, r, colour(light))) << p.wavelengthNm << " nm";
     EXPECT_TRUE(isCurve(359, r - 1, colour(light))) << p.wavelengthNm << " nm";
     EXPECT_FALSE(isCurve(360, r, colour(light))) << p.wavelengthNm << " nm";

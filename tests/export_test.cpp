@@ -131,7 +131,7 @@ TEST_F(Export, DataAreTheModelsOwnNumbers) {
       const int x = i - 180;
       ASSERT_EQ(r.x, x) << lines[i].constData();
       ASSERT_EQ(r.intensity, optics::intensity(x, e.params())) << lines[i].constData();
-      ASSERT_EQ(r.chartRow, optics::chartRow(x, e.params())) << lines[i].constData();
+      ASSERT_EQ(r.chartRow, optics::evaluate(x, e.params()).chartRow) << lines[i].constData();
       const look::Color c = render::stripColour(light, r.intensity);
       ASSERT_EQ(r.colour, QString::asprintf("#%02X%02X%02X", c.r, c.g, c.b)) << lines[i].constData();
       ASSERT_FALSE(lines[i].contains(' ')) << "no grouping, no padding";
@@ -181,7 +181,8 @@ TEST_F(Export, CommandLineWritesTheSameBytes) {
   const i18n::Choice before = i18n::current();
   i18n::use({i18n::Language::kPolish, true});
   const ControlPositions p{121, 30, 195, 40};
-  EXPECT_EQ(readAll(png), render::pngOf(render::clientPicture(render::frameOf(optics::Experiment(p), QLocale()))));
+  EXPECT_EQ(readAll(png),
+            render::pngOf(render::clientPicture(render::frameOf(optics::Experiment(p), QLocale()))).value());
   EXPECT_EQ(readAll(csv), render::csvOf(render::frameOf(optics::Experiment(p), QLocale())));
   const QImage decoded(png);
   EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32),
@@ -345,7 +346,8 @@ TEST_F(PictureMenu, SavedFilesAreTheHeadlessExports) {
   const QString png = dir.filePath(QStringLiteral("Ćwiczenia/źródło.png"));
   EXPECT_EQ(saveThrough(render::kFigureArea.center(), QStringLiteral("Zapisz obraz…"), png),
             QStringLiteral("lumora-500nm-0.030mm-1.75m-4000nm.png"));
-  EXPECT_EQ(readAll(png), render::pngOf(render::clientPicture(render::frameOf(optics::Experiment(p), QLocale()))));
+  EXPECT_EQ(readAll(png),
+            render::pngOf(render::clientPicture(render::frameOf(optics::Experiment(p), QLocale()))).value());
 
   const QString csv = dir.filePath(QStringLiteral("dane.csv"));
   EXPECT_EQ(saveThrough(render::kChartArea.center(), QStringLiteral("Zapisz dane…"), csv),

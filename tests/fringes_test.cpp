@@ -88,7 +88,7 @@ TEST(Fringes, OrderPlacesAndDarkBandsAreWhereTheModelsPhasesAreMultiplesOfPi) {
       EXPECT_TRUE(near(optics::beta(optics::orderPlaceMm(e, m), params), m * pi)) << m;
       EXPECT_EQ(optics::orderPlaceMm(e, -m), -optics::orderPlaceMm(e, m)) << m;
       // The small-angle m·λL/d, to the model's four-decimal π.
-      EXPECT_TRUE(near(optics::orderPlaceMm(e, m), m * optics::fringeSpacingMm(e) * pi / optics::kPi)) << m;
+      EXPECT_TRUE(near(optics::orderPlaceMm(e, m), m * optics::fringeSpacingMm(e) * pi / optics::kPiToFourPlaces)) << m;
       EXPECT_TRUE(near(optics::alpha(optics::darkBandMm(e, m), params), m * pi)) << m;
     }
     const auto expectOnScreen = [](const std::vector<optics::Fringe>& got, int first, auto place) {
@@ -122,7 +122,7 @@ TEST(Fringes, IntensityAtAnyPositionIsTheModels) {
     // Between the whole millimetres: cos²β · (sin α / α)², with the model's
     // π and units (d in mm, L in m, λ and a in nm, x in mm).
     for (const double x : {0.25, -3.7, 12.5, 101.01, -179.999}) {
-      const long double pi = optics::kPi;
+      const long double pi = optics::kPiToFourPlaces;
       const long double beta = pi * params.spacingMm * x * 1000 / (params.distanceM * params.wavelengthNm);
       const long double alpha = pi * params.slitWidthNm * x / (1000 * params.distanceM * params.wavelengthNm);
       const long double envelope = std::sin(alpha) / alpha;

@@ -439,13 +439,13 @@ TEST_P(Speaking, TheCommandLine) {
   // The options stay as they are; what follows them is the language's.
   const program::CommandLine bad = program::parseCommandLine({"lumora", "--zoom", "9"});
   ASSERT_EQ(bad.action, program::CommandLine::Action::Error);
-  EXPECT_TRUE(bad.error.contains(QStringLiteral("--zoom"))) << utf8(bad.error);
-  EXPECT_EQ(bad.error, program::complaintText(*bad.complaint));
+  const QString said = program::complaintText(*bad.complaint);
+  EXPECT_TRUE(said.contains(QStringLiteral("--zoom"))) << utf8(said);
   if (w.language != Language::kPolish) {
     i18n::use({});
     const QString polish = program::complaintText(*bad.complaint);
     i18n::use({w.language, true});
-    EXPECT_NE(bad.error, polish);
+    EXPECT_NE(said, polish);
   }
 }
 

@@ -36,8 +36,8 @@ inline double textbookIntensity(double screenMm, const optics::Params& p) {
 inline constexpr double kAgreement = 1e-12;
 
 // Checks every setting of the grid at every screen position: no fault, the
-// textbook's intensity and chart row, the ranges, symmetry, and evaluate()
-// as intensity() and chartRow() give it. Returns the number of settings.
+// textbook's intensity and chart row, the ranges, symmetry, and evaluate()'s
+// intensity as intensity() gives it. Returns the number of settings.
 inline long sweep(const Grid& grid) {
   std::vector<std::pair<int, bool>> widths;
   for (int w : grid.slitWidths) widths.emplace_back(w, false);
@@ -58,8 +58,8 @@ inline long sweep(const Grid& grid) {
           optics::checked([&] {
             for (int screenMm = 0; screenMm <= 180 && failures < 3; ++screenMm) {
               const double intensity = optics::intensity(screenMm, p);
-              const int row = optics::chartRow(screenMm, p);
               const optics::Evaluation both = optics::evaluate(screenMm, p);
+              const int row = both.chartRow;
               const double textbook = textbookIntensity(screenMm, p);
               const double scaled = optics::kChartSpan * textbook;
               // A textbook value this close to a half may round either way.
@@ -67,14 +67,14 @@ inline long sweep(const Grid& grid) {
               const int textbookRow = optics::kChartZeroRow - static_cast<int>(std::nearbyint(scaled));
               const bool wrong = std::abs(intensity - textbook) > kAgreement || (!nearHalf && row != textbookRow) ||
                                  !(intensity >= 0 && intensity <= 1) || row < 2 || row > 74 ||
-                                 both.intensity != intensity || both.chartRow != row ||
-                                 optics::intensity(-screenMm, p) != intensity || optics::chartRow(-screenMm, p) != row;
+                                 both.intensity != intensity || optics::intensity(-screenMm, p) != intensity ||
+                                 optics::evaluate(-screenMm, p).chartRow != row;
               if (wrong) {
                 ++failures;
                 ADD_FAILURE() << where(screenMm) << "I " << intensity << " (textbook " << textbook << ", evaluate "
                               << both.intensity << ", at -x " << optics::intensity(-screenMm, p) << "), row " << row
                               << " (textbook " << textbookRow << ", evaluate " << both.chartRow << ", at -x "
-                              << optics::chartRow(-screenMm, p) << ")";
+                              << optics::evaluate(-screenMm, p).chartRow << ")";
               }
             }
             return 0;

@@ -36,7 +36,7 @@ TEST(Model, WorkedExamples) {
     EXPECT_NEAR(optics::beta(c.screenMm, c.params), c.beta, 5e-4 * std::abs(c.beta));
     EXPECT_NEAR(optics::alpha(c.screenMm, c.params), c.alpha, 5e-4 * std::abs(c.alpha));
     EXPECT_NEAR(optics::intensity(c.screenMm, c.params), c.intensity, 1e-6);
-    EXPECT_EQ(optics::chartRow(c.screenMm, c.params), c.chartRow);
+    EXPECT_EQ(optics::evaluate(c.screenMm, c.params).chartRow, c.chartRow);
   }
   EXPECT_NEAR(72 * optics::intensity(10, kExample), 32.22, 0.005);
 }
@@ -69,7 +69,8 @@ TEST(Model, EvaluationFollowsTheOrderOfOperations) {
     positionsWhereTheSquareDiffers += twice != squared;
     ASSERT_EQ(optics::intensity(screenMm, kExample), twice) << "x " << screenMm;
     const double scaled = (((cosine * cosine) * 72) * envelope) * envelope;
-    ASSERT_EQ(optics::chartRow(screenMm, kExample), 74 - static_cast<int>(std::nearbyint(scaled))) << "x " << screenMm;
+    ASSERT_EQ(optics::evaluate(screenMm, kExample).chartRow, 74 - static_cast<int>(std::nearbyint(scaled)))
+        << "x " << screenMm;
   }
   EXPECT_GT(positionsWhereTheSquareDiffers, 0);
 }
@@ -87,7 +88,7 @@ TEST(Model, ChartRowRoundsHalvesToEven) {
   for (const Case c : {Case{0.25, 70}, Case{0.75, 34}}) {
     const double cos2 = c.cosine * c.cosine;
     // β = π·d·x·1000 / (L·λ) at x = 1 mm.
-    const double start = std::acos(c.cosine) * kWavelengthNm / (optics::kPi * 1000);
+    const double start = std::acos(c.cosine) * kWavelengthNm / (optics::kPiToFourPlaces * 1000);
     std::optional<Params> exact;
     double above = start, below = start;
     for (int step = 0; step < 2000 && !exact; ++step) {
@@ -101,7 +102,7 @@ TEST(Model, ChartRowRoundsHalvesToEven) {
     ASSERT_TRUE(exact) << "no spacing gives cos²β = " << cos2;
     const double alpha = optics::alpha(1, *exact);
     ASSERT_EQ(optics::sine(alpha) / alpha, 1.0);
-    EXPECT_EQ(optics::chartRow(1, *exact), c.evenRow) << "72·I = " << 72 * cos2;
+    EXPECT_EQ(optics::evaluate(1, *exact).chartRow, c.evenRow) << "72·I = " << 72 * cos2;
   }
 }
 
@@ -112,14 +113,14 @@ TEST(Model, CentreIsFullIntensityWithoutTouchingTheDiffractionFactor) {
     const double centre = optics::checked([&] { return optics::intensity(0, zeroWidth); });
     EXPECT_EQ(centre, 1.0);
   });
-  EXPECT_EQ(optics::checked([&] { return optics::chartRow(0, zeroWidth); }), 2);
+  EXPECT_EQ(optics::checked([&] { return optics::evaluate(0, zeroWidth).chartRow; }), 2);
   EXPECT_EQ(optics::intensity(-0.0, kLargestPhases), 1.0);
 }
 
 TEST(Model, FaultsBecomeErrorsNotNaN) {
   const Params zeroWidth{500, 0.020, 1.5, 0};
   EXPECT_THROW(optics::checked([&] { return optics::intensity(10, zeroWidth); }), optics::ArithmeticError);
-  EXPECT_THROW(optics::checked([&] { return optics::chartRow(-10, zeroWidth); }), optics::ArithmeticError);
+  EXPECT_THROW(optics::checked([&] { return optics::evaluate(-10, zeroWidth).chartRow; }), optics::ArithmeticError);
   const Params noDistance{500, 0.020, 0, 1000};
   try {
     optics::checked([&] { return optics::intensity(10, noDistance); });
@@ -148,8 +149,8 @@ TEST(Model, NaNParametersHaveNoChartRow) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Params cases[] = {{nan, 0.020, 1.5, 1000}, {500, nan, 1.5, 1000}, {500, 0.020, nan, 1000}};
   for (const Params& params : cases) {
-    EXPECT_THROW(optics::chartRow(10, params), optics::ArithmeticError);
-    EXPECT_THROW(optics::checked([&] { return optics::chartRow(-10, params); }), optics::ArithmeticError);
+    EXPECT_THROW(optics::evaluate(10, params).chartRow, optics::ArithmeticError);
+    EXPECT_THROW(optics::checked([&] { return optics::evaluate(-10, params).chartRow; }), optics::ArithmeticError);
   }
 }
 
@@ -172,7 +173,7 @@ TEST(Model, NarrowSlitsGiveFringesOfEqualHeight) {
     const int nearest = static_cast<int>(std::lround(28.5 * fringe * std::numbers::pi / 3.1415));
     int highest = 74;
     for (int screenMm = nearest - 1; screenMm <= nearest + 1; ++screenMm) {
-      highest = std::min(highest, optics::chartRow(screenMm, params));
+      highest = std::min(highest, optics::evaluate(screenMm, params).chartRow);
     }
     EXPECT_LE(highest, 3) << "fringe " << fringe;
   }

@@ -238,8 +238,6 @@ void ClientArea::showNote(const QString& text, int milliseconds) {
   }
 }
 
-QString ClientArea::shownNote() const { return note_ != nullptr && note_->isVisible() ? note_->text() : QString(); }
-
 QRect ClientArea::toWidget(const QRect& clientArea) const {
   return look::zoomed(clientArea, level_).translated(origin_);
 }

@@ -83,7 +83,6 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   // A note on the face grey beside the pictures, at the level, for a few
   // seconds (how to leave full screen); an empty text takes it away.
   void showNote(const QString& text, int milliseconds);
-  QString shownNote() const;
 
   // Called with the name of each handler and drawing step as it starts.
   void setObserver(std::function<void(std::string_view)> observer) { observer_ = std::move(observer); }

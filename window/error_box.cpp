@@ -27,11 +27,8 @@ QString internalErrorMessage(const char* detail) {
 
 QString arithmeticErrorMessage(const optics::ArithmeticError& error) {
   if (error.faults() == 0) return QString::fromUtf8(error.what());
-  QStringList faults;
-  for (const optics::FaultName& fault : optics::kFaultNames) {
-    if (error.faults() & fault.flag) faults << i18n::translate("optics", fault.name);
-  }
-  return i18n::translate("optics", optics::kFaultMessage).arg(faults.join(QStringLiteral(", ")));
+  return QString::fromStdString(optics::faultMessage(
+      error.faults(), [](const char* text) { return i18n::translate("optics", text).toStdString(); }));
 }
 
 void reportError(const QString& message) {

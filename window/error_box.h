@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "optics/model.h"
@@ -22,6 +23,13 @@ QString internalErrorMessage(const char* detail);
 // What the user reads for a fault of the model, in the language spoken now.
 QString arithmeticErrorMessage(const optics::ArithmeticError& error);
 
+// An error whose message is written for the user in the language spoken,
+// shown as it stands.
+class ShownError : public std::runtime_error {
+ public:
+  explicit ShownError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
 // The one guard: runs a handler, sending whatever escapes it to
 // reportError, and the program goes on. Only the model's arithmetic errors
 // speak the user's language; anything else is reported as an internal
@@ -36,6 +44,8 @@ void runGuarded(F&& handler) {
     std::forward<F>(handler)();
   } catch (const optics::ArithmeticError& e) {
     reportError(arithmeticErrorMessage(e));
+  } catch (const ShownError& e) {
+    reportError(QString::fromStdString(e.what()));
   } catch (const std::exception& e) {
     reportError(internalErrorMessage(e.what()));
   } catch (...) {

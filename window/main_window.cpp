@@ -150,9 +150,11 @@ void MainWindow::showPictureMenu(QPoint globalPosition) {
 void MainWindow::copyPicture() { QGuiApplication::clipboard()->setImage(render::clientPicture(frame())); }
 
 void MainWindow::savePicture() {
+  const std::optional<QByteArray> png = render::pngOf(render::clientPicture(frame()));
+  if (!png) throw ShownError(render::pngFailure());
   saveWithDialog(this, {i18n::translate("window", "Zapisz obraz"), i18n::translate("window", "Obraz PNG (*.png)"),
                         QStringLiteral("png"), render::suggestedFileName(experiment(), QStringLiteral("png")),
-                        QStandardPaths::PicturesLocation, render::pngOf(render::clientPicture(frame()))});
+                        QStandardPaths::PicturesLocation, *png});
 }
 
 void MainWindow::saveData() {

@@ -18,10 +18,10 @@ namespace extended {
 
 using ext = long double;
 
-inline constexpr ext kPi = 3.1415L;  // the nearest extended value, never a double first
+inline constexpr ext kPiToFourPlaces = 3.1415L;  // the nearest extended value, never a double first
 
 inline double beta(double x, const optics::Params& p) {
-  ext numerator = kPi * p.spacingMm;
+  ext numerator = kPiToFourPlaces * p.spacingMm;
   numerator = numerator * x;
   numerator = numerator * 1000;
   const ext denominator = ext{p.distanceM} * p.wavelengthNm;
@@ -29,7 +29,7 @@ inline double beta(double x, const optics::Params& p) {
 }
 
 inline double alpha(double x, const optics::Params& p) {
-  ext numerator = static_cast<ext>(p.slitWidthNm) * kPi;
+  ext numerator = static_cast<ext>(p.slitWidthNm) * kPiToFourPlaces;
   numerator = numerator * x;
   ext denominator = 1000 * ext{p.distanceM};
   denominator = denominator * p.wavelengthNm;

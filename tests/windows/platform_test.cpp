@@ -175,7 +175,8 @@ TEST(WindowsPlatform, SaveDialogIsTheSystemsOwnAndTakesPolishNames) {
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << "nothing saved as " << file.toStdString();
   EXPECT_EQ(
       saved.readAll(),
-      render::pngOf(render::clientPicture(render::frameOf(optics::Experiment(optics::ControlPositions{}), QLocale()))));
+      render::pngOf(render::clientPicture(render::frameOf(optics::Experiment(optics::ControlPositions{}), QLocale())))
+          .value());
   EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("źródło.png")});
 }
 

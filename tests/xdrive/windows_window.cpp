@@ -154,7 +154,8 @@ void expectPictures(const std::string& what, LumoraWindow& window, const optics:
 // The Windows export against the Linux one of the same setting.
 void exports(const char* linuxFile, const char* windowsFile, const QByteArrayList& options) {
   const program::CommandLine line = program::parseCommandLine(QByteArrayList{"lumora"} + options);
-  if (line.action != program::CommandLine::Action::Run) throw DriverError("not a setting: " + line.error.toStdString());
+  if (line.action != program::CommandLine::Action::Run)
+    throw DriverError("not a setting: " + program::complaintText(*line.complaint).toStdString());
   const QImage linux(QString::fromLocal8Bit(linuxFile));
   const QImage windows(QString::fromLocal8Bit(windowsFile));
   if (linux.isNull() || windows.isNull()) throw DriverError("cannot read both pictures");

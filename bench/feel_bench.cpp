@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -143,13 +144,14 @@ double keyToPixels(XConnection& x, LumoraWindow& lumora, int presses) {
 // The floor under key to pixels: the minimal window at the same scale,
 // repainting the place of the three pictures in the other of two colours on
 // each key, timed as Lumora is. What Lumora takes above it is its own.
-double minimalKeyToPixels(XConnection& x, const std::string& display, const std::string& minimal, int scale,
+double minimalKeyToPixels(XConnection& x, const std::string& display, const std::string& minimal, double scale,
                           int presses) {
-  Process process(minimal, display, {"--scale", std::to_string(scale)});
+  Process process(minimal, display, {"--scale", QString::number(scale).toStdString()});
   const std::optional<TopLevel> window = waitForTopLevel(x, QStringLiteral("Minimal"), process.pid());
   if (!window) throw DriverError("the minimal window did not show");
-  const int menu = window->geometry.height() - kClientHeight * scale;
-  const QPoint probe = (kStripCentre.topLeft() + QPoint(0, 15)) * scale + QPoint(0, menu);
+  const int menu = window->geometry.height() - static_cast<int>(std::ceil(kClientHeight * scale));
+  const QPoint probe = QPoint(static_cast<int>(std::ceil(kStripCentre.left() * scale)),
+                              static_cast<int>(std::ceil((kStripCentre.top() + 15) * scale)) + menu);
   const QRgb colours[2] = {qRgb(10, 200, 60), qRgb(200, 60, 10)};
   x.moveTo(window->geometry.center());
   if (!waitForPixel(x, window->id, probe, colours[0], 30000, 1)) throw DriverError("the minimal window never painted");
@@ -169,7 +171,7 @@ double minimalKeyToPixels(XConnection& x, const std::string& display, const std:
   if (!process.waitExit(20000)) process.kill();
   const Quartiles q = quartiles(times);
   std::printf(
-      "floor of key to pixels at %d (a bare Qt window repainting the pictures' place in one colour on each "
+      "floor of key to pixels at %g (a bare Qt window repainting the pictures' place in one colour on each "
       "key, read back as above), %d presses: median %.2f ms, quartiles %.2f / %.2f ms, min %.2f ms\n",
       scale, presses, q.median, q.q1, q.q3, q.min);
   return q.median;
@@ -394,7 +396,8 @@ int main(int argc, char** argv) {
     // At 1, at 3 and at the fitted level (kept as such, as "Dopasuj do
     // ekranu" keeps it).
     double keyMedian[3] = {};
-    double floor[2] = {};
+    double floor[3] = {};
+    double levels[3] = {};
     QTemporaryDir fitted;
     QDir(fitted.path()).mkpath(QStringLiteral("lumora"));
     QFile fitFile(fitted.filePath(QStringLiteral("lumora/lumora.conf")));
@@ -411,6 +414,7 @@ int main(int argc, char** argv) {
       LumoraWindow lumora(x, server.name(), lumoraPath, 60000, arguments, environment);
       x.waitHandled(lumora.id());
       keyMedian[run] = keyToPixels(x, lumora, presses);
+      levels[run] = lumora.zoomLevel();
       std::fflush(stdout);
       changesPerSecond(x, lumora, 5);
       std::fflush(stdout);
@@ -421,12 +425,14 @@ int main(int argc, char** argv) {
       x.requestClose(lumora.id());
       lumora.process().waitExit(20000);
       // The floor right after the level it is the floor of, at the same load.
-      if (run < 2) floor[run] = minimalKeyToPixels(x, server.name(), minimalPath, level, presses);
+      floor[run] = minimalKeyToPixels(x, server.name(), minimalPath, levels[run], presses);
     }
     std::printf("key to pixels at zoom 3 / at zoom 1: %.2fx; at the fitted level / at zoom 1: %.2fx\n",
                 keyMedian[1] / keyMedian[0], keyMedian[2] / keyMedian[0]);
     std::printf("key to pixels above the floor: %.2f ms at 1, %.2f ms at 3; the floor at 3 / at 1: %.2fx\n",
                 keyMedian[0] - floor[0], keyMedian[1] - floor[1], floor[1] / floor[0]);
+    std::printf("key to pixels / the bare window's at the same level: %.2fx at 1, %.2fx at 3, %.2fx at the fitted %g\n",
+                keyMedian[0] / floor[0], keyMedian[1] / floor[1], keyMedian[2] / floor[2], levels[2]);
     // The zoom changes above kept a level: start-up begins from none.
     QTemporaryDir startConfiguration;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(startConfiguration.path()));

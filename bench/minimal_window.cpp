@@ -2,10 +2,11 @@
 // program of the same outline can be, a menu bar over one 632 x 434 area
 // painted with a fill.
 //
-// With --scale N (1 to 4) it is also the floor under key to pixels: the
-// area N times larger, and each Left or Right repaints the place of the
-// chart, the strip and the figure, N times larger too, in the other of two
-// colours, as a change of wavelength repaints Lumora's three pictures.
+// With --scale N (1 to 6, fractions too: a fitted level) it is also the
+// floor under key to pixels: the area N times larger, and each Left or
+// Right repaints the place of the chart, the strip and the figure, N times
+// larger too, in the other of two colours, as a change of wavelength
+// repaints Lumora's three pictures.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,8 +29,8 @@ constexpr QRect kBand = render::kPicturesBounds;
 class Area : public QWidget {
  public:
   // keys: the band shows and Left and Right repaint it.
-  Area(int scale, bool keys) : scale_(scale), keys_(keys) {
-    setFixedSize(632 * scale, 434 * scale);
+  Area(double scale, bool keys) : scale_(scale), keys_(keys) {
+    setFixedSize(scaled(632), scaled(434));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
   }
@@ -49,10 +51,9 @@ class Area : public QWidget {
   }
 
  private:
-  QRect band() const {
-    return {kBand.x() * scale_, kBand.y() * scale_, kBand.width() * scale_, kBand.height() * scale_};
-  }
-  int scale_;
+  int scaled(int v) const { return static_cast<int>(std::ceil(v * scale_)); }
+  QRect band() const { return {scaled(kBand.x()), scaled(kBand.y()), scaled(kBand.width()), scaled(kBand.height())}; }
+  double scale_;
   bool keys_;
   bool second_ = false;
 };
@@ -62,7 +63,7 @@ class Area : public QWidget {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const bool keys = argc == 3 && std::strcmp(argv[1], "--scale") == 0;
-  const int scale = keys ? std::clamp(std::atoi(argv[2]), 1, 4) : 1;
+  const double scale = keys ? std::clamp(std::atof(argv[2]), 1.0, 6.0) : 1;
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Minimal"));
   window.menuBar()->addAction(QStringLiteral("Koniec"));

@@ -21,28 +21,36 @@ QRegion times(const QRegion& region, double factor) {
 
 }  // namespace
 
+BlockGrid::BlockGrid(QSize source, double factor, int ratio) {
+  x.resize(static_cast<std::size_t>(source.width()) + 1);
+  y.resize(static_cast<std::size_t>(source.height()) + 1);
+  for (std::size_t i = 0; i < x.size(); ++i) x[i] = ratio * look::zoomedCoordinate(static_cast<int>(i), factor);
+  for (std::size_t i = 0; i < y.size(); ++i) y[i] = ratio * look::zoomedCoordinate(static_cast<int>(i), factor);
+}
+
 void enlarge(const QImage& source, const QRect& area, double factor, QImage& target, int ratio) {
-  const auto at = [&](int v) { return ratio * look::zoomedCoordinate(v, factor); };
+  enlarge(source, area, BlockGrid(source.size(), factor, ratio), target);
+}
+
+void enlarge(const QImage& source, const QRect& area, const BlockGrid& grid, QImage& target) {
+  const auto at = [](const std::vector<int>& edges, int v) { return edges[static_cast<std::size_t>(v)]; };
   const QSize room = target.size();
   QRect from = area & source.rect();
   // Only the source pixels whose whole blocks lie in the target.
-  while (!from.isEmpty() && at(from.right() + 1) > room.width()) from.setRight(from.right() - 1);
-  while (!from.isEmpty() && at(from.bottom() + 1) > room.height()) from.setBottom(from.bottom() - 1);
+  while (!from.isEmpty() && at(grid.x, from.right() + 1) > room.width()) from.setRight(from.right() - 1);
+  while (!from.isEmpty() && at(grid.y, from.bottom() + 1) > room.height()) from.setBottom(from.bottom() - 1);
   if (from.isEmpty()) return;
-  const int left = at(from.left());
-  const std::size_t rowBytes = sizeof(QRgb) * static_cast<std::size_t>(at(from.right() + 1) - left);
-  // Each column's block width, the same on every row.
-  std::vector<int> widths(static_cast<std::size_t>(from.width()));
-  for (int x = from.left(); x <= from.right(); ++x)
-    widths[static_cast<std::size_t>(x - from.left())] = at(x + 1) - at(x);
+  const int left = at(grid.x, from.left());
+  const std::size_t rowBytes = sizeof(QRgb) * static_cast<std::size_t>(at(grid.x, from.right() + 1) - left);
+  const int* edges = grid.x.data() + from.left();
   for (int y = from.top(); y <= from.bottom(); ++y) {
-    const int top = at(y);
-    const int rows = at(y + 1) - top;
+    const int top = at(grid.y, y);
+    const int rows = at(grid.y, y + 1) - top;
     if (rows == 0) continue;
     const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + from.left();
     QRgb* first = reinterpret_cast<QRgb*>(target.scanLine(top)) + left;
     QRgb* out = first;
-    for (std::size_t x = 0; x < widths.size(); ++x) out = std::fill_n(out, widths[x], in[x]);
+    for (int x = 0; x < from.width(); ++x) out = std::fill_n(out, edges[x + 1] - edges[x], in[x]);
     // The other rows of the blocks repeat the first.
     for (int k = 1; k < rows; ++k)
       std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(top + k)) + left, first, rowBytes);
@@ -78,9 +86,14 @@ QRegion differingBands(const QImage& before, const QImage& after, const QRegion&
     int left = bounds.right() + 1;
     int right = bounds.left() - 1;
     for (const QRect& r : band) {
+      const std::size_t bytes = sizeof(QRgb) * static_cast<std::size_t>(r.width());
       for (int y = r.top(); y <= r.bottom(); ++y) {
-        widenToDifferences(reinterpret_cast<const QRgb*>(before.constScanLine(y)),
-                           reinterpret_cast<const QRgb*>(after.constScanLine(y)), r.left(), r.right(), left, right);
+        const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* is = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        // Most rows of a change are alike end to end, or differ already
+        // where the span begins: both are found without a pixel loop.
+        if (std::memcmp(was + r.left(), is + r.left(), bytes) == 0) continue;
+        widenToDifferences(was, is, r.left(), r.right(), left, right);
       }
     }
     if (left <= right) out += band & QRect(left, top, right - left + 1, bandRows);
@@ -103,7 +116,8 @@ void EnlargedSurface::rebuild(const QImage& client, const TextRecorder& texts, d
   }
   // The texts are placed at the factor and drawn at the device's resolution.
   image_.setDevicePixelRatio(ratio_);
-  enlarge(client, client.rect(), factor_, image_, ratio_);
+  grid_ = BlockGrid(client.size(), factor_, ratio_);
+  enlarge(client, client.rect(), grid_, image_);
   drawTexts(texts, QRegion(client.rect()));
   shown_ = client.copy();
 }
@@ -114,7 +128,7 @@ QRegion EnlargedSurface::refresh(const QImage& client, const TextRecorder& texts
   for (const TextRun& run : texts.runs()) {
     if (area.intersects(run.shown)) redrawn += run.shown;
   }
-  for (const QRect& r : redrawn) enlarge(client, r, factor_, image_, ratio_);
+  for (const QRect& r : redrawn) enlarge(client, r, grid_, image_);
   drawTexts(texts, redrawn);
   return redrawn;
 }

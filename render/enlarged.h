@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "render/canvas.h"
 
@@ -21,6 +22,17 @@ namespace render {
 // ratio pixels of target (a screen that Qt scales by a whole ratio). Both
 // images of Format_RGB32; target at least that large.
 void enlarge(const QImage& source, const QRect& area, double factor, QImage& target, int ratio = 1);
+
+// Where the edges of a picture's columns and rows land when enlarged: edge
+// v at ratio · look::zoomedCoordinate(v, factor). Worked out once per
+// factor, not once per pixel of every change.
+struct BlockGrid {
+  BlockGrid() = default;
+  BlockGrid(QSize source, double factor, int ratio);
+  std::vector<int> x;  // width + 1 edges
+  std::vector<int> y;  // height + 1 edges
+};
+void enlarge(const QImage& source, const QRect& area, const BlockGrid& grid, QImage& target);
 
 // Where the two pictures of the same size differ within area, as one box per
 // band of rows (a box spans the band's differing columns): far fewer pixels
@@ -63,6 +75,7 @@ class EnlargedSurface {
   std::unique_ptr<QRgb[]> pixels_;
   std::size_t capacity_ = 0;
   QImage image_;
+  BlockGrid grid_;
   // The client surface as the enlarged picture shows it.
   QImage shown_;
   double factor_ = 1;

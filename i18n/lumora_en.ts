@@ -63,6 +63,61 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
     </message>
 </context>
 <context>
+    <name>lesson</name>
+    <message>
+        <source>yes albo no</source>
+        <translation>yes or no</translation>
+    </message>
+    <message>
+        <source>on albo off</source>
+        <translation>on or off</translation>
+    </message>
+    <message>
+        <source>off albo położenie od −180 do 180 mm, co 1 mm</source>
+        <translation>off or a position from −180 to 180 mm, in steps of 1 mm</translation>
+    </message>
+    <message>
+        <source>1, 2, 3, 4 albo fit</source>
+        <translation>1, 2, 3, 4 or fit</translation>
+    </message>
+    <message>
+        <source>od %1 do %2 %4, co %3 %4</source>
+        <translation>from %1 to %2 %4 in steps of %3 %4</translation>
+    </message>
+    <message>
+        <source>to nie jest plik doświadczenia programu Lumora (pierwszy wiersz nie brzmi „%1 %2”)</source>
+        <translation>it is not a Lumora experiment file (its first line is not “%1 %2”)</translation>
+    </message>
+    <message>
+        <source>wersja „%1” pliku doświadczenia, a ten program zna wersję %2</source>
+        <translation>experiment file version “%1”, and this program knows version %2</translation>
+    </message>
+    <message>
+        <source>to nie jest plik doświadczenia programu Lumora (to nie jest tekst UTF-8)</source>
+        <translation>it is not a Lumora experiment file (it is not UTF-8 text)</translation>
+    </message>
+    <message>
+        <source>wiersz nie ma postaci „klucz = wartość”</source>
+        <translation>the line is not of the form “key = value”</translation>
+    </message>
+    <message>
+        <source>klucz „%1” podany drugi raz</source>
+        <translation>the key “%1” is given a second time</translation>
+    </message>
+    <message>
+        <source>niedozwolona wartość „%1” klucza „%2”; dozwolone %3</source>
+        <translation>value “%1” of the key “%2” is not allowed; allowed: %3</translation>
+    </message>
+    <message>
+        <source>plik doświadczenia jest pusty</source>
+        <translation>the experiment file is empty</translation>
+    </message>
+    <message>
+        <source>nie można otworzyć doświadczenia „%1”: %2.</source>
+        <translation>cannot open the experiment “%1”: %2.</translation>
+    </message>
+</context>
+<context>
     <name>measuring</name>
     <message>
         <source>x = %1 cm</source>
@@ -413,6 +468,10 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
     <message>
         <source>nie ma takiego pliku</source>
         <translation>no such file</translation>
+    </message>
+    <message>
+        <source>wiersz %1: %2</source>
+        <translation>line %1: %2</translation>
     </message>
 </context>
 <context>

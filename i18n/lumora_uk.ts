@@ -63,6 +63,61 @@ Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizy
     </message>
 </context>
 <context>
+    <name>lesson</name>
+    <message>
+        <source>yes albo no</source>
+        <translation>yes або no</translation>
+    </message>
+    <message>
+        <source>on albo off</source>
+        <translation>on або off</translation>
+    </message>
+    <message>
+        <source>off albo położenie od −180 do 180 mm, co 1 mm</source>
+        <translation>off або положення від −180 до 180 mm, з кроком 1 mm</translation>
+    </message>
+    <message>
+        <source>1, 2, 3, 4 albo fit</source>
+        <translation>1, 2, 3, 4 або fit</translation>
+    </message>
+    <message>
+        <source>od %1 do %2 %4, co %3 %4</source>
+        <translation>від %1 до %2 %4 з кроком %3 %4</translation>
+    </message>
+    <message>
+        <source>to nie jest plik doświadczenia programu Lumora (pierwszy wiersz nie brzmi „%1 %2”)</source>
+        <translation>це не файл досліду програми Lumora (перший рядок не «%1 %2»)</translation>
+    </message>
+    <message>
+        <source>wersja „%1” pliku doświadczenia, a ten program zna wersję %2</source>
+        <translation>версія «%1» файлу досліду, а ця програма знає версію %2</translation>
+    </message>
+    <message>
+        <source>to nie jest plik doświadczenia programu Lumora (to nie jest tekst UTF-8)</source>
+        <translation>це не файл досліду програми Lumora (це не текст UTF-8)</translation>
+    </message>
+    <message>
+        <source>wiersz nie ma postaci „klucz = wartość”</source>
+        <translation>рядок не має вигляду «ключ = значення»</translation>
+    </message>
+    <message>
+        <source>klucz „%1” podany drugi raz</source>
+        <translation>ключ «%1» задано вдруге</translation>
+    </message>
+    <message>
+        <source>niedozwolona wartość „%1” klucza „%2”; dozwolone %3</source>
+        <translation>недопустиме значення «%1» ключа «%2»; допустимо %3</translation>
+    </message>
+    <message>
+        <source>plik doświadczenia jest pusty</source>
+        <translation>файл досліду порожній</translation>
+    </message>
+    <message>
+        <source>nie można otworzyć doświadczenia „%1”: %2.</source>
+        <translation>не вдається відкрити дослід «%1»: %2.</translation>
+    </message>
+</context>
+<context>
     <name>measuring</name>
     <message>
         <source>x = %1 cm</source>
@@ -413,6 +468,10 @@ Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizy
     <message>
         <source>nie ma takiego pliku</source>
         <translation>немає такого файлу</translation>
+    </message>
+    <message>
+        <source>wiersz %1: %2</source>
+        <translation>рядок %1: %2</translation>
     </message>
 </context>
 <context>

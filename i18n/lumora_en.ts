@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl">
 <context>
+    <name>ValuesDialog</name>
+    <message>
+        <source>Ustaw wartości</source>
+        <translation>Set values</translation>
+    </message>
+    <message>
+        <source>szczeliny bardzo wąskie wobec długości fali (a &lt;&lt; λ)</source>
+        <translation>slits very narrow against the wavelength (a &lt;&lt; λ)</translation>
+    </message>
+    <message>
+        <source>poza zakresem: %1</source>
+        <translation>out of range: %1</translation>
+    </message>
+    <message>
+        <source>między krokami: ustawione zostanie %1 %2</source>
+        <translation>between steps: %1 %2 will be set</translation>
+    </message>
+</context>
+<context>
     <name>info</name>
     <message>
         <source>Program „Lumora II”, zwany dalej Programem,
@@ -561,18 +580,6 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
         <translation>option “--slit-width”: the value “%1” has no meaning with “--narrow-slits”, where the slits are much narrower than the wavelength</translation>
     </message>
     <message>
-        <source>Użycie: lumora [opcje]
-Dyfrakcja i interferencja światła monochromatycznego na dwóch szczelinach.
-
-Opcje:
-</source>
-        <translation>Usage: lumora [options]
-Diffraction and interference of monochromatic light on two slits.
-
-Options:
-</translation>
-    </message>
-    <message>
         <source>
 Liczby można pisać z kropką albo z przecinkiem: --spacing 0,030.
 PLIK „-” to standardowe wyjście: lumora --export-csv - | …
@@ -589,6 +596,26 @@ command “Quit”, 2 for a wrong call, no display or a file that cannot be writ
     <message>
         <source>Opcje programu wypisuje „lumora --help”.</source>
         <translation>“lumora --help” lists the program’s options.</translation>
+    </message>
+    <message>
+        <source>Użycie: lumora [opcje] [DOŚWIADCZENIE.lumora]
+Dyfrakcja i interferencja światła monochromatycznego na dwóch szczelinach.
+Plik doświadczenia otwiera zapisane doświadczenie; opcje podane obok
+zmieniają jego wartości.
+
+Opcje:
+</source>
+        <translation>Usage: lumora [options] [EXPERIMENT.lumora]
+Diffraction and interference of monochromatic light on two slits.
+An experiment file opens a saved experiment; options given beside it
+change its values.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>pominięte nieznane klucze pliku „%1”: %2.</source>
+        <translation>unknown keys of the file “%1” left out: %2.</translation>
     </message>
 </context>
 <context>
@@ -901,6 +928,66 @@ Esc or F11 – back to the window.</translation>
     <message>
         <source>Odczyt pod wskaźnikiem</source>
         <translation>Reading under the pointer</translation>
+    </message>
+    <message>
+        <source>Ustaw wartości…</source>
+        <translation>Set values…</translation>
+    </message>
+    <message>
+        <source>Otwórz doświadczenie…</source>
+        <translation>Open experiment…</translation>
+    </message>
+    <message>
+        <source>Zapisz doświadczenie…</source>
+        <translation>Save experiment…</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Stan początkowy</source>
+        <translation>Start state</translation>
+    </message>
+    <message>
+        <source>doświadczenie, od którego okno zaczęło; to też można cofnąć</source>
+        <translation>the experiment the window started with; this too can be undone</translation>
+    </message>
+    <message>
+        <source>Doświadczenie</source>
+        <translation>Experiment</translation>
+    </message>
+    <message>
+        <source>Widok</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Doświadczenie Lumora (*.lumora)</source>
+        <translation>Lumora experiment (*.lumora)</translation>
+    </message>
+    <message>
+        <source>Ostatnie doświadczenia</source>
+        <translation>Recent experiments</translation>
+    </message>
+    <message>
+        <source>Pominięte nieznane klucze: %1.</source>
+        <translation>Unknown keys left out: %1.</translation>
+    </message>
+    <message>
+        <source>Otwórz doświadczenie</source>
+        <translation>Open experiment</translation>
+    </message>
+    <message>
+        <source>Zapisz doświadczenie</source>
+        <translation>Save experiment</translation>
+    </message>
+    <message>
+        <source>dozwolone od %1 do %2 %3</source>
+        <translation>allowed from %1 to %2 %3</translation>
     </message>
 </context>
 </TS>

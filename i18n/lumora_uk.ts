@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="pl">
 <context>
+    <name>ValuesDialog</name>
+    <message>
+        <source>Ustaw wartości</source>
+        <translation>Задати значення</translation>
+    </message>
+    <message>
+        <source>szczeliny bardzo wąskie wobec długości fali (a &lt;&lt; λ)</source>
+        <translation>щілини дуже вузькі порівняно з довжиною хвилі (a &lt;&lt; λ)</translation>
+    </message>
+    <message>
+        <source>poza zakresem: %1</source>
+        <translation>поза діапазоном: %1</translation>
+    </message>
+    <message>
+        <source>między krokami: ustawione zostanie %1 %2</source>
+        <translation>між кроками: буде встановлено %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>info</name>
     <message>
         <source>Program „Lumora II”, zwany dalej Programem,
@@ -561,18 +580,6 @@ Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizy
         <translation>параметр «--slit-width»: значення «%1» не має сенсу разом із «--narrow-slits», де щілини вузькі порівняно з довжиною хвилі</translation>
     </message>
     <message>
-        <source>Użycie: lumora [opcje]
-Dyfrakcja i interferencja światła monochromatycznego na dwóch szczelinach.
-
-Opcje:
-</source>
-        <translation>Використання: lumora [параметри]
-Дифракція та інтерференція монохроматичного світла на двох щілинах.
-
-Параметри:
-</translation>
-    </message>
-    <message>
         <source>
 Liczby można pisać z kropką albo z przecinkiem: --spacing 0,030.
 PLIK „-” to standardowe wyjście: lumora --export-csv - | …
@@ -589,6 +596,26 @@ Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu
     <message>
         <source>Opcje programu wypisuje „lumora --help”.</source>
         <translation>Параметри програми виводить «lumora --help».</translation>
+    </message>
+    <message>
+        <source>Użycie: lumora [opcje] [DOŚWIADCZENIE.lumora]
+Dyfrakcja i interferencja światła monochromatycznego na dwóch szczelinach.
+Plik doświadczenia otwiera zapisane doświadczenie; opcje podane obok
+zmieniają jego wartości.
+
+Opcje:
+</source>
+        <translation>Використання: lumora [параметри] [ДОСЛІД.lumora]
+Дифракція та інтерференція монохроматичного світла на двох щілинах.
+Файл досліду відкриває збережений дослід; параметри, задані поруч,
+змінюють його значення.
+
+Параметри:
+</translation>
+    </message>
+    <message>
+        <source>pominięte nieznane klucze pliku „%1”: %2.</source>
+        <translation>пропущено невідомі ключі файлу «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -901,6 +928,66 @@ Esc або F11 — назад до вікна.</translation>
     <message>
         <source>Odczyt pod wskaźnikiem</source>
         <translation>Показ під вказівником</translation>
+    </message>
+    <message>
+        <source>Ustaw wartości…</source>
+        <translation>Задати значення…</translation>
+    </message>
+    <message>
+        <source>Otwórz doświadczenie…</source>
+        <translation>Відкрити дослід…</translation>
+    </message>
+    <message>
+        <source>Zapisz doświadczenie…</source>
+        <translation>Зберегти дослід…</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Повторити</translation>
+    </message>
+    <message>
+        <source>Stan początkowy</source>
+        <translation>Початковий стан</translation>
+    </message>
+    <message>
+        <source>doświadczenie, od którego okno zaczęło; to też można cofnąć</source>
+        <translation>дослід, з якого почалося вікно; це теж можна скасувати</translation>
+    </message>
+    <message>
+        <source>Doświadczenie</source>
+        <translation>Дослід</translation>
+    </message>
+    <message>
+        <source>Widok</source>
+        <translation>Вигляд</translation>
+    </message>
+    <message>
+        <source>Doświadczenie Lumora (*.lumora)</source>
+        <translation>Дослід Lumora (*.lumora)</translation>
+    </message>
+    <message>
+        <source>Ostatnie doświadczenia</source>
+        <translation>Останні досліди</translation>
+    </message>
+    <message>
+        <source>Pominięte nieznane klucze: %1.</source>
+        <translation>Пропущено невідомі ключі: %1.</translation>
+    </message>
+    <message>
+        <source>Otwórz doświadczenie</source>
+        <translation>Відкрити дослід</translation>
+    </message>
+    <message>
+        <source>Zapisz doświadczenie</source>
+        <translation>Зберегти дослід</translation>
+    </message>
+    <message>
+        <source>dozwolone od %1 do %2 %3</source>
+        <translation>допустимо від %1 до %2 %3</translation>
     </message>
 </context>
 </TS>

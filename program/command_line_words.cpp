@@ -138,8 +138,10 @@ QString complaintText(const Complaint& c) {
 
 QString helpText() {
   QString text = i18n::translate("program",
-                                 "Użycie: lumora [opcje]\n"
+                                 "Użycie: lumora [opcje] [DOŚWIADCZENIE.lumora]\n"
                                  "Dyfrakcja i interferencja światła monochromatycznego na dwóch szczelinach.\n"
+                                 "Plik doświadczenia otwiera zapisane doświadczenie; opcje podane obok\n"
+                                 "zmieniają jego wartości.\n"
                                  "\n"
                                  "Opcje:\n");
   const std::vector<Option> all = options();

@@ -125,6 +125,27 @@ look::ZoomChoice keptZoom() {
 
 void keepZoom(look::ZoomChoice choice) { keepValue(kZoomKey, choice.text()); }
 
+namespace {
+
+QString recentKey(int i) { return QStringLiteral("recent%1").arg(i + 1); }
+constexpr int kRecentKept = 5;
+
+}  // namespace
+
+QStringList keptRecentFiles() {
+  QStringList paths;
+  const SettingsText settings = readSettings();
+  for (int i = 0; i < kRecentKept; ++i) {
+    const std::optional<QString> path = settings.value(recentKey(i));
+    if (path && !path->isEmpty()) paths << *path;
+  }
+  return paths;
+}
+
+void keepRecentFiles(const QStringList& paths) {
+  for (int i = 0; i < kRecentKept; ++i) keepValue(recentKey(i), paths.value(i));
+}
+
 bool keptReadingsShown() { return firstUsable<bool>(kReadingsKey, readingsShownOf).value_or(true); }
 
 void keepReadingsShown(bool shown) { keepValue(kReadingsKey, shown ? QStringLiteral("on") : QStringLiteral("off")); }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -63,6 +64,11 @@ void keepZoom(look::ZoomChoice choice);
 // Whether the pointer's label and hairline show; on when none is kept.
 bool keptReadingsShown();
 void keepReadingsShown(bool shown);
+
+// The experiment files opened or saved last, newest first (the user's own,
+// never an administrator's), and keeping them.
+QStringList keptRecentFiles();
+void keepRecentFiles(const QStringList& paths);
 
 // The language last chosen in the window's menu, or the administrator's;
 // nothing when none was, or the files name none the program speaks. Kept as "language", as

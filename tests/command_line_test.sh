@@ -31,16 +31,23 @@ run() {
 }
 
 run 0 -1 0 "$lumora" --help
-grep -q '^Użycie: lumora \[opcje\]$' "$out" || fail "--help: no Polish usage line"
+grep -q '^Użycie: lumora \[opcje\] \[DOŚWIADCZENIE.lumora\]$' "$out" || fail "--help: no Polish usage line"
 run 0 1 0 "$lumora" --version
 grep -qx 'lumora [0-9]*\.[0-9]*\.[0-9]*' "$out" || fail "--version printed $(cat "$out")"
 
-for args in "--bogus" "-x" "stray" "--help --bogus"; do
+for args in "--bogus" "-x" "one.lumora two.lumora" "--help --bogus"; do
   # shellcheck disable=SC2086
   run 2 0 2 "$lumora" $args
   grep -q '^lumora: ' "$err" || fail "$args: the error line does not name the program"
   grep -q 'lumora --help' "$err" || fail "$args: no hint at --help"
 done
+
+# The one argument that is no option is an experiment file: one that cannot
+# be read is one line naming it and why, exit code 2, no window, no export.
+run 2 0 1 "$lumora" "$work/brak.lumora" --export-png "$work/brak.png"
+grep -qx "lumora: nie można otworzyć doświadczenia „$work/brak.lumora”: nie ma takiego pliku." "$err" ||
+  fail "a missing experiment file: $(cat "$err")"
+[[ ! -e $work/brak.png ]] || fail "a missing experiment file exported"
 
 # The zoom: a level from 1 to 4 or the same one line and hint; the window's
 # options want a display like the window itself; exports stay 1:1.

@@ -89,6 +89,8 @@ struct Words {
   const char* csvHeading;
   const char* pointLabel;   // at x = 12 mm, 0.44
   const char* spokenRuler;  // 113 mm, 3.0 spacings
+  const char* experimentMenu;
+  const char* viewMenu;
 };
 
 const Words kWords[] = {
@@ -110,10 +112,12 @@ const Words kWords[] = {
      "Światło jest fioletowe. Jasne prążki",
      {"Kopiuj obraz", "Zapisz obraz…", "Zapisz dane…", "", "Pomiar", "Pokaż rzędy prążków", "Odczyt pod wskaźnikiem",
       "", "Powiększ", "Pomniejsz", "Rzeczywista wielkość", "Dopasuj do ekranu", "Pełny ekran", "", "Język / Language"},
-     "Użycie: lumora [opcje]",
+     "Użycie: lumora [opcje] [DOŚWIADCZENIE.lumora]",
      "x [mm],natężenie względne,wiersz wykresu,kolor paska",
      "x = 1,2 cm (12 mm)",
-     "linijka: Δx = 11,3 cm, 3,0 odstępu prążków"},
+     "linijka: Δx = 11,3 cm, 3,0 odstępu prążków",
+     "Doświadczenie",
+     "Widok"},
     {Language::kEnglish,
      "en",
      "Lumora (two slits)",
@@ -132,10 +136,12 @@ const Words kWords[] = {
      "The light is violet. Bright fringes",
      {"Copy picture", "Save picture…", "Save data…", "", "Measure", "Show fringe orders", "Reading under the pointer",
       "", "Zoom in", "Zoom out", "Actual size", "Fit to screen", "Full screen", "", "Language"},
-     "Usage: lumora [options]",
+     "Usage: lumora [options] [EXPERIMENT.lumora]",
      "x [mm],relative intensity,chart row,strip colour",
      "x = 1.2 cm (12 mm)",
-     "ruler: Δx = 11.3 cm, 3.0 fringe spacings"},
+     "ruler: Δx = 11.3 cm, 3.0 fringe spacings",
+     "Experiment",
+     "View"},
     {Language::kUkrainian,
      "uk",
      "Lumora (дві щілини)",
@@ -155,10 +161,12 @@ const Words kWords[] = {
      {"Копіювати зображення", "Зберегти зображення…", "Зберегти дані…", "", "Вимірювання", "Показати порядки смуг",
       "Показ під вказівником", "", "Збільшити", "Зменшити", "Справжній розмір", "Припасувати до екрана",
       "На весь екран", "", "Мова / Language"},
-     "Використання: lumora [параметри]",
+     "Використання: lumora [параметри] [ДОСЛІД.lumora]",
      "x [мм],відносна інтенсивність,рядок графіка,колір смуги",
      "x = 1,2 см (12 мм)",
-     "лінійка: Δx = 11,3 см, 3,0 відстані між смугами"},
+     "лінійка: Δx = 11,3 см, 3,0 відстані між смугами",
+     "Дослід",
+     "Вигляд"},
 };
 
 void PrintTo(const Words& w, std::ostream* os) { *os << w.code; }
@@ -221,11 +229,13 @@ TEST_P(Speaking, TheWindowItsMenusAndItsDrawings) {
   const Words& w = GetParam();
   EXPECT_EQ(utf8(window->windowTitle()), w.title);
   const QList<QAction*> bar = window->menuBar()->actions();
-  ASSERT_EQ(bar.size(), 2) << "the menu bar keeps its two entries";
+  ASSERT_EQ(bar.size(), 4) << "Koniec, the experiment's and the view's menus, Pomoc";
   EXPECT_EQ(utf8(bar[0]->text()), w.quit);
-  EXPECT_EQ(utf8(bar[1]->text()), w.help);
-  ASSERT_NE(bar[1]->menu(), nullptr);
-  const QList<QAction*> help = bar[1]->menu()->actions();
+  EXPECT_EQ(utf8(bar[1]->text()), w.experimentMenu);
+  EXPECT_EQ(utf8(bar[2]->text()), w.viewMenu);
+  EXPECT_EQ(utf8(bar[3]->text()), w.help);
+  ASSERT_NE(bar[3]->menu(), nullptr);
+  const QList<QAction*> help = bar[3]->menu()->actions();
   ASSERT_EQ(help.size(), 3);
   EXPECT_EQ(utf8(help[0]->text()), w.description);
   EXPECT_EQ(utf8(help[1]->text()), w.about);
@@ -773,9 +783,9 @@ class Surroundings : public ::testing::Test {
   static void SetUpTestSuite() { program::setUpApplication(*qApp); }
 };
 
-constexpr const char* kPolishUsage = "Użycie: lumora [opcje]";
-constexpr const char* kEnglishUsage = "Usage: lumora [options]";
-constexpr const char* kUkrainianUsage = "Використання: lumora [параметри]";
+constexpr const char* kPolishUsage = "Użycie: lumora [opcje] [DOŚWIADCZENIE.lumora]";
+constexpr const char* kEnglishUsage = "Usage: lumora [options] [EXPERIMENT.lumora]";
+constexpr const char* kUkrainianUsage = "Використання: lumora [параметри] [ДОСЛІД.lumora]";
 
 // Which language --help speaks in: --language, then the kept choice, then
 // the locale's variables as Qt reads them, then Polish.

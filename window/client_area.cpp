@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
@@ -46,7 +48,7 @@ std::string handlerName(const render::ControlPlace& control) {
 }  // namespace
 
 ClientArea::ClientArea(const optics::ControlPositions& start, QWidget* parent)
-    : QWidget(parent), programme_(surface_.canvas()) {
+    : QWidget(parent), programme_(surface_.canvas()), history_(start) {
   setObjectName(QStringLiteral("clientArea"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   // What the drawings write, to be written again larger when zoomed.
@@ -113,13 +115,14 @@ void ClientArea::buildControls(const optics::ControlPositions& start) {
 
   // A bar's new position takes effect through the refresh.
   for (const render::ControlPlace& control : render::kControlPlaces) {
-    onSignal(bars_[static_cast<std::size_t>(control.control)], &QScrollBar::valueChanged, this,
-             [this, handler = handlerName(control)] {
-               handle([this, &handler] {
-                 trace(handler);
-                 refreshAndRedraw();
-               });
-             });
+    ScrollBar* bar = bars_[static_cast<std::size_t>(control.control)];
+    onSignal(bar, &QScrollBar::valueChanged, this, [this, handler = handlerName(control)] {
+      handle([this, &handler] {
+        trace(handler);
+        refreshAndRedraw();
+      });
+    });
+    onSignal(bar, &QScrollBar::sliderReleased, this, [this] { keepChange(); });
   }
   onSignal(slitWidthOption_, &RadioGroup::selectionChanged, this,
            [this] { handle([this] { onSlitWidthOptionChanged(); }); });
@@ -333,7 +336,50 @@ void ClientArea::handle(Handler&& handler) {
   a11y::announceChange(this, before, frame_);
   if (frame_.experiment != before.experiment) emit experimentChanged();
   if (failure) std::rethrow_exception(failure);
+  if (!goingBack_) keepChange();
 }
+
+void ClientArea::keepChange() {
+  for (const ScrollBar* bar : bars_) {
+    if (bar->isSliderDown()) return;
+  }
+  history_.record(experiment_.positions());
+}
+
+void ClientArea::showPositions(const optics::ControlPositions& positions) {
+  for (const optics::ControlEntry& control : optics::kControlTable) {
+    const QSignalBlocker quiet(bar(control.control));
+    bar(control.control)->setValue(optics::positionOf(positions, control.control));
+  }
+  {
+    const QSignalBlocker quiet(slitWidthOption_);
+    slitWidthOption_->selectItem(positions.narrowSlits ? 1 : 0);
+  }
+  narrowSlits_ = positions.narrowSlits;
+  slitWidthBar()->setEnabled(!narrowSlits_);
+  handle([this] {
+    trace("setPositions");
+    refreshAndRedraw();
+  });
+}
+
+void ClientArea::setPositions(const optics::ControlPositions& positions) { showPositions(positions); }
+
+void ClientArea::undo() {
+  if (const std::optional<optics::ControlPositions> back = history_.undo()) {
+    const QScopedValueRollback quiet(goingBack_, true);
+    showPositions(*back);
+  }
+}
+
+void ClientArea::redo() {
+  if (const std::optional<optics::ControlPositions> forward = history_.redo()) {
+    const QScopedValueRollback quiet(goingBack_, true);
+    showPositions(*forward);
+  }
+}
+
+void ClientArea::startState() { setPositions(history_.start()); }
 
 void ClientArea::trace(std::string_view name) {
   if (observer_) observer_(name);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "a11y/experiment_view.h"
+#include "lesson/history.h"
 #include "look/fonts.h"
 #include "measuring/tools.h"
 #include "optics/experiment.h"
@@ -64,6 +65,18 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   // The full paint, the first time only: true if it ran now.
   bool paintFirstTime();
   void focusFirstControl();
+
+  // The controls at positions as one change: drawn once, told to a screen
+  // reader once, one step back for undo.
+  void setPositions(const optics::ControlPositions& positions);
+  // Back and forward through the changes since the window opened, and back
+  // to the experiment it opened with (itself a change, undone as any); what
+  // a screen reader is told is what changed.
+  bool canUndo() const { return history_.canUndo(); }
+  bool canRedo() const { return history_.canRedo(); }
+  void undo();
+  void redo();
+  void startState();
 
   // Every text in the language spoken now: the captions, the option group,
   // and the surface painted anew, as it was first painted, with the axis's
@@ -117,6 +130,11 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   void refreshExperiment();
   // What every change runs: the refresh, then the change redraw.
   void refreshAndRedraw();
+  // The controls at positions, their handlers not running; then one redraw.
+  void showPositions(const optics::ControlPositions& positions);
+  // The change just made, kept for undo; a drag of a bar is one change,
+  // kept when the bar is let go.
+  void keepChange();
   // Runs a handler under the application's error handler, then puts on the
   // screen whatever it drew, also when it failed half-way, and tells
   // assistive technology what changed.
@@ -176,6 +194,8 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   bool narrowSlits_ = false;  // set only by the option's handler
   optics::Experiment experiment_;
   render::Frame frame_;
+  lesson::History<optics::ControlPositions> history_;
+  bool goingBack_ = false;  // undo and redo show a state they do not keep
   bool painted_ = false;
   std::function<void(std::string_view)> observer_;
 };

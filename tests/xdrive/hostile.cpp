@@ -269,7 +269,7 @@ void smallScreen(XConnection& x, const std::string& display, const char* lumora)
     expect(g.topLeft() == centredOrCorner(g.size(), screen),
            "the window stands at " + std::to_string(g.x()) + "," + std::to_string(g.y()) + " without a window manager");
     // The menu bar is within reach.
-    x.click(bare->menuCaption(0));
+    x.click(bare->menuCaption(LumoraWindow::Menu::kQuit));
     expectEnd("bare", bare->process(), 1, "Koniec");
   }
   Process manager(findInPath("openbox"), display, {"--sm-disable"});
@@ -311,7 +311,7 @@ void twoInstances(XConnection& x, const std::string& display, const char* lumora
     expect(traced(other->process()) == otherBefore, "a key press for the " + name + " program made the other draw");
   }
   x.raiseAndFocus(first->id());
-  x.click(first->menuCaption(0));
+  x.click(first->menuCaption(LumoraWindow::Menu::kQuit));
   expectEnd("first", first->process(), 1, "Koniec");
   expect(second->process().alive(), "the second program ended with the first");
   x.requestClose(second->id());
@@ -330,7 +330,7 @@ void helpOpen(XConnection& x, const std::string& display, const char* lumora) {
     for (const bool mainFirst : {true, false}) {
       const std::string name = help.title.toStdString() + (mainFirst ? ", main window closed first" : "");
       auto window = start(x, display, lumora, name, {"QT_LOGGING_RULES=lumora.drawing.debug=true"});
-      x.click(window->menuCaption(1));
+      x.click(window->menuCaption(LumoraWindow::Menu::kHelp));
       handled(x, window->id(), name + ", the menu opened");
       for (int i = 0; i < help.downs; ++i) x.key(XK_Down);
       x.key(XK_Return);

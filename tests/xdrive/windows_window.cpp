@@ -266,7 +266,7 @@ void mainWindow(const std::string& wine, const std::string& lumora) {
     // Mapped is not yet painted under wine: the menu bar is read once the
     // pictures show.
     expectPictures("at the second start", window, optics::ControlPositions{});
-    x.click(window.menuCaption(0));
+    x.click(window.menuCaption(LumoraWindow::Menu::kQuit));
     expectExit(window.process(), 1, "Koniec");
   }
 }

@@ -75,6 +75,8 @@ MainWindow::MainWindow(const optics::ControlPositions& start, QWidget* parent) :
   setCentralWidget(client_);
   look::setZoomLevel(this, 1);
   commands_ = new Commands(*this);
+  // Undo and redo follow what a change leaves to go back to.
+  connect(client_, &ClientArea::experimentChanged, commands_, &Commands::update);
   menuBar()->setFont(QApplication::font());
   buildLanguageMenu();
   recent_ = new QMenu(this);

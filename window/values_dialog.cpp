@@ -45,15 +45,11 @@ QuantityBox::QuantityBox(optics::Control control, QWidget* parent) : QDoubleSpin
   setAccelerated(true);
 }
 
-std::optional<double> QuantityBox::typed() const {
+std::optional<optics::Quantity::Nearest> QuantityBox::typed() const {
   QString text = lineEdit()->text();
   if (text.endsWith(suffix())) text.chop(suffix().size());
-  text = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-  static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+([.][0-9]*)?|[.][0-9]+)$"));
-  if (!number.match(text).hasMatch()) return std::nullopt;
-  bool ok = false;
-  const double value = QLocale::c().toDouble(text, &ok);
-  return ok ? std::optional(value) : std::nullopt;
+  const QByteArray bytes = text.trimmed().toUtf8();
+  return optics::quantityOf(control_).nearestTo(std::string_view(bytes.constData(), bytes.size()));
 }
 
 QValidator::State QuantityBox::validate(QString& text, int&) const {
@@ -72,13 +68,13 @@ QString QuantityBox::textFromValue(double value) const {
 }
 
 double QuantityBox::valueFromText(const QString&) const {
-  const std::optional<double> value = typed();
-  return value ? std::clamp(*value, minimum(), maximum()) : minimum();
+  const std::optional<optics::Quantity::Nearest> value = typed();
+  return optics::valueAt(control_, value ? value->position : optics::rangeOf(control_).min);
 }
 
 ValuesDialog::ValuesDialog(QWidget* owner, const optics::ControlPositions& positions,
                            std::optional<optics::Control> focus)
-    : QDialog(owner) {
+    : QDialog(owner), start_(positions) {
   setObjectName(QStringLiteral("valuesDialog"));
   setWindowTitle(tr("Ustaw wartości"));
   const double level = look::zoomLevel(owner);
@@ -108,9 +104,16 @@ ValuesDialog::ValuesDialog(QWidget* owner, const optics::ControlPositions& posit
   layout->addLayout(form);
   layout->addWidget(buttons_);
   check();
-  QuantityBox* first = fields_[static_cast<std::size_t>(focus.value_or(optics::Control::kWavelength))].box;
-  first->setFocus(Qt::OtherFocusReason);
-  first->selectAll();
+  first_ = fields_[static_cast<std::size_t>(focus.value_or(optics::Control::kWavelength))].box;
+  first_->setFocus(Qt::OtherFocusReason);
+  first_->selectAll();
+}
+
+void ValuesDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // The field asked for takes the keys once the dialog shows.
+  first_->setFocus(Qt::OtherFocusReason);
+  first_->selectAll();
 }
 
 void ValuesDialog::check() {
@@ -120,16 +123,15 @@ void ValuesDialog::check() {
     const bool governed = entry.control == optics::Control::kSlitWidth && narrow_ != nullptr && narrow_->isChecked();
     // Greyed while the slits are narrow: it keeps its value, as the bar does.
     f.box->setEnabled(!governed);
-    const std::optional<double> value = f.box->typed();
+    const std::optional<optics::Quantity::Nearest> value = f.box->typed();
     QString note;
     bool off = false;
-    if (!value || *value < f.box->minimum() || *value > f.box->maximum()) {
+    if (!value || !value->inRange) {
       note = value ? tr("poza zakresem: %1").arg(allowedRange(entry.control)) : allowedRange(entry.control);
       off = true;
-    } else if (const int position = *optics::positionNearest(entry.control, *value);
-               optics::valueAt(entry.control, position) != *value) {
+    } else if (!value->onStep) {
       note = tr("między krokami: ustawione zostanie %1 %2")
-                 .arg(written(entry.control, position), render::unitOf(entry.quantity));
+                 .arg(written(entry.control, value->position), render::unitOf(entry.quantity));
     }
     f.note->setText(note);
     f.note->setVisible(!note.isEmpty());
@@ -145,9 +147,8 @@ optics::ControlPositions ValuesDialog::positions() const {
   optics::ControlPositions p;
   for (const optics::ControlEntry& entry : optics::kControlTable) {
     const Field& f = fields_[static_cast<std::size_t>(entry.control)];
-    const std::optional<double> value = f.box->typed();
-    const std::optional<int> position = value ? optics::positionNearest(entry.control, *value) : std::nullopt;
-    p.*entry.position = position.value_or(optics::rangeOf(entry.control).start);
+    const std::optional<optics::Quantity::Nearest> value = f.box->typed();
+    p.*entry.position = value ? value->position : optics::positionOf(start_, entry.control);
   }
   p.narrowSlits = narrow_->isChecked();
   return p;

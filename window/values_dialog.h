@@ -23,8 +23,9 @@ class QuantityBox : public QDoubleSpinBox {
   QuantityBox(optics::Control control, QWidget* parent);
 
   optics::Control control() const { return control_; }
-  // The number typed, as typed: nothing while it is not one.
-  std::optional<double> typed() const;
+  // What the number typed comes to (optics::Quantity::nearestTo): nothing
+  // while it is not one.
+  std::optional<optics::Quantity::Nearest> typed() const;
 
  protected:
   QValidator::State validate(QString& text, int& position) const override;
@@ -50,6 +51,9 @@ class ValuesDialog : public QDialog {
   // What the dialog sets, the values on their steps.
   optics::ControlPositions positions() const;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void check();
 
@@ -58,6 +62,8 @@ class ValuesDialog : public QDialog {
     QLabel* note = nullptr;
   };
   std::array<Field, optics::kControlCount> fields_;
+  optics::ControlPositions start_;
+  QuantityBox* first_ = nullptr;
   QCheckBox* narrow_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;
 };

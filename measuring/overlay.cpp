@@ -148,8 +148,7 @@ void paintLabel(QPainter& p, const Mapping& m, const Overlay::Label& label) {
 
 // The marks of the orders: dotted, two pixels on and two off, down to the
 // order written above the baseline on the chart's ground, legible where the
-// curve runs low; as the phase β, "2π", so that a mark reads as the order's
-// place and not as a peak (whose reading says "m = 2").
+// curve runs low; by the order m, as the pointer's reading names the peak.
 void paintMarks(QPainter& p, const Mapping& m, const std::vector<Overlay::Mark>& marks) {
   p.setFont(m.font(look::kOrderFont));
   p.setPen(kMarkColour);

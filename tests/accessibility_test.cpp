@@ -205,7 +205,7 @@ TEST_F(AccessibleWindow, ReadoutsAndPictureFollowEveryChange) {
             "Światło jest zielone. Jasne prążki, przedzielone ciemnymi, powtarzają się na ekranie co 2.5 cm; "
             "jeden z nich leży na środku ekranu. Obwiednia dyfrakcyjna przygasza prążki ku brzegom: jej pierwsze "
             "ciemne pasmo leży 10.0 cm od środka po obu stronach, a prążki dalej są znacznie słabsze. Obwiednia "
-            "przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, "
+            "przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów m (różnica dróg mλ), a rzędu, "
             "którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.");
 
   slitWidthOption()->item(1)->click();

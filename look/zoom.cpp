@@ -1,9 +1,12 @@
 #include "look/zoom.h"
 
+#include <QFontMetricsF>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "look/fonts.h"
 
@@ -38,6 +41,33 @@ QFont zoomedFont(const QString& name, int height, double level) {
 }
 
 QFont zoomedDefaultFont(double level) { return zoomedFont(kDefaultFont.faceName(), kDefaultFont.height, level); }
+
+bool fitsIn(const QFont& font, const QString& text, QSizeF room) {
+  const QFontMetricsF metrics(font);
+  // A quarter of a pixel of the antialiased edge is not ink one sees.
+  constexpr double kSlack = 0.25;
+  const QRectF ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
+  const double right = std::max(ink.right(), metrics.horizontalAdvance(text));
+  return right <= room.width() + kSlack && ink.left() >= -kSlack && ink.top() >= -kSlack &&
+         ink.bottom() <= room.height() + kSlack;
+}
+
+QFont fittedFont(const QString& name, int height, double level, const QString& text, QSizeF room) {
+  QFont font = zoomedFont(name, height, level);
+  if (level == 1 || text.isEmpty()) return font;
+  // The texts of a window are few, and are fitted again at every repaint
+  // of a change: each answer is kept.
+  static std::map<std::tuple<QString, int, QString, double, double>, int> known;
+  const auto key = std::tuple(name, font.pixelSize(), text, room.width(), room.height());
+  if (const auto found = known.find(key); found != known.end()) {
+    font.setPixelSize(found->second);
+    return font;
+  }
+  while (font.pixelSize() > 1 && !fitsIn(font, text, room)) font.setPixelSize(font.pixelSize() - 1);
+  if (known.size() > 4096) known.clear();
+  known.emplace(key, font.pixelSize());
+  return font;
+}
 
 int zoomedMeasure(int measure, double level) {
   const long scaled = std::lrint(measure * level);

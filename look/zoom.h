@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QSizeF>
 #include <QSize>
 #include <QString>
 #include <QStringView>
@@ -83,6 +84,16 @@ bool opensFromParent(const QWidget* w);
 QFont zoomedFont(const QString& name, int height, double level);
 // The program's default font (kDefaultFont) at level.
 QFont zoomedDefaultFont(double level);
+
+// Whether text, drawn in font with its baseline at the font's ascent below
+// the top-left corner of room, stays within room: its ink and its advance.
+bool fitsIn(const QFont& font, const QString& text, QSizeF room);
+// The font of a text that must stay within room, its place at level (its
+// place at 1 enlarged): that of zoomedFont where the text fits there, else
+// the largest whole pixel size below it that does. A font's widths do not
+// grow in proportion to its size, so the size is measured, not scaled. At
+// level 1 the design's font, as the design placed the text for it.
+QFont fittedFont(const QString& name, int height, double level, const QString& text, QSizeF room);
 
 // A measure of the design at level, rounded to a whole pixel (not less than
 // 1 where the design's is not 0): line widths, gaps, metrics.

@@ -100,7 +100,10 @@ struct Mapping {
   double level = 1;
   QPoint origin;
   QRect at(const QRect& r) const { return look::zoomed(r, level).translated(origin); }
-  QFont font(const look::FontSpec& spec) const { return look::zoomedFont(spec.faceName(), spec.height, level); }
+  // The largest font up to the level's size in which text stays within r.
+  QFont font(const look::FontSpec& spec, const QString& text, const QRect& r) const {
+    return look::fittedFont(spec.faceName(), spec.height, level, text, look::zoomed(r, level).size());
+  }
 };
 
 // The ruler's line with ticks at its ends: white on a black border, seen on
@@ -133,16 +136,21 @@ void paintLabel(QPainter& p, const Mapping& m, const Overlay::Label& label) {
   p.fillRect(m.at(b), kLabelFrame);
   p.fillRect(m.at(b.adjusted(1, 1, -1, -1)), kLabelGround);
   p.setPen(kBlack);
-  p.setFont(m.font(look::kLabelFont));
   const QFontMetrics metrics(labelFont());
-  int top = b.top() + kLabelPadding;
+  const auto lineRect = [&](int i) {
+    return QRect(b.left() + kLabelPadding, b.top() + kLabelPadding + i * metrics.height(),
+                 b.width() - 2 * kLabelPadding + 1, metrics.height());
+  };
+  // One size for all its lines: the largest that keeps each whole.
+  QFont font = m.font(look::kLabelFont, QString(), b);
+  for (int i = 0; i < label.lines.size(); ++i) {
+    const QFont fitted = m.font(look::kLabelFont, label.lines[i], lineRect(i));
+    if (fitted.pixelSize() < font.pixelSize()) font = fitted;
+  }
+  p.setFont(font);
   p.save();
   p.setClipRect(m.at(b.adjusted(1, 1, -1, -1)), Qt::IntersectClip);
-  for (const QString& line : label.lines) {
-    p.drawText(m.at(QRect(b.left() + kLabelPadding, top, b.width() - 2 * kLabelPadding + 1, metrics.height())),
-               Qt::AlignLeft | Qt::AlignTop, line);
-    top += metrics.height();
-  }
+  for (int i = 0; i < label.lines.size(); ++i) p.drawText(m.at(lineRect(i)), Qt::AlignLeft | Qt::AlignTop, label.lines[i]);
   p.restore();
 }
 
@@ -150,7 +158,6 @@ void paintLabel(QPainter& p, const Mapping& m, const Overlay::Label& label) {
 // order written above the baseline on the chart's ground, legible where the
 // curve runs low; by the order m, as the pointer's reading names the peak.
 void paintMarks(QPainter& p, const Mapping& m, const std::vector<Overlay::Mark>& marks) {
-  p.setFont(m.font(look::kOrderFont));
   p.setPen(kMarkColour);
   const QFontMetrics metrics(orderFont());
   const int textTop = kChartInside.bottom() - kOrderTextHeight;
@@ -160,6 +167,7 @@ void paintMarks(QPainter& p, const Mapping& m, const std::vector<Overlay::Mark>&
     const int width = metrics.horizontalAdvance(order) + 1;
     const QRect cell(mark.x - width / 2, textTop, width, kOrderTextHeight);
     p.fillRect(m.at(cell), look::kBtnFace.toQColor());
+    p.setFont(m.font(look::kOrderFont, order, cell));
     p.drawText(m.at(cell), Qt::AlignHCenter | Qt::AlignBottom, order);
   }
 }

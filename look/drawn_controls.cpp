@@ -111,11 +111,11 @@ void drawGroupFrame(QPainter& painter, const QRect& place, const QString& title,
 namespace look {
 
 QFont optionGroupFont(const FontSpec& spec, double level, const QRect& group, const QString& title,
-                      std::span<const QRect> items, std::span<const QString> texts) {
+                      std::span<const QRect> items, std::span<const QString> texts, double ratio) {
   QFont font = zoomedFont(spec.faceName(), spec.height, level);
-  if (level == 1) return font;
+  if (level * ratio == 1) return font;
   const auto fitting = [&](const QString& text, double width) {
-    const QFont f = fittedFont(spec.faceName(), spec.height, level, text, QSizeF(width, group.height()));
+    const QFont f = fittedFont(spec.faceName(), spec.height, level, text, QSizeF(width, group.height()), ratio);
     if (f.pixelSize() < font.pixelSize()) font = f;
   };
   // The title stands from 8 on the frame, with a gap of 2 either side.
@@ -124,8 +124,8 @@ QFont optionGroupFont(const FontSpec& spec, double level, const QRect& group, co
   {
     const WidgetlessLevel drawnAt(level);
     const QStyle* style = QApplication::style();
-    beside = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-             style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    beside =
+        style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
   }
   for (std::size_t i = 0; i < items.size() && i < texts.size(); ++i) fitting(texts[i], items[i].width() - beside);
   return font;

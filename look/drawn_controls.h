@@ -41,7 +41,7 @@ void drawRadioItem(QPainter& painter, const QRect& place, const QString& text, b
 // its indicator, items[i] (in the group's coordinates at the level) showing
 // texts[i].
 QFont optionGroupFont(const FontSpec& spec, double level, const QRect& group, const QString& title,
-                      std::span<const QRect> items, std::span<const QString> texts);
+                      std::span<const QRect> items, std::span<const QString> texts, double ratio = 1);
 
 // The classic desktop group's frame at place: an etched frame whose top line
 // runs through the middle of the title, the title on the face grey over it;

@@ -99,10 +99,11 @@ QRect cursorRect(int x) { return {x - 3, kChartInside.top(), 7, kChartInside.hei
 struct Mapping {
   double level = 1;
   QPoint origin;
+  double ratio = 1;  // device pixels per widget pixel
   QRect at(const QRect& r) const { return look::zoomed(r, level).translated(origin); }
   // The largest font up to the level's size in which text stays within r.
   QFont font(const look::FontSpec& spec, const QString& text, const QRect& r) const {
-    return look::fittedFont(spec.faceName(), spec.height, level, text, look::zoomed(r, level).size());
+    return look::fittedFont(spec.faceName(), spec.height, level, text, look::zoomed(r, level).size(), ratio);
   }
 };
 
@@ -150,7 +151,8 @@ void paintLabel(QPainter& p, const Mapping& m, const Overlay::Label& label) {
   p.setFont(font);
   p.save();
   p.setClipRect(m.at(b.adjusted(1, 1, -1, -1)), Qt::IntersectClip);
-  for (int i = 0; i < label.lines.size(); ++i) p.drawText(m.at(lineRect(i)), Qt::AlignLeft | Qt::AlignTop, label.lines[i]);
+  for (int i = 0; i < label.lines.size(); ++i)
+    p.drawText(m.at(lineRect(i)), Qt::AlignLeft | Qt::AlignTop, label.lines[i]);
   p.restore();
 }
 
@@ -214,7 +216,7 @@ Overlay layOut(const State& state, const render::Frame& frame, const QLocale& lo
 
 void paintOverlay(QPainter& p, const Overlay& o, double level, QPoint origin) {
   if (o == Overlay{}) return;
-  const Mapping m{level, origin};
+  const Mapping m{level, origin, p.device() != nullptr ? p.device()->devicePixelRatioF() : 1.0};
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
   for (const int x : o.darkBands) p.fillRect(m.at(darkBandRect(x)), kDarkBandShade);

@@ -18,7 +18,8 @@ namespace {
 // separator is taken on the command line).
 QString rangeOf(const optics::Quantity& q) {
   const std::string separator = render::decimalSeparator(QLocale());
-  const QString step = QString::fromStdString(q.stepText()).replace(QLatin1Char('.'), QString::fromStdString(separator));
+  const QString step =
+      QString::fromStdString(q.stepText()).replace(QLatin1Char('.'), QString::fromStdString(separator));
   return i18n::translate("program", "od %1 do %2 %4, co %3 %4")
       .arg(QString::fromStdString(q.text(q.control.min, separator)),
            QString::fromStdString(q.text(q.control.max, separator)), step, render::unitOf(q));

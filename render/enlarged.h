@@ -45,9 +45,10 @@ QRegion differingBands(const QImage& before, const QImage& after, const QRegion&
 
 // Draws a text run anew at factor over its cell there (look::zoomed of its
 // cell), the text as it shows (Greek for the Symbol face), in the largest
-// font up to the factor's size that keeps it within the cell. Draws no
-// background and sets no clip.
-void drawTextAt(QPainter& painter, const TextRun& run, const QRect& cell, const QString& shown, double factor);
+// font up to the factor's size that keeps it within the cell on a device of
+// ratio (the painter's). Draws no background and sets no clip.
+void drawTextAt(QPainter& painter, const TextRun& run, const QRect& cell, const QString& shown, double factor,
+                int ratio = 1);
 
 // The enlarged surface, kept between repaints so that a repaint only copies
 // it.

@@ -215,8 +215,8 @@ namespace {
 QFont wrappedFont(const QString& text, const look::FontSpec& spec, double level, const QRect& place) {
   QFont font = look::zoomedFont(spec.faceName(), spec.height, level);
   const auto fits = [&] {
-    const QRect used = QFontMetrics(font).boundingRect(QRect(QPoint(), place.size()),
-                                                       Qt::AlignCenter | Qt::TextWordWrap, text);
+    const QRect used =
+        QFontMetrics(font).boundingRect(QRect(QPoint(), place.size()), Qt::AlignCenter | Qt::TextWordWrap, text);
     return used.width() <= place.width() && used.height() <= place.height();
   };
   while (font.pixelSize() > 1 && !fits()) font.setPixelSize(font.pixelSize() - 1);
@@ -234,12 +234,14 @@ void ClientArea::placeControls() {
     if (!p.font) continue;
     if (auto* label = qobject_cast<QLabel*>(p.widget)) {
       // The caption in the largest font that keeps it whole in its place.
-      label->setFont(look::fittedFont(p.font->faceName(), p.font->height, level_, label->text(), at.size()));
+      label->setFont(
+          look::fittedFont(p.font->faceName(), p.font->height, level_, label->text(), at.size(), devicePixelRatioF()));
     } else if (p.widget == slitWidthOption_) {
       const QRect items[] = {look::zoomed(render::kOptionItemAreas[0], level_),
                              look::zoomed(render::kOptionItemAreas[1], level_)};
       const QString texts[] = {slitWidthOption_->item(0)->text(), slitWidthOption_->item(1)->text()};
-      slitWidthOption_->setFont(look::optionGroupFont(*p.font, level_, at, slitWidthOption_->title(), items, texts));
+      slitWidthOption_->setFont(
+          look::optionGroupFont(*p.font, level_, at, slitWidthOption_->title(), items, texts, devicePixelRatioF()));
     } else {
       p.widget->setFont(look::zoomedFont(p.font->faceName(), p.font->height, level_));
     }
@@ -350,15 +352,15 @@ void ClientArea::paintEnlarged(QPainter& painter, const QRegion& shown) const {
   // pixels, and the copy would be resampled.
   const QPointF corner = painter.deviceTransform().map(QPointF(origin_));
   const QPointF shift = (QPointF(std::floor(corner.x() + 1e-6), std::floor(corner.y() + 1e-6)) - corner) / scale;
-  painter.setWorldTransform(QTransform::fromTranslate(origin_.x() + shift.x(), origin_.y() + shift.y())
-                                .scale(1 / scale, 1 / scale));
+  painter.setWorldTransform(
+      QTransform::fromTranslate(origin_.x() + shift.x(), origin_.y() + shift.y()).scale(1 / scale, 1 / scale));
   for (const QRect& r : shown) {
     // The device pixels the logical rectangle covers, whole.
     const QRect from = r.translated(-origin_);
-    const QRect device(QPoint(static_cast<int>(std::floor(from.left() * scale)),
-                              static_cast<int>(std::floor(from.top() * scale))),
-                       QPoint(static_cast<int>(std::ceil((from.right() + 1) * scale)) - 1,
-                              static_cast<int>(std::ceil((from.bottom() + 1) * scale)) - 1));
+    const QRect device(
+        QPoint(static_cast<int>(std::floor(from.left() * scale)), static_cast<int>(std::floor(from.top() * scale))),
+        QPoint(static_cast<int>(std::ceil((from.right() + 1) * scale)) - 1,
+               static_cast<int>(std::ceil((from.bottom() + 1) * scale)) - 1));
     const QRect within = device & opaque.rect();
     painter.drawImage(within.topLeft(), opaque, within);
   }

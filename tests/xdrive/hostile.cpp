@@ -223,10 +223,10 @@ void expectTextsDrawnAnew(const std::string& what, const QImage& client, const x
     const QRect shown = cell & QRect(QPoint(), render::kClientSize);
     if (shown.width() < 12 || shown.height() < 10) continue;  // a lone letter or a blank
     const xdrive::Comparison c = xdrive::compareClient(client, drawn.image, scale, shown, {});
-    expect(c.differing * 10 >= c.compared, what + ": the text at " + std::to_string(cell.x()) + "," +
-                                               std::to_string(cell.y()) + " is the text at 1 stretched (" +
-                                               std::to_string(c.differing) + " of " + std::to_string(c.compared) +
-                                               " device pixels drawn anew); see " + savePng(client, "hostile-texts.png"));
+    expect(c.differing * 10 >= c.compared,
+           what + ": the text at " + std::to_string(cell.x()) + "," + std::to_string(cell.y()) +
+               " is the text at 1 stretched (" + std::to_string(c.differing) + " of " + std::to_string(c.compared) +
+               " device pixels drawn anew); see " + savePng(client, "hostile-texts.png"));
   }
 }
 
@@ -234,8 +234,8 @@ void expectTextsDrawnAnew(const std::string& what, const QImage& client, const x
 // exact 2x enlargement of the one at 1 outside its texts, which are drawn at
 // the screen's resolution; at 1.25 and 1.5 every device pixel outside the
 // texts shows one of the logical pixels next to where it falls, so no part
-// is black, empty or stale, and the texts are drawn there once, crisp. End on the focused wavelength bar (380 -> 760 nm)
-// redraws them at every factor.
+// is black, empty or stale, and the texts are drawn there once, crisp. End on the focused wavelength bar (380 -> 760
+// nm) redraws them at every factor.
 void scale(XConnection& x, const std::string& display, const char* lumora) {
   const DrawnClient drawnStart = drawnClient({1, 20, 170, 10, false});
   const QImage& start = drawnStart.image;

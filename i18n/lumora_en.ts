@@ -709,10 +709,6 @@ Options:
         <translation> The diffraction envelope dims the fringes towards the edges of the screen; its first dark band would fall %1 cm from the centre, beyond the edge of the screen, which reaches %2 cm either way.</translation>
     </message>
     <message>
-        <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
-        <translation> The envelope shifts the peaks of the bright fringes slightly towards the centre from where their orders lie (β = mπ), and an order that falls in one of its dark bands is missing from the picture.</translation>
-    </message>
-    <message>
         <source>Opcje</source>
         <translation>Options</translation>
     </message>
@@ -747,6 +743,10 @@ Options:
     <message>
         <source>nie można utworzyć obrazu PNG: za mało pamięci.</source>
         <translation>cannot make the PNG picture: not enough memory.</translation>
+    </message>
+    <message>
+        <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów m (różnica dróg mλ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
+        <translation> The envelope shifts the peaks of the bright fringes slightly towards the centre from where their orders m lie (path difference mλ), and an order that falls in one of its dark bands is missing from the picture.</translation>
     </message>
 </context>
 <context>
@@ -902,10 +902,6 @@ Esc or F11 – back to the window.</translation>
         <translation>Pictures’ menu, without keys</translation>
     </message>
     <message>
-        <source>miejsca rzędów β = mπ i ciemne pasy obwiedni na wykresie</source>
-        <translation>marks where the orders lie (β = mπ) and the envelope’s dark bands on the chart</translation>
-    </message>
-    <message>
         <source>etykieta i linia pod wskaźnikiem myszy</source>
         <translation>label and line under the mouse pointer</translation>
     </message>
@@ -988,6 +984,10 @@ Esc or F11 – back to the window.</translation>
     <message>
         <source>dozwolone od %1 do %2 %3</source>
         <translation>allowed from %1 to %2 %3</translation>
+    </message>
+    <message>
+        <source>miejsca jasnych prążków rzędu m (różnica dróg mλ) i ciemne pasy obwiedni na wykresie</source>
+        <translation>marks where the bright fringes of order m lie (path difference mλ) and the envelope’s dark bands on the chart</translation>
     </message>
 </context>
 </TS>

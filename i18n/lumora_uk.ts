@@ -709,10 +709,6 @@ Opcje:
         <translation> Дифракційна обвідна послаблює смуги до країв екрана; її перша темна смуга лежала б на відстані %1 см від центру, за краєм екрана, який сягає %2 см в обидва боки.</translation>
     </message>
     <message>
-        <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
-        <translation> Обвідна трохи зсуває максимуми світлих смуг до центру відносно місць їхніх порядків (β = mπ), а порядку, місце якого припадає на її темну смугу, на зображенні немає.</translation>
-    </message>
-    <message>
         <source>Opcje</source>
         <translation>Параметри</translation>
     </message>
@@ -747,6 +743,10 @@ Opcje:
     <message>
         <source>nie można utworzyć obrazu PNG: za mało pamięci.</source>
         <translation>не вдається створити зображення PNG: замало пам’яті.</translation>
+    </message>
+    <message>
+        <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów m (różnica dróg mλ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
+        <translation> Обвідна трохи зсуває максимуми світлих смуг до центру відносно місць їхніх порядків m (різниця ходу mλ), а порядку, місце якого припадає на її темну смугу, на зображенні немає.</translation>
     </message>
 </context>
 <context>
@@ -902,10 +902,6 @@ Esc або F11 — назад до вікна.</translation>
         <translation>Меню зображень, без клавіш</translation>
     </message>
     <message>
-        <source>miejsca rzędów β = mπ i ciemne pasy obwiedni na wykresie</source>
-        <translation>місця порядків β = mπ і темні смуги обвідної на графіку</translation>
-    </message>
-    <message>
         <source>etykieta i linia pod wskaźnikiem myszy</source>
         <translation>підпис і лінія під вказівником миші</translation>
     </message>
@@ -988,6 +984,10 @@ Esc або F11 — назад до вікна.</translation>
     <message>
         <source>dozwolone od %1 do %2 %3</source>
         <translation>допустимо від %1 до %2 %3</translation>
+    </message>
+    <message>
+        <source>miejsca jasnych prążków rzędu m (różnica dróg mλ) i ciemne pasy obwiedni na wykresie</source>
+        <translation>місця світлих смуг порядку m (різниця ходу mλ) і темні смуги обвідної на графіку</translation>
     </message>
 </context>
 </TS>

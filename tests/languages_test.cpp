@@ -849,7 +849,18 @@ TEST_F(Surroundings, AWrongCallIsToldInTheLanguageChosen) {
       {{"LANG=uk_UA.UTF-8"}, {"--bogus", "--language", "en"}, "lumora: невідомий параметр «--bogus»"},
       {{"LANG=uk_UA.UTF-8"},
        {"--spacing", "1"},
-       "lumora: параметр «--spacing»: недопустиме значення «1»; допустимі від 0.020 до 0.040 мм з кроком 0.001 мм"},
+       "lumora: параметр «--spacing»: недопустиме значення «1»; допустимі від 0,020 до 0,040 мм з кроком 0,001 мм"},
+      // Numbers as the window would write them: Polish by default follows
+      // the locale, a language chosen writes its own.
+      {{"LC_ALL=pl_PL.UTF-8"},
+       {"--distance", "3"},
+       "lumora: opcja „--distance”: niedozwolona wartość „3”; dozwolone od 1,50 do 2,00 m, co 0,01 m"},
+      {{"LC_ALL=C.UTF-8"},
+       {"--distance", "3"},
+       "lumora: opcja „--distance”: niedozwolona wartość „3”; dozwolone od 1.50 do 2.00 m, co 0.01 m"},
+      {{"LC_ALL=de_DE.UTF-8"},
+       {"--language", "en", "--distance", "3"},
+       "lumora: option “--distance”: value “3” not allowed; allowed: from 1.50 to 2.00 m in steps of 0.01 m"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.join(u' ').toStdString());

@@ -27,6 +27,7 @@ class RadioGroup;
 }  // namespace window
 
 class QLabel;
+class QPainter;
 class QTimer;
 
 namespace window {
@@ -107,6 +108,7 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   QPointF toClient(QPointF widgetPos) const override { return presentation().inverted().map(widgetPos); }
   // Repaints the part of the widget that presents this client region (1×).
   void updateClient(const QRegion& clientRegion) override;
+  void updateShown(const QRect& clientArea);
 
  signals:
   // A change of the controls altered the experiment; its drawings are done
@@ -149,9 +151,8 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   // surface brought up to date for it.
   QRegion shownChange(const QRegion& changed);
   // The enlarged surface's factor in device pixels: the level times the
-  // screen's own scale where the scale or the product is whole, so that
-  // texts are drawn at the device's resolution at every level, 1 too;
-  // otherwise the level.
+  // screen's own scale, so that texts are drawn at the device's resolution
+  // at every level and scale, 1 too.
   double deviceFactor() const;
   // The screen's scale where it is whole, else 1: each pixel at the level
   // is that many device pixels square.
@@ -161,6 +162,9 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   bool enlarges() const { return deviceFactor() != 1; }
   // The enlarged surface made anew, or let go at 1:1.
   void enlargeAll();
+  // The enlarged surface onto the widget, its pixels the device's one for
+  // one, within shown (widget coordinates).
+  void paintEnlarged(QPainter& painter, const QRegion& shown) const;
   // Where the content's top-left corner belongs: centred when filling.
   QPoint centredOrigin() const;
   // Places the controls and picks their fonts for the level and the origin.

@@ -63,7 +63,7 @@ constexpr CommandEntry kTable[] = {
     {C::kOrders, QT_TRANSLATE_NOOP("window", "Pokaż rzędy prążków"), {}, true,
      [](W& w, bool on) { w.tools().showOrders(on); }, nullptr,
      [](const W& w) { return w.tools().state().orders; },
-     QT_TRANSLATE_NOOP("window", "miejsca rzędów β = mπ i ciemne pasy obwiedni na wykresie")},
+     QT_TRANSLATE_NOOP("window", "miejsca jasnych prążków rzędu m (różnica dróg mλ) i ciemne pasy obwiedni na wykresie")},
     {C::kReadings, QT_TRANSLATE_NOOP("window", "Odczyt pod wskaźnikiem"), {}, true,
      [](W& w, bool on) { w.showReadings(on); }, nullptr,
      [](const W& w) { return w.tools().state().readings; },

@@ -7,11 +7,8 @@
 # other folders, a FIFO in their place, and the file never written. Each
 # shows in the language --help speaks.
 #
-# The root is a debootstrap of Debian 12 (minbase) with the package's
-# dependencies, made once for a list of dependencies and kept in
-# ${XDG_CACHE_HOME:-~/.cache}/lumora/debian12-amd64-<key> (about 700 MB; it
-# needs the network, and root, the first time); each run installs the
-# package into a copy of it with dpkg.
+# The root is tests/support/debian_root.sh's, made once and kept; each run
+# installs the package into a copy of it with dpkg.
 # Usage: defaults_root_test.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
 
@@ -22,37 +19,9 @@ trap 'rm -rf "$out"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-"$source/scripts/make-deb" "$build" "$out/deb" >"$out/make-deb.log" 2>&1 ||
-  { cat "$out/make-deb.log"; echo "FAIL: make-deb"; exit 1; }
-deb=$(tail -n 1 "$out/make-deb.log")
-
-# The dependencies without their versions, the first of each choice.
-depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/|.*//; s/(.*)//; s/ //g' | grep . | sort -u)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/lumora
-key=$(printf '%s\n' bookworm $depends | sha256sum | cut -c 1-12)
-base=$cache/debian12-amd64-$key
-mkdir -p "$cache"
-(
-  flock 9
-  [[ -f $base/.complete ]] && exit 0
-  echo "defaults_root_test: making the root $base (once)"
-  rm -rf "$base"
-  debootstrap --variant=minbase bookworm "$base" http://deb.debian.org/debian >"$out/debootstrap.log" 2>&1 ||
-    { tail -n 20 "$out/debootstrap.log"; exit 1; }
-  cp /etc/resolv.conf "$base/etc/resolv.conf"
-  export DEBIAN_FRONTEND=noninteractive
-  # shellcheck disable=SC2086
-  chroot "$base" apt-get update -q >"$out/apt.log" 2>&1 &&
-    chroot "$base" apt-get install -y -q --no-install-recommends $depends >>"$out/apt.log" 2>&1 &&
-    chroot "$base" apt-get clean ||
-    { tail -n 20 "$out/apt.log"; exit 1; }
-  touch "$base/.complete"
-) 9>"$base.lock" || { echo "FAIL: cannot make the root (the network?)"; exit 1; }
-
-root=$out/root
-cp -a "$base" "$root"
-cp "$deb" "$root/tmp/lumora.deb"
-chroot "$root" dpkg -i /tmp/lumora.deb >"$out/dpkg.log" 2>&1 || { cat "$out/dpkg.log"; echo "FAIL: dpkg -i"; exit 1; }
+# shellcheck source=tests/support/debian_root.sh
+source "$source/tests/support/debian_root.sh"
+make_deb_and_root "$build" "$source" "$out" || exit 1
 
 # --help in the root as a user starts it: the C locale, which names no
 # language, so only the settings choose one. Its first line is compared

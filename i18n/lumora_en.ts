@@ -2,25 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl">
 <context>
-    <name>ValuesDialog</name>
-    <message>
-        <source>Ustaw wartości</source>
-        <translation>Set values</translation>
-    </message>
-    <message>
-        <source>szczeliny bardzo wąskie wobec długości fali (a &lt;&lt; λ)</source>
-        <translation>slits very narrow against the wavelength (a &lt;&lt; λ)</translation>
-    </message>
-    <message>
-        <source>poza zakresem: %1</source>
-        <translation>out of range: %1</translation>
-    </message>
-    <message>
-        <source>między krokami: ustawione zostanie %1 %2</source>
-        <translation>between steps: %1 %2 will be set</translation>
-    </message>
-</context>
-<context>
     <name>info</name>
     <message>
         <source>Program „Lumora II”, zwany dalej Programem,
@@ -988,6 +969,22 @@ Esc or F11 – back to the window.</translation>
     <message>
         <source>miejsca jasnych prążków rzędu m (różnica dróg mλ) i ciemne pasy obwiedni na wykresie</source>
         <translation>marks where the bright fringes of order m lie (path difference mλ) and the envelope’s dark bands on the chart</translation>
+    </message>
+    <message>
+        <source>Ustaw wartości</source>
+        <translation>Set values</translation>
+    </message>
+    <message>
+        <source>szczeliny bardzo wąskie wobec długości fali (a &lt;&lt; λ)</source>
+        <translation>slits very narrow against the wavelength (a &lt;&lt; λ)</translation>
+    </message>
+    <message>
+        <source>poza zakresem: %1</source>
+        <translation>out of range: %1</translation>
+    </message>
+    <message>
+        <source>między krokami: ustawione zostanie %1 %2</source>
+        <translation>between steps: %1 %2 will be set</translation>
     </message>
 </context>
 </TS>

@@ -2,25 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="pl">
 <context>
-    <name>ValuesDialog</name>
-    <message>
-        <source>Ustaw wartości</source>
-        <translation>Задати значення</translation>
-    </message>
-    <message>
-        <source>szczeliny bardzo wąskie wobec długości fali (a &lt;&lt; λ)</source>
-        <translation>щілини дуже вузькі порівняно з довжиною хвилі (a &lt;&lt; λ)</translation>
-    </message>
-    <message>
-        <source>poza zakresem: %1</source>
-        <translation>поза діапазоном: %1</translation>
-    </message>
-    <message>
-        <source>między krokami: ustawione zostanie %1 %2</source>
-        <translation>між кроками: буде встановлено %1 %2</translation>
-    </message>
-</context>
-<context>
     <name>info</name>
     <message>
         <source>Program „Lumora II”, zwany dalej Programem,
@@ -988,6 +969,22 @@ Esc або F11 — назад до вікна.</translation>
     <message>
         <source>miejsca jasnych prążków rzędu m (różnica dróg mλ) i ciemne pasy obwiedni na wykresie</source>
         <translation>місця світлих смуг порядку m (різниця ходу mλ) і темні смуги обвідної на графіку</translation>
+    </message>
+    <message>
+        <source>Ustaw wartości</source>
+        <translation>Задати значення</translation>
+    </message>
+    <message>
+        <source>szczeliny bardzo wąskie wobec długości fali (a &lt;&lt; λ)</source>
+        <translation>щілини дуже вузькі порівняно з довжиною хвилі (a &lt;&lt; λ)</translation>
+    </message>
+    <message>
+        <source>poza zakresem: %1</source>
+        <translation>поза діапазоном: %1</translation>
+    </message>
+    <message>
+        <source>między krokami: ustawione zostanie %1 %2</source>
+        <translation>між кроками: буде встановлено %1 %2</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 // run time that keeps everything else.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
@@ -57,6 +58,7 @@
 #include "window/client_area.h"
 #include "window/controls.h"
 #include "window/error_box.h"
+#include "window/values_dialog.h"
 
 namespace {
 
@@ -391,6 +393,36 @@ TEST_P(Speaking, TheKeysWindowInTheLanguage) {
   if (w.language != Language::kPolish) {
     for (const QChar polish : QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ")) {
       EXPECT_FALSE(listed.contains(polish)) << "a Polish text in: " << utf8(listed);
+    }
+  }
+}
+
+// The values dialog, opened as Ctrl+E opens it: its title, fields, notes,
+// option and buttons all in the language, no Polish text left outside
+// Polish.
+TEST_P(Speaking, TheValuesDialogInTheLanguage) {
+  const Words& w = GetParam();
+  QStringList texts;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<window::ValuesDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    texts << dialog->windowTitle();
+    for (const QLabel* l : dialog->findChildren<QLabel*>()) texts << l->text();
+    for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) texts << b->text();
+    for (const QAbstractSpinBox* box : dialog->findChildren<QAbstractSpinBox*>()) texts << box->text();
+    dialog->reject();
+  });
+  QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+  ASSERT_GE(texts.size(), 10);
+  const QString all = texts.join(QLatin1Char('|'));
+  for (const char* name : w.sliders) {
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(name))) << "each field named as its bar: " << name;
+  }
+  if (w.language == Language::kPolish) {
+    EXPECT_EQ(texts.front(), QStringLiteral("Ustaw wartości"));
+  } else {
+    for (const QChar polish : QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ")) {
+      EXPECT_FALSE(all.contains(polish)) << "a Polish text in: " << utf8(all);
     }
   }
 }

@@ -20,7 +20,8 @@ namespace window {
 
 namespace {
 
-QString tr(const char* text) { return i18n::translate("window", text); }
+// Marked for lupdate in the window's context, looked up there at run time.
+QString text(const char* source) { return i18n::translate("window", source); }
 
 // A quantity's value as the read-outs write it: "0,025".
 QString written(optics::Control control, int position) {
@@ -30,7 +31,7 @@ QString written(optics::Control control, int position) {
 // What a quantity allows, as the dialog names it: "od 380 do 760 nm".
 QString allowedRange(optics::Control control) {
   const optics::ControlRange& r = optics::rangeOf(control);
-  return tr("dozwolone od %1 do %2 %3")
+  return text(QT_TRANSLATE_NOOP("window", "dozwolone od %1 do %2 %3"))
       .arg(written(control, r.min), written(control, r.max), render::unitOf(optics::quantityOf(control)));
 }
 
@@ -76,7 +77,7 @@ ValuesDialog::ValuesDialog(QWidget* owner, const optics::ControlPositions& posit
                            std::optional<optics::Control> focus)
     : QDialog(owner), start_(positions) {
   setObjectName(QStringLiteral("valuesDialog"));
-  setWindowTitle(tr("Ustaw wartości"));
+  setWindowTitle(text(QT_TRANSLATE_NOOP("window", "Ustaw wartości")));
   const double level = look::zoomLevel(owner);
   look::setZoomLevel(this, level);
   setFont(look::zoomedDefaultFont(level));
@@ -92,7 +93,8 @@ ValuesDialog::ValuesDialog(QWidget* owner, const optics::ControlPositions& posit
     form->addRow(QString(), f.note);
     connect(f.box, &QDoubleSpinBox::textChanged, this, &ValuesDialog::check);
   }
-  narrow_ = new QCheckBox(tr("szczeliny bardzo wąskie wobec długości fali (a << λ)"), this);
+  narrow_ =
+      new QCheckBox(text(QT_TRANSLATE_NOOP("window", "szczeliny bardzo wąskie wobec długości fali (a << λ)")), this);
   narrow_->setObjectName(QStringLiteral("narrowSlitsValue"));
   narrow_->setChecked(positions.narrowSlits);
   connect(narrow_, &QCheckBox::toggled, this, &ValuesDialog::check);
@@ -127,10 +129,11 @@ void ValuesDialog::check() {
     QString note;
     bool off = false;
     if (!value || !value->inRange) {
-      note = value ? tr("poza zakresem: %1").arg(allowedRange(entry.control)) : allowedRange(entry.control);
+      note = value ? text(QT_TRANSLATE_NOOP("window", "poza zakresem: %1")).arg(allowedRange(entry.control))
+                   : allowedRange(entry.control);
       off = true;
     } else if (!value->onStep) {
-      note = tr("między krokami: ustawione zostanie %1 %2")
+      note = text(QT_TRANSLATE_NOOP("window", "między krokami: ustawione zostanie %1 %2"))
                  .arg(written(entry.control, value->position), render::unitOf(entry.quantity));
     }
     f.note->setText(note);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 
@@ -12,6 +13,28 @@
 // physical parameters. Every rule that turns a position into a quantity, and
 // back, lives here and in the quantities' own description (quantity.h).
 namespace optics {
+
+// The four scroll bars, each setting one quantity.
+enum class Control { kWavelength, kSpacing, kDistance, kSlitWidth };
+
+// A set of controls: which quantities are hidden from the pupils.
+class ControlSet {
+ public:
+  constexpr ControlSet() = default;
+  constexpr ControlSet(std::initializer_list<Control> controls) {
+    for (Control c : controls) insert(c);
+  }
+  constexpr bool contains(Control c) const { return (bits_ & bit(c)) != 0; }
+  constexpr bool empty() const { return bits_ == 0; }
+  constexpr void insert(Control c) { bits_ = static_cast<std::uint8_t>(bits_ | bit(c)); }
+  constexpr void erase(Control c) { bits_ = static_cast<std::uint8_t>(bits_ & ~bit(c)); }
+
+  friend constexpr bool operator==(const ControlSet&, const ControlSet&) = default;
+
+ private:
+  static constexpr std::uint8_t bit(Control c) { return static_cast<std::uint8_t>(1U << static_cast<unsigned>(c)); }
+  std::uint8_t bits_ = 0;
+};
 
 // The positions of the four scroll bars and the slit-width option.
 struct ControlPositions {
@@ -24,13 +47,19 @@ struct ControlPositions {
   friend constexpr bool operator==(const ControlPositions&, const ControlPositions&) = default;
 };
 
-// The experiment a set of control positions stands for.
+// The experiment a set of control positions stands for, with the
+// quantities hidden from the pupils (none unless set): the pictures show the
+// true experiment, so that they can be measured, while the read-outs, the
+// bars and what is said keep the hidden values to themselves.
 class Experiment {
  public:
   constexpr Experiment() = default;
   explicit constexpr Experiment(const ControlPositions& positions) : positions_(positions) {}
 
   const ControlPositions& positions() const { return positions_; }
+
+  const ControlSet& hidden() const { return hidden_; }
+  void setHidden(const ControlSet& hidden) { hidden_ = hidden; }
 
   // The row of the spectrum table that holds the wavelength and its colour.
   int wavelengthRow() const { return positions_.wavelength; }
@@ -52,10 +81,8 @@ class Experiment {
 
  private:
   ControlPositions positions_;
+  ControlSet hidden_;
 };
-
-// The four scroll bars, each setting one quantity.
-enum class Control { kWavelength, kSpacing, kDistance, kSlitWidth };
 
 // Every fact of a control that does not concern its place on the window
 // (render/layout.h has those): the quantity it sets, where its position is

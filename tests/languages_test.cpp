@@ -9,11 +9,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -39,6 +41,7 @@
 #include "info/description_window.h"
 #include "info/info_window.h"
 #include "info/rich_text.h"
+#include "lesson/task.h"
 #include "look/fonts.h"
 #include "look/zoom.h"
 #include "measuring/readings.h"
@@ -397,34 +400,56 @@ TEST_P(Speaking, TheKeysWindowInTheLanguage) {
   }
 }
 
-// The values dialog, opened as Ctrl+E opens it: its title, fields, notes,
-// option and buttons all in the language, no Polish text left outside
-// Polish.
-TEST_P(Speaking, TheValuesDialogInTheLanguage) {
-  const Words& w = GetParam();
+// Every text a modal dialog shows: its title, labels, buttons, fields.
+QStringList dialogTexts(const std::function<void()>& open) {
   QStringList texts;
   QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<window::ValuesDialog*>(QApplication::activeModalWidget());
+    QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
     texts << dialog->windowTitle();
     for (const QLabel* l : dialog->findChildren<QLabel*>()) texts << l->text();
     for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) texts << b->text();
     for (const QAbstractSpinBox* box : dialog->findChildren<QAbstractSpinBox*>()) texts << box->text();
-    dialog->reject();
+    for (const QLineEdit* e : dialog->findChildren<QLineEdit*>()) texts << e->placeholderText();
+    for (const QComboBox* c : dialog->findChildren<QComboBox*>()) texts << c->currentText();
+    dialog->close();
   });
-  QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
-  ASSERT_GE(texts.size(), 10);
-  const QString all = texts.join(QLatin1Char('|'));
+  open();
+  return texts;
+}
+
+// The lesson's dialogs, opened as their commands open them: the values
+// dialog (Ctrl+E), the task dialog and the answer's, every text in the
+// language, no Polish letter left outside Polish.
+TEST_P(Speaking, TheLessonsDialogsInTheLanguage) {
+  const Words& w = GetParam();
+  const QStringList values = dialogTexts([&] { QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier); });
+  ASSERT_GE(values.size(), 10);
   for (const char* name : w.sliders) {
-    EXPECT_TRUE(texts.contains(QString::fromUtf8(name))) << "each field named as its bar: " << name;
+    EXPECT_TRUE(values.contains(QString::fromUtf8(name))) << "each field named as its bar: " << name;
   }
+  const QStringList task = dialogTexts([&] { window->chooseTask(); });
+  ASSERT_GE(task.size(), 10);
+  for (const char* name : w.sliders) {
+    EXPECT_TRUE(task.contains(QString::fromUtf8(name))) << "each quantity to hide named as its bar: " << name;
+  }
+  lesson::Task hidden;
+  hidden.experiment.setHidden({optics::Control::kSpacing});
+  window->startTask(hidden);
+  const QStringList answer = dialogTexts([&] { window->checkAnswer(); });
+  ASSERT_GE(answer.size(), 4);
+  EXPECT_TRUE(answer.contains(QString::fromUtf8(w.sliders[1]))) << "the hidden quantity to answer";
   if (w.language == Language::kPolish) {
-    EXPECT_EQ(texts.front(), QStringLiteral("Ustaw wartości"));
-  } else {
-    for (const QChar polish : QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ")) {
-      EXPECT_FALSE(all.contains(polish)) << "a Polish text in: " << utf8(all);
-    }
+    EXPECT_EQ(values.front(), QStringLiteral("Ustaw wartości"));
+    EXPECT_EQ(task.front(), QStringLiteral("Zadanie: nieznana wartość"));
+    EXPECT_EQ(answer.front(), QStringLiteral("Sprawdź odpowiedź"));
+    return;
   }
+  const QString all = (values + task + answer).join(QLatin1Char('|'));
+  for (const QChar polish : QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ")) {
+    EXPECT_FALSE(all.contains(polish)) << "a Polish text in: " << utf8(all);
+  }
+  EXPECT_FALSE(task.contains(QStringLiteral("OK"))) << "the task is started by its own button";
 }
 
 // The distribution terms show whole, nine lines unbroken in their box, at

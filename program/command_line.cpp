@@ -113,6 +113,18 @@ CommandLine parseCommandLine(const QByteArrayList& arguments) {
   if (result.positions.narrowSlits && given.contains(slitWidth)) {
     return fail({Kind::kSlitWidthWithNarrowSlits, {platform::printable(given.value(slitWidth))}});
   }
+  if (given.contains(option::kWhiteLight) && given.contains(option::kBulbLight)) return fail({Kind::kTwoLights, {}});
+  for (const auto& [name, light] : {std::pair{option::kWhiteLight, optics::Light::kWhiteD65},
+                                    std::pair{option::kBulbLight, optics::Light::kWhiteA}}) {
+    if (!given.contains(name)) continue;
+    result.light = light;
+    // A wavelength would be set and then not shown: the bar greys out.
+    const QByteArray wavelength(optics::entryOf(optics::Control::kWavelength).option);
+    if (given.contains(wavelength)) {
+      return fail({Kind::kWavelengthInWhiteLight,
+                   {dashed(QString::fromLatin1(name)), platform::printable(given.value(wavelength))}});
+    }
+  }
   if (given.contains(option::kZoom)) {
     const QByteArray value = given.value(option::kZoom);
     // A whole level only: "fit" is the window's own choice, and full screen's.

@@ -32,6 +32,9 @@ struct CommandLine {
   // The experiment to start at: the controls' positions before the window
   // is first drawn.
   optics::ControlPositions positions;
+  // The light on the slits: monochromatic unless --white-light or
+  // --bulb-light asks for white light.
+  optics::Light light = optics::Light::kMonochromatic;
   // Files to write instead of opening the window, as the bytes given ("-"
   // is standard output); empty when not asked for.
   QByteArray exportPng;

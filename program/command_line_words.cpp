@@ -83,6 +83,12 @@ std::vector<Option> options() {
           {{QLatin1String(option::kNarrowSlits)},
            {},
            i18n::translate("program", "szczeliny wąskie wobec długości fali (a << λ)")},
+          {{QLatin1String(option::kWhiteLight)},
+           {},
+           i18n::translate("program", "światło białe: widmo ciągłe światła dziennego (D65) od 380 do 760 nm")},
+          {{QLatin1String(option::kBulbLight)},
+           {},
+           i18n::translate("program", "światło białe żarówki (iluminant A) zamiast światła dziennego")},
           {{QLatin1String(option::kZoom)},
            QStringLiteral("N"),
            i18n::translate("program", "okno N razy większe: 1, 2, 3 albo 4 (bez opcji: jak ostatnio)")},
@@ -132,6 +138,13 @@ QString complaintText(const Complaint& c) {
                              "opcja „--slit-width”: wartość „%1” nie ma znaczenia przy „--narrow-slits”, "
                              "gdzie szczeliny są wąskie wobec długości fali")
           .arg(detail(0));
+    case Kind::kTwoLights:
+      return i18n::translate("program", "opcje „--white-light” i „--bulb-light” wykluczają się: światło jest jedno");
+    case Kind::kWavelengthInWhiteLight:
+      return i18n::translate("program",
+                             "opcja „--wavelength”: wartość „%2” nie ma znaczenia przy „%1”, "
+                             "gdzie świecą wszystkie długości fali naraz")
+          .arg(detail(0), detail(1));
   }
   return {};
 }

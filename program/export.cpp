@@ -12,7 +12,7 @@
 namespace program {
 
 int exportFiles(const CommandLine& commandLine) {
-  const render::Frame frame = render::frameOf(optics::Experiment(commandLine.positions), QLocale());
+  const render::Frame frame = render::frameOf(optics::Experiment(commandLine.positions, commandLine.light), QLocale());
   platform::Outcome written = platform::Done{};
   if (!commandLine.exportPng.isEmpty()) {
     const std::optional<QByteArray> png = render::pngOf(render::clientPicture(frame));

@@ -41,6 +41,7 @@ char** qtArguments(int argc, char** argv) {
 // The window until it is closed (kExitClosed) or "Koniec" (kExitQuit).
 int runWindow(QApplication& application, const program::CommandLine& commandLine) {
   window::MainWindow window(commandLine.positions);
+  if (commandLine.light != optics::Light::kMonochromatic) window.setLight(commandLine.light);
   window.setReadingsShown(program::keptReadingsShown());
   window.setReadingsKeeper(program::keepReadingsShown);
   window.setZoomKeeper(program::keepZoom);

@@ -36,7 +36,11 @@ void drawControls(QPainter& p, const Frame& frame, double level) {
   const auto place = [level](const QRect& r) { return look::zoomed(r, level); };
   for (const ControlPlace& control : kControlPlaces) {
     const optics::ControlRange& range = optics::rangeOf(control.control);
-    const bool enabled = control.control != optics::Control::kSlitWidth || !positions.narrowSlits;
+    // Greyed as the window greys them: the slit width for narrow slits, the
+    // wavelength in white light.
+    const bool enabled = control.control == optics::Control::kSlitWidth    ? !positions.narrowSlits
+                         : control.control == optics::Control::kWavelength ? !frame.experiment.whiteLight()
+                                                                           : true;
     look::drawScrollBar(p, place(control.bar),
                         {range.min, range.max, optics::positionOf(positions, control.control), range.smallChange,
                          range.largeChange, enabled},

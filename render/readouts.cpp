@@ -1,6 +1,7 @@
 #include "render/readouts.h"
 
 #include "look/fonts.h"
+#include "render/description.h"
 #include "render/layout.h"
 #include "render/texts.h"
 
@@ -19,8 +20,12 @@ Readouts readouts(const optics::Experiment& e, const QLocale& locale) {
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const optics::ControlEntry& control = optics::kControlTable[i];
     const QPoint origin = kControlPlaces[i].readout;
-    shown[i] = {QString::fromStdString(control.quantity.bracketedText(positionOf(e.positions(), control.control),
-                                                                      separator, unitTextOf(control.quantity))),
+    // The greyed wavelength bar keeps its position; its read-out says what
+    // light there is instead.
+    const bool white = control.control == optics::Control::kWavelength && e.whiteLight();
+    shown[i] = {white ? lightText(e, locale)
+                      : QString::fromStdString(control.quantity.bracketedText(
+                            positionOf(e.positions(), control.control), separator, unitTextOf(control.quantity))),
                 {origin.x(), origin.y()}};
   }
   return shown;

@@ -142,7 +142,7 @@ void ClientArea::retranslate() {
   if (painted_) {
     // From a fresh surface, as at the first paint: a shorter word must not
     // leave the end of the longer one behind.
-    frame_ = render::frameOf(experiment_, QLocale());
+    frame_ = currentFrame();
     surface_.clear();
     programme_.paintAll(frame_);
     enlargeAll();
@@ -156,7 +156,7 @@ bool ClientArea::paintFirstTime() {
   painted_ = true;
   handle([this] {
     refreshExperiment();
-    frame_ = render::frameOf(experiment_, QLocale());
+    frame_ = currentFrame();
     programme_.paintAll(frame_);
   });
   return true;
@@ -345,14 +345,42 @@ void ClientArea::refreshExperiment() {
     positions.*control.position = bar(control.control)->value();
   }
   positions.narrowSlits = narrowSlits_;
-  experiment_ = optics::Experiment(positions);
+  experiment_ = optics::Experiment(positions, light_);
+  experiment_.setReference(reference_);
+}
+
+render::Frame ClientArea::currentFrame() const { return render::frameOf(experiment_, QLocale(), &frame_); }
+
+void ClientArea::setLight(optics::Light light) {
+  light_ = light;
+  bar(optics::Control::kWavelength)->setEnabled(light == optics::Light::kMonochromatic);
+  if (!painted_) {
+    refreshExperiment();
+    return;
+  }
+  handle([this] {
+    trace("onLightChanged");
+    refreshAndRedraw();
+  });
+}
+
+void ClientArea::setReference(std::optional<optics::Reference> reference) {
+  reference_ = reference;
+  if (!painted_) {
+    refreshExperiment();
+    return;
+  }
+  handle([this] {
+    trace("onReferenceChanged");
+    refreshAndRedraw();
+  });
 }
 
 // The frame is made whole before anything is drawn: should the model fail,
 // the area keeps showing the frame before, read-outs and pictures alike.
 void ClientArea::refreshAndRedraw() {
   refreshExperiment();
-  frame_ = render::frameOf(experiment_, QLocale());
+  frame_ = currentFrame();
   programme_.redrawAfterChange(frame_);
 }
 

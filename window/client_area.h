@@ -61,6 +61,13 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   measuring::Tools& tools() const { return *tools_; }
   QString measuredReading() const override { return tools_->spokenReading(); }
 
+  // The light on the slits and the kept reference, each drawn at once
+  // once the area has been painted (before, only set): the experiment's
+  // controls stay as they are. White light greys the wavelength bar, which
+  // keeps its position.
+  void setLight(optics::Light light);
+  void setReference(std::optional<optics::Reference> reference);
+
   // The full paint, the first time only: true if it ran now.
   bool paintFirstTime();
   void focusFirstControl();
@@ -117,6 +124,9 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   void refreshExperiment();
   // What every change runs: the refresh, then the change redraw.
   void refreshAndRedraw();
+  // The frame of the experiment now, its kept pattern taken from the frame
+  // before where it is the same.
+  render::Frame currentFrame() const;
   // Runs a handler under the application's error handler, then puts on the
   // screen whatever it drew, also when it failed half-way, and tells
   // assistive technology what changed.
@@ -174,6 +184,9 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   measuring::Tools* tools_ = nullptr;
 
   bool narrowSlits_ = false;  // set only by the option's handler
+  // Not set by the controls: kept across the experiments they make.
+  optics::Light light_ = optics::Light::kMonochromatic;
+  std::optional<optics::Reference> reference_;
   optics::Experiment experiment_;
   render::Frame frame_;
   bool painted_ = false;

@@ -32,6 +32,11 @@ enum class Command {
   kCopyPicture,
   kSavePicture,
   kSaveData,
+  kWhiteLight,
+  kBulbLight,
+  kKeepReference,
+  kDropReference,
+  kMeasureKept,
   kTakeBack,  // Escape: a measuring tool, then full screen
 };
 
@@ -62,9 +67,11 @@ const CommandEntry& entryOf(Command command);
 inline constexpr Command kHelpMenu[] = {Command::kDescription, Command::kAbout, Command::kKeys};
 inline constexpr Command kPictureFiles[] = {Command::kCopyPicture, Command::kSavePicture, Command::kSaveData};
 inline constexpr Command kPictureTools[] = {Command::kMeasure, Command::kOrders, Command::kReadings};
+inline constexpr Command kPictureLight[] = {Command::kWhiteLight, Command::kBulbLight, Command::kKeepReference,
+                                            Command::kDropReference, Command::kMeasureKept};
 inline constexpr Command kPictureZoom[] = {Command::kZoomIn, Command::kZoomOut, Command::kActualSize, Command::kFit,
                                            Command::kFullScreen};
-inline constexpr std::span<const Command> kPictureMenu[] = {kPictureFiles, kPictureTools, kPictureZoom};
+inline constexpr std::span<const Command> kPictureMenu[] = {kPictureFiles, kPictureTools, kPictureLight, kPictureZoom};
 
 // The main window's commands as actions: made from the table once, their
 // keys working wherever the focus is in the window, each run under the

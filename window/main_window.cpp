@@ -224,6 +224,25 @@ void MainWindow::showReadings(bool shown) {
   if (keepReadings_) keepReadings_(shown);
 }
 
+void MainWindow::setLight(optics::Light light) {
+  trace("setLight");
+  client_->setLight(light);
+  commands_->update();
+}
+
+void MainWindow::keepReference() {
+  trace("keepReference");
+  client_->setReference(experiment().asReference());
+  commands_->update();
+}
+
+void MainWindow::dropReference() {
+  trace("dropReference");
+  tools().readKept(false);
+  client_->setReference(std::nullopt);
+  commands_->update();
+}
+
 void MainWindow::setReadingsShown(bool shown) {
   tools().showReadings(shown);
   commands_->update();

@@ -103,6 +103,13 @@ class MainWindow : public QMainWindow {
   void savePicture();
   void saveData();
   void showReadings(bool shown);
+  // The light on the slits: in white light the wavelength bar greys out
+  // and keeps its position for when the light is monochromatic again.
+  void setLight(optics::Light light);
+  // The pattern shown now kept to compare with (replacing one kept
+  // before), or taken away; none at start.
+  void keepReference();
+  void dropReference();
   // A zoom key: +1 in, -1 out, as look::zoomedIn and zoomedOut decide.
   void zoomStep(int direction);
   // The user's choice of level. Keys pressed faster than the window is

@@ -719,16 +719,16 @@ command “Quit”, 2 for a wrong call, no display or a file that cannot be writ
         <translation>white light</translation>
     </message>
     <message>
-        <source>światło żarówki</source>
-        <translation>light bulb</translation>
-    </message>
-    <message>
         <source>odniesienie: %1</source>
         <translation>reference: %1</translation>
     </message>
     <message>
         <source> Zachowano odniesienie (%1): jego obraz leży w dolnej połowie paska, a na wykresie jego krzywa jest kropkowana.</source>
         <translation> A reference is kept (%1): its pattern lies in the lower half of the strip, and its curve on the chart is dotted.</translation>
+    </message>
+    <message>
+        <source>żarówka</source>
+        <translation>light bulb</translation>
     </message>
 </context>
 <context>

@@ -719,16 +719,16 @@ Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu
         <translation>біле світло</translation>
     </message>
     <message>
-        <source>światło żarówki</source>
-        <translation>лампа</translation>
-    </message>
-    <message>
         <source>odniesienie: %1</source>
         <translation>еталон: %1</translation>
     </message>
     <message>
         <source> Zachowano odniesienie (%1): jego obraz leży w dolnej połowie paska, a na wykresie jego krzywa jest kropkowana.</source>
         <translation> Збережено еталон (%1): його картина лежить у нижній половині смуги, а його крива на графіку пунктирна.</translation>
+    </message>
+    <message>
+        <source>żarówka</source>
+        <translation>лампа</translation>
     </message>
 </context>
 <context>

@@ -65,7 +65,7 @@ QRect drawKeptLabel(Canvas& target, const QString& text, Color curve) {
   c.fillRect(QRect(0, 0, kRoom.width(), kRoom.height()));
   if (!text.isEmpty()) {
     // A sample of the kept curve, dotted as it is: two pixels on, two off.
-    constexpr int kSampleLength = 16;
+    constexpr int kSampleLength = 12;
     const int middle = kRoom.height() / 2;
     c.pen.color = curve;
     for (int x = 0; x < kSampleLength; x += 4) {
@@ -75,7 +75,7 @@ QRect drawKeptLabel(Canvas& target, const QString& text, Color curve) {
     c.font.name = look::kLabelFont.faceName();
     c.font.height = look::kLabelFont.height;
     c.font.color = look::kWindowText;
-    c.textOut(kSampleLength + 4, 1, text);
+    c.textOut(kKeptLabelTextLeft - kRoom.left(), 1, text);
   }
   target.draw(kRoom.x(), kRoom.y(), label);
   return kRoom;

@@ -106,7 +106,7 @@ QString lightText(const optics::Experiment& e, const QLocale& locale) {
     case optics::Light::kWhiteD65:
       return i18n::translate("render", "światło białe");
     case optics::Light::kWhiteA:
-      return i18n::translate("render", "światło żarówki");
+      return i18n::translate("render", "żarówka");
     case optics::Light::kMonochromatic:
       break;
   }

@@ -47,6 +47,7 @@
 #include "program/command_line.h"
 #include "program/settings.h"
 #include "render/data_files.h"
+#include "render/description.h"
 #include "render/layout.h"
 #include "render/paint_programme.h"
 #include "render/picture.h"
@@ -566,6 +567,23 @@ TEST_P(Speaking, TextsFitTheirPlacesAtEveryLevel) {
       EXPECT_LE(room.left() + widest, room.right() + 1) << utf8(widestText);
       EXPECT_LE(metrics.height(), room.height());
     }
+    // In white light the wavelength's read-out names the light instead.
+    const QRect wavelengthRoom =
+        look::zoomed(render::readoutRoom(render::placeOf(optics::Control::kWavelength)), level);
+    for (const optics::Light light : {optics::Light::kWhiteD65, optics::Light::kWhiteA}) {
+      const QString text = render::readouts(optics::Experiment({}, light), QLocale()).front().text;
+      EXPECT_LE(wavelengthRoom.left() + metrics.horizontalAdvance(text), wavelengthRoom.right() + 1) << utf8(text);
+    }
+    // The kept pattern's label at its longest, right of the axis's caption.
+    const QFontMetrics labelMetrics(look::resolveFont(look::kLabelFont.faceName(), look::kLabelFont.height * level));
+    const QRect labelRoom = look::zoomed(render::kKeptLabelArea, level);
+    for (const optics::Light light :
+         {optics::Light::kMonochromatic, optics::Light::kWhiteD65, optics::Light::kWhiteA}) {
+      const QString label = render::keptLabelText({ControlPositions{1, 20, 170, 100, false}, light}, QLocale());
+      EXPECT_LE(render::kKeptLabelTextLeft * level + labelMetrics.horizontalAdvance(label), labelRoom.right() + 1)
+          << utf8(label);
+    }
+    EXPECT_LT((194 + 2) * level + metrics.horizontalAdvance(i18n::translate("render", "Natężenie")), labelRoom.left());
   }
 }
 

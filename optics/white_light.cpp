@@ -281,9 +281,23 @@ void put(WhiteProfile& profile, int xMm, const Seen& seen) {
   }
 }
 
+// Code run before the sums (the text engine drawing the read-outs, for
+// one) may leave the upper halves of the vector registers in use. The sums'
+// SSE instructions then wait on those halves, and ran four times slower
+// here for it, until they are cleared. Clearing them changes no value: the
+// sums use the lower halves only, and no caller keeps anything in the upper
+// ones across a call. Only where the processor has them.
+void clearUpperVectorHalves() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool hasAvx = __builtin_cpu_supports("avx");
+  if (hasAvx) asm volatile("vzeroupper");
+#endif
+}
+
 }  // namespace
 
 WhiteProfile whiteProfile(const Params& params, Illuminant illuminant) {
+  clearUpperVectorHalves();
   return checked([&] {
     const Weights& w = illuminant == Illuminant::kD65 ? kD65Weights : kAWeights;
     const Tristimulus centre = centreOf(w);

@@ -259,6 +259,44 @@ TEST(CommandLine, ZoomAndFullScreen) {
   }
 }
 
+// White light as a switch of its own, daylight or a bulb's: one light at a
+// time, and no wavelength that the greyed bar would not show.
+TEST(CommandLine, WhiteLight) {
+  using optics::Light;
+  struct Row {
+    QByteArrayList arguments;
+    Light light;
+    QString error;
+  };
+  const Row rows[] = {
+      {{}, Light::kMonochromatic, {}},
+      {{"--white-light"}, Light::kWhiteD65, {}},
+      {{"--bulb-light", "--spacing", "0.030"}, Light::kWhiteA, {}},
+      {{"--white-light", "--export-csv", "-"}, Light::kWhiteD65, {}},
+      {{"--white-light", "--bulb-light"},
+       Light::kMonochromatic,
+       QStringLiteral("opcje „--white-light” i „--bulb-light” wykluczają się: światło jest jedno")},
+      {{"--wavelength", "650", "--bulb-light"},
+       Light::kMonochromatic,
+       QStringLiteral("opcja „--wavelength”: wartość „650” nie ma znaczenia przy „--bulb-light”, gdzie świecą "
+                      "wszystkie długości fali naraz")},
+      {{"--white-light=D65"},
+       Light::kMonochromatic,
+       QStringLiteral("opcja „--white-light” nie przyjmuje wartości, a podano „D65”")},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(shown(r.arguments));
+    const program::CommandLine got = parse(r.arguments);
+    if (r.error.isEmpty()) {
+      ASSERT_EQ(got.action, Action::Run) << errorOf(got).toStdString();
+      EXPECT_EQ(got.light, r.light);
+    } else {
+      EXPECT_EQ(got.action, Action::Error);
+      EXPECT_EQ(errorOf(got), r.error);
+    }
+  }
+}
+
 // The language --language asks for, on a right line and on one wrong in its
 // form after it; a fault before it or in its own value leaves none.
 TEST(CommandLine, LanguageEvenOfALineWrongAfterIt) {
@@ -301,9 +339,9 @@ TEST(CommandLine, ExportsAreFilesNotWindows) {
 TEST(CommandLine, HelpListsEveryOptionInPolish) {
   const QString help = program::helpText();
   EXPECT_TRUE(help.startsWith(QStringLiteral("Użycie: lumora [opcje]\n")));
-  for (const char* option :
-       {"-h, --help", "-v, --version", "--wavelength NM", "--spacing MM", "--distance M", "--slit-width NM",
-        "--narrow-slits", "--zoom N", "--full-screen", "--export-png PLIK", "--export-csv PLIK"}) {
+  for (const char* option : {"-h, --help", "-v, --version", "--wavelength NM", "--spacing MM", "--distance M",
+                             "--slit-width NM", "--narrow-slits", "--white-light", "--bulb-light", "--zoom N",
+                             "--full-screen", "--export-png PLIK", "--export-csv PLIK"}) {
     EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
   }
   EXPECT_FALSE(help.contains(QLatin1String("Usage"))) << "Qt's English headings";

@@ -9,6 +9,7 @@
 
 #include "colour_data.h"
 #include "optics/trig.h"
+#include "optics/vector_state.h"
 
 namespace optics {
 
@@ -281,23 +282,10 @@ void put(WhiteProfile& profile, int xMm, const Seen& seen) {
   }
 }
 
-// Code run before the sums (the text engine drawing the read-outs, for
-// one) may leave the upper halves of the vector registers in use. The sums'
-// SSE instructions then wait on those halves, and ran four times slower
-// here for it, until they are cleared. Clearing them changes no value: the
-// sums use the lower halves only, and no caller keeps anything in the upper
-// ones across a call. Only where the processor has them.
-void clearUpperVectorHalves() {
-#if defined(__x86_64__) && defined(__GNUC__)
-  static const bool hasAvx = __builtin_cpu_supports("avx");
-  if (hasAvx) asm volatile("vzeroupper");
-#endif
-}
-
 }  // namespace
 
 WhiteProfile whiteProfile(const Params& params, Illuminant illuminant) {
-  clearUpperVectorHalves();
+  clearUpperVectorHalves();  // the sums are its heaviest user
   return checked([&] {
     const Weights& w = illuminant == Illuminant::kD65 ? kD65Weights : kAWeights;
     const Tristimulus centre = centreOf(w);

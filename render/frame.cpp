@@ -1,5 +1,6 @@
 #include "render/frame.h"
 
+#include "optics/vector_state.h"
 #include "optics/white_light.h"
 #include "render/description.h"
 
@@ -59,6 +60,7 @@ Pattern patternOf(const optics::Experiment& experiment) {
 }
 
 Frame frameOf(const optics::Experiment& experiment, const QLocale& locale, const Frame* before) {
+  optics::clearUpperVectorHalves();
   Frame frame;
   static_cast<Pattern&>(frame) = patternOf(experiment);
   frame.experiment = experiment;

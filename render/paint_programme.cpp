@@ -1,6 +1,7 @@
 #include "render/paint_programme.h"
 
 #include "look/color.h"
+#include "optics/vector_state.h"
 #include "render/figure.h"
 #include "render/layout.h"
 
@@ -40,6 +41,8 @@ QRegion PaintProgramme::redrawAfterChange(const Frame& frame) {
 }
 
 void PaintProgramme::enter(std::string_view step) {
+  // Each step's arithmetic after the text the step before drew.
+  optics::clearUpperVectorHalves();
   if (observer_) observer_(step);
 }
 

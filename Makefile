@@ -122,13 +122,13 @@ cross-windows: deps-windows
 	LUMORA_WINDOWS_PREFIX="$$(scripts/build-windows-deps --prefix)" cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
 
-# The portable folder, its zip and the per-user installer; the last two
-# lines printed are the zip's and the installer's paths.
+# The portable folder, its zip, the per-user installer and the MSI packages
+# for every user and for one; the last four lines printed are their paths.
 package-windows: cross-windows
 	scripts/package-windows build-windows
 
-# The tests built for Windows, the real program and its installer under
-# wine, held against the Linux build's pictures and data.
+# The tests built for Windows, the real program, its installer and its MSI
+# packages under wine, held against the Linux build's pictures and data.
 test-windows: package-windows deps-test
 	cmake --preset default -DLUMORA_BUILD_TESTS=ON
 	cmake --build --preset default -j $(JOBS) --target lumora model_digest white_digest lumora_windows_window

@@ -63,6 +63,65 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
     </message>
 </context>
 <context>
+    <name>lesson</name>
+    <message>
+        <source>yes albo no</source>
+        <translation>yes or no</translation>
+    </message>
+    <message>
+        <source>on albo off</source>
+        <translation>on or off</translation>
+    </message>
+    <message>
+        <source>off albo położenie od −180 do 180 mm, co 1 mm</source>
+        <translation>off or a position from −180 to 180 mm, in steps of 1 mm</translation>
+    </message>
+    <message>
+        <source>1, 2, 3, 4 albo fit</source>
+        <translation>1, 2, 3, 4 or fit</translation>
+    </message>
+    <message>
+        <source>od %1 do %2 %4, co %3 %4</source>
+        <translation>from %1 to %2 %4 in steps of %3 %4</translation>
+    </message>
+    <message>
+        <source>to nie jest plik doświadczenia programu Lumora (pierwszy wiersz nie brzmi „%1 %2”)</source>
+        <translation>it is not a Lumora experiment file (its first line is not “%1 %2”)</translation>
+    </message>
+    <message>
+        <source>wersja „%1” pliku doświadczenia, a ten program zna wersję %2</source>
+        <translation>experiment file version “%1”, and this program knows version %2</translation>
+    </message>
+    <message>
+        <source>to nie jest plik doświadczenia programu Lumora (to nie jest tekst UTF-8)</source>
+        <translation>it is not a Lumora experiment file (it is not UTF-8 text)</translation>
+    </message>
+    <message>
+        <source>wiersz nie ma postaci „klucz = wartość”</source>
+        <translation>the line is not of the form “key = value”</translation>
+    </message>
+    <message>
+        <source>klucz „%1” podany drugi raz</source>
+        <translation>the key “%1” is given a second time</translation>
+    </message>
+    <message>
+        <source>niedozwolona wartość „%1” klucza „%2”; dozwolone %3</source>
+        <translation>value “%1” of the key “%2” is not allowed; allowed: %3</translation>
+    </message>
+    <message>
+        <source>plik doświadczenia jest pusty</source>
+        <translation>the experiment file is empty</translation>
+    </message>
+    <message>
+        <source>nie można otworzyć doświadczenia „%1”: %2.</source>
+        <translation>cannot open the experiment “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>monochromatic, white albo bulb</source>
+        <translation>monochromatic, white or bulb</translation>
+    </message>
+</context>
+<context>
     <name>measuring</name>
     <message>
         <source>x = %1 cm</source>
@@ -426,6 +485,10 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
         <source>nie ma takiego pliku</source>
         <translation>no such file</translation>
     </message>
+    <message>
+        <source>wiersz %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>program</name>
@@ -514,18 +577,6 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
         <translation>option “--slit-width”: the value “%1” has no meaning with “--narrow-slits”, where the slits are much narrower than the wavelength</translation>
     </message>
     <message>
-        <source>Użycie: lumora [opcje]
-Dyfrakcja i interferencja światła monochromatycznego na dwóch szczelinach.
-
-Opcje:
-</source>
-        <translation>Usage: lumora [options]
-Diffraction and interference of monochromatic light on two slits.
-
-Options:
-</translation>
-    </message>
-    <message>
         <source>
 Liczby można pisać z kropką albo z przecinkiem: --spacing 0,030.
 PLIK „-” to standardowe wyjście: lumora --export-csv - | …
@@ -542,6 +593,26 @@ command “Quit”, 2 for a wrong call, no display or a file that cannot be writ
     <message>
         <source>Opcje programu wypisuje „lumora --help”.</source>
         <translation>“lumora --help” lists the program’s options.</translation>
+    </message>
+    <message>
+        <source>Użycie: lumora [opcje] [DOŚWIADCZENIE.lumora]
+Dyfrakcja i interferencja światła monochromatycznego na dwóch szczelinach.
+Plik doświadczenia otwiera zapisane doświadczenie; opcje podane obok
+zmieniają jego wartości.
+
+Opcje:
+</source>
+        <translation>Usage: lumora [options] [EXPERIMENT.lumora]
+Diffraction and interference of monochromatic light on two slits.
+An experiment file opens a saved experiment; options given beside it
+change its values.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>pominięte nieznane klucze pliku „%1”: %2.</source>
+        <translation>unknown keys of the file “%1” left out: %2.</translation>
     </message>
     <message>
         <source>światło białe: widmo ciągłe światła dziennego (D65) od 380 do 760 nm</source>
@@ -651,10 +722,6 @@ command “Quit”, 2 for a wrong call, no display or a file that cannot be writ
         <translation> The diffraction envelope dims the fringes towards the edges of the screen; its first dark band would fall %1 cm from the centre, beyond the edge of the screen, which reaches %2 cm either way.</translation>
     </message>
     <message>
-        <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
-        <translation> The envelope shifts the peaks of the bright fringes slightly towards the centre from where their orders lie (β = mπ), and an order that falls in one of its dark bands is missing from the picture.</translation>
-    </message>
-    <message>
         <source>Opcje</source>
         <translation>Options</translation>
     </message>
@@ -691,6 +758,10 @@ command “Quit”, 2 for a wrong call, no display or a file that cannot be writ
         <translation>cannot make the PNG picture: not enough memory.</translation>
     </message>
     <message>
+        <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów m (różnica dróg mλ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
+        <translation> The envelope shifts the peaks of the bright fringes slightly towards the centre from where their orders m lie (path difference mλ), and an order that falls in one of its dark bands is missing from the picture.</translation>
+    </message>
+    <message>
         <source>luminancja względna Y/Y₀ (światło żarówki A)</source>
         <translation>relative luminance Y/Y₀ (light bulb A)</translation>
     </message>
@@ -719,16 +790,16 @@ command “Quit”, 2 for a wrong call, no display or a file that cannot be writ
         <translation>white light</translation>
     </message>
     <message>
+        <source>żarówka</source>
+        <translation>light bulb</translation>
+    </message>
+    <message>
         <source>odniesienie: %1</source>
         <translation>reference: %1</translation>
     </message>
     <message>
         <source> Zachowano odniesienie (%1): jego obraz leży w dolnej połowie paska, a na wykresie jego krzywa jest kropkowana.</source>
         <translation> A reference is kept (%1): its pattern lies in the lower half of the strip, and its curve on the chart is dotted.</translation>
-    </message>
-    <message>
-        <source>żarówka</source>
-        <translation>light bulb</translation>
     </message>
 </context>
 <context>
@@ -884,10 +955,6 @@ Esc or F11 – back to the window.</translation>
         <translation>Pictures’ menu, without keys</translation>
     </message>
     <message>
-        <source>miejsca rzędów β = mπ i ciemne pasy obwiedni na wykresie</source>
-        <translation>marks where the orders lie (β = mπ) and the envelope’s dark bands on the chart</translation>
-    </message>
-    <message>
         <source>etykieta i linia pod wskaźnikiem myszy</source>
         <translation>label and line under the mouse pointer</translation>
     </message>
@@ -910,6 +977,86 @@ Esc or F11 – back to the window.</translation>
     <message>
         <source>Odczyt pod wskaźnikiem</source>
         <translation>Reading under the pointer</translation>
+    </message>
+    <message>
+        <source>Ustaw wartości…</source>
+        <translation>Set values…</translation>
+    </message>
+    <message>
+        <source>Otwórz doświadczenie…</source>
+        <translation>Open experiment…</translation>
+    </message>
+    <message>
+        <source>Zapisz doświadczenie…</source>
+        <translation>Save experiment…</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Stan początkowy</source>
+        <translation>Start state</translation>
+    </message>
+    <message>
+        <source>doświadczenie, od którego okno zaczęło; to też można cofnąć</source>
+        <translation>the experiment the window started with; this too can be undone</translation>
+    </message>
+    <message>
+        <source>Doświadczenie</source>
+        <translation>Experiment</translation>
+    </message>
+    <message>
+        <source>Widok</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Doświadczenie Lumora (*.lumora)</source>
+        <translation>Lumora experiment (*.lumora)</translation>
+    </message>
+    <message>
+        <source>Ostatnie doświadczenia</source>
+        <translation>Recent experiments</translation>
+    </message>
+    <message>
+        <source>Pominięte nieznane klucze: %1.</source>
+        <translation>Unknown keys left out: %1.</translation>
+    </message>
+    <message>
+        <source>Otwórz doświadczenie</source>
+        <translation>Open experiment</translation>
+    </message>
+    <message>
+        <source>Zapisz doświadczenie</source>
+        <translation>Save experiment</translation>
+    </message>
+    <message>
+        <source>dozwolone od %1 do %2 %3</source>
+        <translation>allowed from %1 to %2 %3</translation>
+    </message>
+    <message>
+        <source>miejsca jasnych prążków rzędu m (różnica dróg mλ) i ciemne pasy obwiedni na wykresie</source>
+        <translation>marks where the bright fringes of order m lie (path difference mλ) and the envelope’s dark bands on the chart</translation>
+    </message>
+    <message>
+        <source>Ustaw wartości</source>
+        <translation>Set values</translation>
+    </message>
+    <message>
+        <source>szczeliny bardzo wąskie wobec długości fali (a &lt;&lt; λ)</source>
+        <translation>slits very narrow against the wavelength (a &lt;&lt; λ)</translation>
+    </message>
+    <message>
+        <source>poza zakresem: %1</source>
+        <translation>out of range: %1</translation>
+    </message>
+    <message>
+        <source>między krokami: ustawione zostanie %1 %2</source>
+        <translation>between steps: %1 %2 will be set</translation>
     </message>
     <message>
         <source>Światło białe</source>

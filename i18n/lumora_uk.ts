@@ -63,6 +63,65 @@ Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizy
     </message>
 </context>
 <context>
+    <name>lesson</name>
+    <message>
+        <source>yes albo no</source>
+        <translation>yes або no</translation>
+    </message>
+    <message>
+        <source>on albo off</source>
+        <translation>on або off</translation>
+    </message>
+    <message>
+        <source>off albo położenie od −180 do 180 mm, co 1 mm</source>
+        <translation>off або положення від −180 до 180 mm, з кроком 1 mm</translation>
+    </message>
+    <message>
+        <source>1, 2, 3, 4 albo fit</source>
+        <translation>1, 2, 3, 4 або fit</translation>
+    </message>
+    <message>
+        <source>od %1 do %2 %4, co %3 %4</source>
+        <translation>від %1 до %2 %4 з кроком %3 %4</translation>
+    </message>
+    <message>
+        <source>to nie jest plik doświadczenia programu Lumora (pierwszy wiersz nie brzmi „%1 %2”)</source>
+        <translation>це не файл досліду програми Lumora (перший рядок не «%1 %2»)</translation>
+    </message>
+    <message>
+        <source>wersja „%1” pliku doświadczenia, a ten program zna wersję %2</source>
+        <translation>версія «%1» файлу досліду, а ця програма знає версію %2</translation>
+    </message>
+    <message>
+        <source>to nie jest plik doświadczenia programu Lumora (to nie jest tekst UTF-8)</source>
+        <translation>це не файл досліду програми Lumora (це не текст UTF-8)</translation>
+    </message>
+    <message>
+        <source>wiersz nie ma postaci „klucz = wartość”</source>
+        <translation>рядок не має вигляду «ключ = значення»</translation>
+    </message>
+    <message>
+        <source>klucz „%1” podany drugi raz</source>
+        <translation>ключ «%1» задано вдруге</translation>
+    </message>
+    <message>
+        <source>niedozwolona wartość „%1” klucza „%2”; dozwolone %3</source>
+        <translation>недопустиме значення «%1» ключа «%2»; допустимо %3</translation>
+    </message>
+    <message>
+        <source>plik doświadczenia jest pusty</source>
+        <translation>файл досліду порожній</translation>
+    </message>
+    <message>
+        <source>nie można otworzyć doświadczenia „%1”: %2.</source>
+        <translation>не вдається відкрити дослід «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>monochromatic, white albo bulb</source>
+        <translation>monochromatic, white або bulb</translation>
+    </message>
+</context>
+<context>
     <name>measuring</name>
     <message>
         <source>x = %1 cm</source>
@@ -426,6 +485,10 @@ Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizy
         <source>nie ma takiego pliku</source>
         <translation>немає такого файлу</translation>
     </message>
+    <message>
+        <source>wiersz %1: %2</source>
+        <translation>рядок %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>program</name>
@@ -514,18 +577,6 @@ Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizy
         <translation>параметр «--slit-width»: значення «%1» не має сенсу разом із «--narrow-slits», де щілини вузькі порівняно з довжиною хвилі</translation>
     </message>
     <message>
-        <source>Użycie: lumora [opcje]
-Dyfrakcja i interferencja światła monochromatycznego na dwóch szczelinach.
-
-Opcje:
-</source>
-        <translation>Використання: lumora [параметри]
-Дифракція та інтерференція монохроматичного світла на двох щілинах.
-
-Параметри:
-</translation>
-    </message>
-    <message>
         <source>
 Liczby można pisać z kropką albo z przecinkiem: --spacing 0,030.
 PLIK „-” to standardowe wyjście: lumora --export-csv - | …
@@ -542,6 +593,26 @@ Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu
     <message>
         <source>Opcje programu wypisuje „lumora --help”.</source>
         <translation>Параметри програми виводить «lumora --help».</translation>
+    </message>
+    <message>
+        <source>Użycie: lumora [opcje] [DOŚWIADCZENIE.lumora]
+Dyfrakcja i interferencja światła monochromatycznego na dwóch szczelinach.
+Plik doświadczenia otwiera zapisane doświadczenie; opcje podane obok
+zmieniają jego wartości.
+
+Opcje:
+</source>
+        <translation>Використання: lumora [параметри] [ДОСЛІД.lumora]
+Дифракція та інтерференція монохроматичного світла на двох щілинах.
+Файл досліду відкриває збережений дослід; параметри, задані поруч,
+змінюють його значення.
+
+Параметри:
+</translation>
+    </message>
+    <message>
+        <source>pominięte nieznane klucze pliku „%1”: %2.</source>
+        <translation>пропущено невідомі ключі файлу «%1»: %2.</translation>
     </message>
     <message>
         <source>światło białe: widmo ciągłe światła dziennego (D65) od 380 do 760 nm</source>
@@ -651,10 +722,6 @@ Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu
         <translation> Дифракційна обвідна послаблює смуги до країв екрана; її перша темна смуга лежала б на відстані %1 см від центру, за краєм екрана, який сягає %2 см в обидва боки.</translation>
     </message>
     <message>
-        <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
-        <translation> Обвідна трохи зсуває максимуми світлих смуг до центру відносно місць їхніх порядків (β = mπ), а порядку, місце якого припадає на її темну смугу, на зображенні немає.</translation>
-    </message>
-    <message>
         <source>Opcje</source>
         <translation>Параметри</translation>
     </message>
@@ -691,6 +758,10 @@ Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu
         <translation>не вдається створити зображення PNG: замало пам’яті.</translation>
     </message>
     <message>
+        <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów m (różnica dróg mλ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
+        <translation> Обвідна трохи зсуває максимуми світлих смуг до центру відносно місць їхніх порядків m (різниця ходу mλ), а порядку, місце якого припадає на її темну смугу, на зображенні немає.</translation>
+    </message>
+    <message>
         <source>luminancja względna Y/Y₀ (światło żarówki A)</source>
         <translation>відносна яскравість Y/Y₀ (лампа розжарювання A)</translation>
     </message>
@@ -719,16 +790,16 @@ Kod wyjścia: 0 po zamknięciu okna albo zapisaniu plików, 1 po poleceniu
         <translation>біле світло</translation>
     </message>
     <message>
+        <source>żarówka</source>
+        <translation>лампа</translation>
+    </message>
+    <message>
         <source>odniesienie: %1</source>
         <translation>еталон: %1</translation>
     </message>
     <message>
         <source> Zachowano odniesienie (%1): jego obraz leży w dolnej połowie paska, a na wykresie jego krzywa jest kropkowana.</source>
         <translation> Збережено еталон (%1): його картина лежить у нижній половині смуги, а його крива на графіку пунктирна.</translation>
-    </message>
-    <message>
-        <source>żarówka</source>
-        <translation>лампа</translation>
     </message>
 </context>
 <context>
@@ -884,10 +955,6 @@ Esc або F11 — назад до вікна.</translation>
         <translation>Меню зображень, без клавіш</translation>
     </message>
     <message>
-        <source>miejsca rzędów β = mπ i ciemne pasy obwiedni na wykresie</source>
-        <translation>місця порядків β = mπ і темні смуги обвідної на графіку</translation>
-    </message>
-    <message>
         <source>etykieta i linia pod wskaźnikiem myszy</source>
         <translation>підпис і лінія під вказівником миші</translation>
     </message>
@@ -910,6 +977,86 @@ Esc або F11 — назад до вікна.</translation>
     <message>
         <source>Odczyt pod wskaźnikiem</source>
         <translation>Показ під вказівником</translation>
+    </message>
+    <message>
+        <source>Ustaw wartości…</source>
+        <translation>Задати значення…</translation>
+    </message>
+    <message>
+        <source>Otwórz doświadczenie…</source>
+        <translation>Відкрити дослід…</translation>
+    </message>
+    <message>
+        <source>Zapisz doświadczenie…</source>
+        <translation>Зберегти дослід…</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Ponów</source>
+        <translation>Повторити</translation>
+    </message>
+    <message>
+        <source>Stan początkowy</source>
+        <translation>Початковий стан</translation>
+    </message>
+    <message>
+        <source>doświadczenie, od którego okno zaczęło; to też można cofnąć</source>
+        <translation>дослід, з якого почалося вікно; це теж можна скасувати</translation>
+    </message>
+    <message>
+        <source>Doświadczenie</source>
+        <translation>Дослід</translation>
+    </message>
+    <message>
+        <source>Widok</source>
+        <translation>Вигляд</translation>
+    </message>
+    <message>
+        <source>Doświadczenie Lumora (*.lumora)</source>
+        <translation>Дослід Lumora (*.lumora)</translation>
+    </message>
+    <message>
+        <source>Ostatnie doświadczenia</source>
+        <translation>Останні досліди</translation>
+    </message>
+    <message>
+        <source>Pominięte nieznane klucze: %1.</source>
+        <translation>Пропущено невідомі ключі: %1.</translation>
+    </message>
+    <message>
+        <source>Otwórz doświadczenie</source>
+        <translation>Відкрити дослід</translation>
+    </message>
+    <message>
+        <source>Zapisz doświadczenie</source>
+        <translation>Зберегти дослід</translation>
+    </message>
+    <message>
+        <source>dozwolone od %1 do %2 %3</source>
+        <translation>допустимо від %1 до %2 %3</translation>
+    </message>
+    <message>
+        <source>miejsca jasnych prążków rzędu m (różnica dróg mλ) i ciemne pasy obwiedni na wykresie</source>
+        <translation>місця світлих смуг порядку m (різниця ходу mλ) і темні смуги обвідної на графіку</translation>
+    </message>
+    <message>
+        <source>Ustaw wartości</source>
+        <translation>Задати значення</translation>
+    </message>
+    <message>
+        <source>szczeliny bardzo wąskie wobec długości fali (a &lt;&lt; λ)</source>
+        <translation>щілини дуже вузькі порівняно з довжиною хвилі (a &lt;&lt; λ)</translation>
+    </message>
+    <message>
+        <source>poza zakresem: %1</source>
+        <translation>поза діапазоном: %1</translation>
+    </message>
+    <message>
+        <source>między krokami: ustawione zostanie %1 %2</source>
+        <translation>між кроками: буде встановлено %1 %2</translation>
     </message>
     <message>
         <source>Światło białe</source>

@@ -107,3 +107,28 @@ void drawGroupFrame(QPainter& painter, const QRect& place, const QString& title,
 }
 
 }  // namespace look
+
+namespace look {
+
+QFont optionGroupFont(const FontSpec& spec, double level, const QRect& group, const QString& title,
+                      std::span<const QRect> items, std::span<const QString> texts, double ratio) {
+  QFont font = zoomedFont(spec.faceName(), spec.height, level);
+  if (level * ratio == 1) return font;
+  const auto fitting = [&](const QString& text, double width) {
+    const QFont f = fittedFont(spec.faceName(), spec.height, level, text, QSizeF(width, group.height()), ratio);
+    if (f.pixelSize() < font.pixelSize()) font = f;
+  };
+  // The title stands from 8 on the frame, with a gap of 2 either side.
+  fitting(title, group.width() - 2 * zoomedMeasure(8 + 2, level));
+  int beside = 0;
+  {
+    const WidgetlessLevel drawnAt(level);
+    const QStyle* style = QApplication::style();
+    beside =
+        style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+  }
+  for (std::size_t i = 0; i < items.size() && i < texts.size(); ++i) fitting(texts[i], items[i].width() - beside);
+  return font;
+}
+
+}  // namespace look

@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <span>
+
+#include "look/fonts.h"
 
 class QPainter;
 
@@ -32,6 +35,13 @@ void drawLabel(QPainter& painter, const QRect& place, const QString& text, const
 // A radio item, its indicator and its text, unfocused.
 void drawRadioItem(QPainter& painter, const QRect& place, const QString& text, bool checked, const QFont& font,
                    double level);
+
+// The option group's font at level: the largest up to the level's size
+// that keeps its title whole on its frame and each item's text whole beside
+// its indicator, items[i] (in the group's coordinates at the level) showing
+// texts[i].
+QFont optionGroupFont(const FontSpec& spec, double level, const QRect& group, const QString& title,
+                      std::span<const QRect> items, std::span<const QString> texts, double ratio = 1);
 
 // The classic desktop group's frame at place: an etched frame whose top line
 // runs through the middle of the title, the title on the face grey over it;

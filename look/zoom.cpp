@@ -1,9 +1,14 @@
 #include "look/zoom.h"
 
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "look/fonts.h"
 
@@ -38,6 +43,53 @@ QFont zoomedFont(const QString& name, int height, double level) {
 }
 
 QFont zoomedDefaultFont(double level) { return zoomedFont(kDefaultFont.faceName(), kDefaultFont.height, level); }
+
+bool fitsIn(const QFont& font, const QString& text, QSizeF room, double ratio) {
+  const QFontMetricsF metrics(font);
+  if (metrics.horizontalAdvance(text) > room.width() + 0.5 / ratio) return false;
+  // The ink as it lands on the device's pixels, drawn once with room to
+  // spare around the place.
+  const int margin = static_cast<int>(std::ceil(metrics.height() * ratio));
+  const QSize place = (room * ratio).toSize();
+  QImage image(place + QSize(2 * margin, 2 * margin), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.scale(ratio, ratio);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    // On the baseline the texts are drawn on: a whole pixel's ascent below.
+    painter.drawText(QPointF(margin / ratio, margin / ratio + QFontMetrics(font).ascent()), text);
+  }
+  // A glyph's antialiased edge may reach a pixel before the origin, at
+  // every size, as it does at 1: only the right and bottom edges are the
+  // size's to keep.
+  const QRect inside(QPoint(margin - 1, margin - 1), place + QSize(1, 1));
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (row[x] != 0xffffffff && !inside.contains(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+QFont fittedFont(const QString& name, int height, double level, const QString& text, QSizeF room, double ratio) {
+  QFont font = zoomedFont(name, height, level);
+  if (level * ratio == 1 || text.isEmpty()) return font;
+  // The texts of a window are few, and are fitted again at every repaint
+  // of a change: each answer is kept.
+  static std::map<std::tuple<QString, int, QString, double, double, double>, int> known;
+  const auto key = std::tuple(name, font.pixelSize(), text, room.width(), room.height(), ratio);
+  if (const auto found = known.find(key); found != known.end()) {
+    font.setPixelSize(found->second);
+    return font;
+  }
+  while (font.pixelSize() > 1 && !fitsIn(font, text, room, ratio)) font.setPixelSize(font.pixelSize() - 1);
+  if (known.size() > 4096) known.clear();
+  known.emplace(key, font.pixelSize());
+  return font;
+}
 
 int zoomedMeasure(int measure, double level) {
   const long scaled = std::lrint(measure * level);

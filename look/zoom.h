@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringView>
 #include <functional>
@@ -83,6 +84,20 @@ bool opensFromParent(const QWidget* w);
 QFont zoomedFont(const QString& name, int height, double level);
 // The program's default font (kDefaultFont) at level.
 QFont zoomedDefaultFont(double level);
+
+// Whether text, drawn in font with its baseline at the font's ascent below
+// the top-left corner of room, stays within room on a device of ratio
+// device pixels to each of room's: no pixel of its ink outside, its advance
+// not past the right edge. Measured by drawing it, as the glyphs' pixels
+// are what shows.
+bool fitsIn(const QFont& font, const QString& text, QSizeF room, double ratio = 1);
+// The font of a text that must stay within room, its place at level (its
+// place at 1 enlarged), on a device of ratio: that of zoomedFont where the
+// text fits there, else the largest whole pixel size below it that does. A
+// font's widths do not grow in proportion to its size, so the size is
+// measured, not scaled. At 1 on a device of 1 the design's font, as the
+// design placed the text for it.
+QFont fittedFont(const QString& name, int height, double level, const QString& text, QSizeF room, double ratio = 1);
 
 // A measure of the design at level, rounded to a whole pixel (not less than
 // 1 where the design's is not 0): line widths, gaps, metrics.

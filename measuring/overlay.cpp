@@ -99,8 +99,12 @@ QRect cursorRect(int x) { return {x - 3, kChartInside.top(), 7, kChartInside.hei
 struct Mapping {
   double level = 1;
   QPoint origin;
+  double ratio = 1;  // device pixels per widget pixel
   QRect at(const QRect& r) const { return look::zoomed(r, level).translated(origin); }
-  QFont font(const look::FontSpec& spec) const { return look::zoomedFont(spec.faceName(), spec.height, level); }
+  // The largest font up to the level's size in which text stays within r.
+  QFont font(const look::FontSpec& spec, const QString& text, const QRect& r) const {
+    return look::fittedFont(spec.faceName(), spec.height, level, text, look::zoomed(r, level).size(), ratio);
+  }
 };
 
 // The ruler's line with ticks at its ends: white on a black border, seen on
@@ -133,25 +137,29 @@ void paintLabel(QPainter& p, const Mapping& m, const Overlay::Label& label) {
   p.fillRect(m.at(b), kLabelFrame);
   p.fillRect(m.at(b.adjusted(1, 1, -1, -1)), kLabelGround);
   p.setPen(kBlack);
-  p.setFont(m.font(look::kLabelFont));
   const QFontMetrics metrics(labelFont());
-  int top = b.top() + kLabelPadding;
+  const auto lineRect = [&](int i) {
+    return QRect(b.left() + kLabelPadding, b.top() + kLabelPadding + i * metrics.height(),
+                 b.width() - 2 * kLabelPadding + 1, metrics.height());
+  };
+  // One size for all its lines: the largest that keeps each whole.
+  QFont font = m.font(look::kLabelFont, QString(), b);
+  for (int i = 0; i < label.lines.size(); ++i) {
+    const QFont fitted = m.font(look::kLabelFont, label.lines[i], lineRect(i));
+    if (fitted.pixelSize() < font.pixelSize()) font = fitted;
+  }
+  p.setFont(font);
   p.save();
   p.setClipRect(m.at(b.adjusted(1, 1, -1, -1)), Qt::IntersectClip);
-  for (const QString& line : label.lines) {
-    p.drawText(m.at(QRect(b.left() + kLabelPadding, top, b.width() - 2 * kLabelPadding + 1, metrics.height())),
-               Qt::AlignLeft | Qt::AlignTop, line);
-    top += metrics.height();
-  }
+  for (int i = 0; i < label.lines.size(); ++i)
+    p.drawText(m.at(lineRect(i)), Qt::AlignLeft | Qt::AlignTop, label.lines[i]);
   p.restore();
 }
 
 // The marks of the orders: dotted, two pixels on and two off, down to the
 // order written above the baseline on the chart's ground, legible where the
-// curve runs low; as the phase β, "2π", so that a mark reads as the order's
-// place and not as a peak (whose reading says "m = 2").
+// curve runs low; by the order m, as the pointer's reading names the peak.
 void paintMarks(QPainter& p, const Mapping& m, const std::vector<Overlay::Mark>& marks) {
-  p.setFont(m.font(look::kOrderFont));
   p.setPen(kMarkColour);
   const QFontMetrics metrics(orderFont());
   const int textTop = kChartInside.bottom() - kOrderTextHeight;
@@ -161,6 +169,7 @@ void paintMarks(QPainter& p, const Mapping& m, const std::vector<Overlay::Mark>&
     const int width = metrics.horizontalAdvance(order) + 1;
     const QRect cell(mark.x - width / 2, textTop, width, kOrderTextHeight);
     p.fillRect(m.at(cell), look::kBtnFace.toQColor());
+    p.setFont(m.font(look::kOrderFont, order, cell));
     p.drawText(m.at(cell), Qt::AlignHCenter | Qt::AlignBottom, order);
   }
 }
@@ -213,7 +222,7 @@ Overlay layOut(const State& state, const render::Frame& shown, const QLocale& lo
 
 void paintOverlay(QPainter& p, const Overlay& o, double level, QPoint origin) {
   if (o == Overlay{}) return;
-  const Mapping m{level, origin};
+  const Mapping m{level, origin, p.device() != nullptr ? p.device()->devicePixelRatioF() : 1.0};
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
   for (const int x : o.darkBands) p.fillRect(m.at(darkBandRect(x)), kDarkBandShade);

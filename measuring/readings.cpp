@@ -83,10 +83,8 @@ QString spokenRuler(const RulerReading& r, const QLocale& locale) {
 }
 
 QString orderPlaceText(int order) {
-  if (order == 0) return QStringLiteral("0");
   const QString sign = order < 0 ? QStringLiteral("−") : QString();
-  const int size = std::abs(order);
-  return sign + (size == 1 ? QStringLiteral("π") : QStringLiteral("%1π").arg(size));
+  return sign + QString::number(std::abs(order));
 }
 
 }  // namespace measuring

@@ -51,8 +51,10 @@ QString rulerLabel(const RulerReading& reading, const QLocale& locale);
 // "linijka: Δx = 11,3 cm, 3,0 odstępu prążków".
 QString spokenRuler(const RulerReading& reading, const QLocale& locale);
 
-// How an order's place is marked on the chart: β = m·π, as "2π", "−π", "0",
-// which reads as a phase rather than as a peak's order.
+// How an order's place is marked on the chart: by its order m, "2", "−1",
+// "0", the m that the pointer's reading gives on the peak ("m = 2") and
+// that pupils meet as the path difference mλ; short enough to stand apart
+// at the closest fringes.
 QString orderPlaceText(int order);
 
 }  // namespace measuring

@@ -279,6 +279,12 @@ void Tools::startCursor(double xMm) {
   refresh();
 }
 
+void Tools::placeCursor(std::optional<double> xMm) {
+  state_.cursorMm = xMm;
+  state_.anchored = false;
+  refresh();
+}
+
 void Tools::moveCursor(double xMm) {
   state_.cursorMm = xMm;
   if (state_.anchored) state_.ruler->toMm = xMm;

@@ -78,6 +78,9 @@ class Tools : public QObject {
   // The cursor on the chart at x, the pictures taking the keyboard ("Pomiar"
   // puts it at 0).
   void startCursor(double xMm);
+  // The cursor put at x, or taken away, the keyboard left where it is (a
+  // lesson's file opened).
+  void placeCursor(std::optional<double> xMm);
   // The marks of the orders ("Pokaż rzędy prążków"), off at every start.
   void showOrders(bool shown);
   // The pointer's label and hairline ("Odczyt pod wskaźnikiem"), on unless

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 
@@ -13,6 +14,28 @@
 // physical parameters. Every rule that turns a position into a quantity, and
 // back, lives here and in the quantities' own description (quantity.h).
 namespace optics {
+
+// The four scroll bars, each setting one quantity.
+enum class Control { kWavelength, kSpacing, kDistance, kSlitWidth };
+
+// A set of controls: which quantities are hidden from the pupils.
+class ControlSet {
+ public:
+  constexpr ControlSet() = default;
+  constexpr ControlSet(std::initializer_list<Control> controls) {
+    for (Control c : controls) insert(c);
+  }
+  constexpr bool contains(Control c) const { return (bits_ & bit(c)) != 0; }
+  constexpr bool empty() const { return bits_ == 0; }
+  constexpr void insert(Control c) { bits_ = static_cast<std::uint8_t>(bits_ | bit(c)); }
+  constexpr void erase(Control c) { bits_ = static_cast<std::uint8_t>(bits_ & ~bit(c)); }
+
+  friend constexpr bool operator==(const ControlSet&, const ControlSet&) = default;
+
+ private:
+  static constexpr std::uint8_t bit(Control c) { return static_cast<std::uint8_t>(1U << static_cast<unsigned>(c)); }
+  std::uint8_t bits_ = 0;
+};
 
 // The positions of the four scroll bars and the slit-width option.
 struct ControlPositions {
@@ -42,10 +65,14 @@ struct Reference {
   friend constexpr bool operator==(const Reference&, const Reference&) = default;
 };
 
-// The experiment a set of control positions stands for, with the light on
-// the slits (monochromatic unless set) and the pattern kept to compare with
-// (none unless set). Light and reference are plain values with setters, so
-// that whatever keeps or restores an experiment keeps them with it.
+// The experiment a set of control positions stands for, with the
+// quantities hidden from the pupils (none unless set): the pictures show the
+// true experiment, so that they can be measured, while the read-outs, the
+// bars and what is said keep the hidden values to themselves. With it the
+// light on the slits (monochromatic unless set) and the pattern kept to
+// compare with (none unless set). Light, reference and hidden quantities are
+// plain values with setters, so that whatever keeps or restores an
+// experiment keeps them with it.
 class Experiment {
  public:
   constexpr Experiment() = default;
@@ -71,6 +98,9 @@ class Experiment {
   // counted and measured in the 550 nm of its middle.
   Experiment inMonochromaticLight(int wavelengthNm) const;
 
+  const ControlSet& hidden() const { return hidden_; }
+  void setHidden(const ControlSet& hidden) { hidden_ = hidden; }
+
   // The row of the spectrum table that holds the wavelength and its colour.
   int wavelengthRow() const { return positions_.wavelength; }
   int wavelengthNm() const;
@@ -91,6 +121,7 @@ class Experiment {
 
  private:
   ControlPositions positions_;
+  ControlSet hidden_;
   Light light_ = Light::kMonochromatic;
   std::optional<Reference> reference_;
 };
@@ -98,9 +129,6 @@ class Experiment {
 // The wavelength white light's orders and fringe spacing are given in: the
 // green of 550 nm, where the eye is most sensitive and the spectrum's middle.
 inline constexpr int kWhiteLightOrdersNm = 550;
-
-// The four scroll bars, each setting one quantity.
-enum class Control { kWavelength, kSpacing, kDistance, kSlitWidth };
 
 // Every fact of a control that does not concern its place on the window
 // (render/layout.h has those): the quantity it sets, where its position is

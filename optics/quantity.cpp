@@ -74,4 +74,52 @@ std::optional<int> Quantity::positionOf(std::string_view written) const {
   return static_cast<int>(position);
 }
 
+namespace {
+
+// Wide enough for 18 digits times 10^decimals times a step's units.
+__extension__ using Wide = __int128;
+
+}  // namespace
+
+std::optional<Quantity::Nearest> Quantity::nearestTo(std::string_view written) const {
+  std::size_t i = 0;
+  const auto at = [&](std::size_t k) { return k < written.size() ? written[k] : '\0'; };
+  while (std::isspace(static_cast<unsigned char>(at(i)))) ++i;
+  bool negative = false;
+  if (at(i) == '+' || at(i) == '-') negative = at(i++) == '-';
+  Wide digits = 0;
+  int count = 0, fraction = -1;
+  for (;; ++i) {
+    const char c = at(i);
+    if ((c == '.' || c == ',') && fraction < 0) {
+      fraction = 0;
+      continue;
+    }
+    if (!std::isdigit(static_cast<unsigned char>(c))) break;
+    if (++count > 18) return std::nullopt;
+    digits = digits * 10 + (c - '0');
+    if (fraction >= 0) ++fraction;
+  }
+  while (std::isspace(static_cast<unsigned char>(at(i)))) ++i;
+  if (count == 0 || i != written.size()) return std::nullopt;
+  // The position is offset + num / den exactly: the value times 10^decimals
+  // over the units of one step.
+  Wide num = negative ? -digits : digits;
+  for (int k = 0; k < decimals; ++k) num *= 10;
+  Wide den = unitsPerStep;
+  for (int k = 0; k < std::max(fraction, 0); ++k) den *= 10;
+  const Wide fromMin = num + static_cast<Wide>(offset - control.min) * den;  // over den
+  Wide whole = fromMin / den, rest = fromMin % den;
+  if (rest < 0) {
+    --whole;
+    rest += den;
+  }
+  if (2 * rest > den || (2 * rest == den && whole % 2 != 0)) ++whole;
+  const Wide low = static_cast<Wide>(control.min - offset) * den;
+  const Wide high = static_cast<Wide>(control.max - offset) * den;
+  const bool inRange = num >= low && num <= high;
+  const Wide nearest = std::clamp<Wide>(control.min + whole, control.min, control.max);
+  return Nearest{static_cast<int>(nearest), rest == 0, inRange};
+}
+
 }  // namespace optics

@@ -78,6 +78,17 @@ struct Quantity {
   // The position a written value stands for: digits with '.' or ',' as the
   // decimal separator, on the control's range and step; nothing otherwise.
   std::optional<int> positionOf(std::string_view written) const;
+
+  // What any written number comes to, worked out on its decimal digits
+  // exactly: the nearest position (halves to the even step counted from
+  // Min), whether it stands on a step, whether it lies within the range;
+  // nothing for text that is no number (or of more than 18 digits).
+  struct Nearest {
+    int position;
+    bool onStep;
+    bool inRange;
+  };
+  std::optional<Nearest> nearestTo(std::string_view written) const;
 };
 
 // Wavelength: the position is the row of the spectrum table (380..760 nm).

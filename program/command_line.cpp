@@ -13,7 +13,8 @@ namespace {
 using Kind = Complaint::Kind;
 
 // The options given, by long name: the value, or an empty array for a
-// switch.
+// switch; the one argument that is no option, the experiment file, under
+// an empty name.
 using Given = QHash<QByteArray, QByteArray>;
 
 // The arguments' form: options the program has, each with a value exactly
@@ -32,7 +33,11 @@ Collected collect(const QByteArrayList& arguments) {
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QByteArray& argument = arguments[i];
     if (optionsEnded || argument.size() < 2 || !argument.startsWith('-')) {
-      return wrong({Kind::kExtraArgument, {platform::printable(argument)}});
+      if (given.contains(QByteArray()) || argument.isEmpty()) {
+        return wrong({Kind::kExtraArgument, {platform::printable(argument)}});
+      }
+      given.insert(QByteArray(), argument);
+      continue;
     }
     if (argument == "--") {
       optionsEnded = true;
@@ -124,8 +129,10 @@ CommandLine parseCommandLine(const QByteArrayList& arguments) {
     const std::optional<int> position = control.quantity.positionOf(std::string_view(value.constData(), value.size()));
     if (!position) return notAllowed(name);
     result.positions.*control.position = *position;
+    result.controlGiven[static_cast<std::size_t>(control.control)] = true;
   }
   result.positions.narrowSlits = given.contains(option::kNarrowSlits);
+  result.narrowSlitsGiven = result.positions.narrowSlits;
   const QByteArray slitWidth(optics::entryOf(optics::Control::kSlitWidth).option);
   if (result.positions.narrowSlits && given.contains(slitWidth)) {
     return fail({Kind::kSlitWidthWithNarrowSlits, {platform::printable(given.value(slitWidth))}});
@@ -138,9 +145,20 @@ CommandLine parseCommandLine(const QByteArrayList& arguments) {
     if (!result.zoom) return notAllowed(option::kZoom);
   }
   result.fullScreen = given.contains(option::kFullScreen);
+  result.experimentFile = given.value(QByteArray());
   result.exportPng = given.value(option::kExportPng);
   result.exportCsv = given.value(option::kExportCsv);
   return result;
+}
+
+optics::ControlPositions CommandLine::startingFrom(const optics::ControlPositions& file) const {
+  optics::ControlPositions start = file;
+  for (const optics::ControlEntry& control : optics::kControlTable) {
+    if (controlGiven[static_cast<std::size_t>(control.control)]) start.*control.position = positions.*control.position;
+  }
+  if (narrowSlitsGiven) start.narrowSlits = true;
+  if (controlGiven[static_cast<std::size_t>(optics::Control::kSlitWidth)]) start.narrowSlits = false;
+  return start;
 }
 
 }  // namespace program

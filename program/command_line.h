@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "i18n/language.h"
@@ -30,11 +31,23 @@ struct CommandLine {
   std::optional<i18n::Language> language;
 
   // The experiment to start at: the controls' positions before the window
-  // is first drawn.
+  // is first drawn; with an experiment file, startingFrom gives them.
   optics::ControlPositions positions;
   // The light on the slits: monochromatic unless --white-light or
   // --bulb-light asks for white light.
   optics::Light light = optics::Light::kMonochromatic;
+  // Which of the controls' options were given, in optics::kControlTable's
+  // order, and whether --narrow-slits was.
+  std::array<bool, optics::kControlCount> controlGiven{};
+  bool narrowSlitsGiven = false;
+
+  // The experiment to start at when a file gives one: the file's, with the
+  // options given beside it in its place (--slit-width makes the slits
+  // adjustable again).
+  optics::ControlPositions startingFrom(const optics::ControlPositions& file) const;
+  // The experiment file to start from, as the bytes given; empty when none.
+  // The options of the controls given beside it change its values.
+  QByteArray experimentFile;
   // Files to write instead of opening the window, as the bytes given ("-"
   // is standard output); empty when not asked for.
   QByteArray exportPng;

@@ -1,21 +1,28 @@
 #include "program/command_line_words.h"
 
+#include <QLocale>
 #include <algorithm>
+#include <string>
 
 #include "i18n/translation.h"
 #include "optics/experiment.h"
+#include "render/numbers.h"
 #include "render/texts.h"
 
 namespace program {
 
 namespace {
 
-// "od 380 do 760 nm, co 1 nm": what a control's option allows, with '.' as
-// the command line writes numbers.
+// "od 380 do 760 nm, co 1 nm": what a control's option allows, its numbers
+// written as the window writes them in the language chosen (either
+// separator is taken on the command line).
 QString rangeOf(const optics::Quantity& q) {
+  const std::string separator = render::decimalSeparator(QLocale());
+  const QString step =
+      QString::fromStdString(q.stepText()).replace(QLatin1Char('.'), QString::fromStdString(separator));
   return i18n::translate("program", "od %1 do %2 %4, co %3 %4")
-      .arg(QString::fromStdString(q.text(q.control.min)), QString::fromStdString(q.text(q.control.max)),
-           QString::fromStdString(q.stepText()), render::unitOf(q));
+      .arg(QString::fromStdString(q.text(q.control.min, separator)),
+           QString::fromStdString(q.text(q.control.max, separator)), step, render::unitOf(q));
 }
 
 // What the option with this long name allows, for a value it does not.
@@ -151,8 +158,10 @@ QString complaintText(const Complaint& c) {
 
 QString helpText() {
   QString text = i18n::translate("program",
-                                 "Użycie: lumora [opcje]\n"
+                                 "Użycie: lumora [opcje] [DOŚWIADCZENIE.lumora]\n"
                                  "Dyfrakcja i interferencja światła monochromatycznego na dwóch szczelinach.\n"
+                                 "Plik doświadczenia otwiera zapisane doświadczenie; opcje podane obok\n"
+                                 "zmieniają jego wartości.\n"
                                  "\n"
                                  "Opcje:\n");
   const std::vector<Option> all = options();

@@ -11,8 +11,8 @@
 
 namespace program {
 
-int exportFiles(const CommandLine& commandLine) {
-  const render::Frame frame = render::frameOf(optics::Experiment(commandLine.positions, commandLine.light), QLocale());
+int exportFiles(const CommandLine& commandLine, const optics::ControlPositions& positions) {
+  const render::Frame frame = render::frameOf(optics::Experiment(positions, commandLine.light), QLocale());
   platform::Outcome written = platform::Done{};
   if (!commandLine.exportPng.isEmpty()) {
     const std::optional<QByteArray> png = render::pngOf(render::clientPicture(frame));

@@ -1,12 +1,15 @@
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <cstdlib>
 #include <optional>
 
 #include "i18n/translation.h"
+#include "lesson/experiment_file.h"
 #include "platform/arguments.h"
 #include "platform/display_check.h"
 #include "platform/file_output.h"
+#include "platform/printable.h"
 #include "platform/standard_error.h"
 #include "program/application.h"
 #include "program/command_line.h"
@@ -38,16 +41,46 @@ char** qtArguments(int argc, char** argv) {
   return qtArgv;
 }
 
+// Where the program starts: the command line's experiment, or the file's
+// with the command line's options in its place.
+struct Start {
+  optics::ControlPositions positions;
+  std::optional<lesson::ReadExperiment> lesson;
+};
+
+// Nothing, said in one line, when the file cannot be read.
+std::optional<Start> startOf(const program::CommandLine& commandLine) {
+  if (commandLine.experimentFile.isEmpty()) return Start{commandLine.positions, std::nullopt};
+  platform::Result<lesson::ReadExperiment> read = lesson::readExperimentFile(commandLine.experimentFile);
+  if (!read) {
+    platform::reportOnStandardError(read.reason());
+    return std::nullopt;
+  }
+  if (!read.value().unknownKeys.isEmpty()) {
+    platform::reportOnStandardError(
+        i18n::translate("program", "pominięte nieznane klucze pliku „%1”: %2.")
+            .arg(platform::printable(commandLine.experimentFile), read.value().unknownKeys.join(QStringLiteral(", "))));
+  }
+  return Start{commandLine.startingFrom(read.value().experiment.positions), std::move(read).value()};
+}
+
 // The window until it is closed (kExitClosed) or "Koniec" (kExitQuit).
-int runWindow(QApplication& application, const program::CommandLine& commandLine) {
-  window::MainWindow window(commandLine.positions);
-  if (commandLine.light != optics::Light::kMonochromatic) window.setLight(commandLine.light);
+int runWindow(QApplication& application, const program::CommandLine& commandLine, const Start& start) {
+  window::MainWindow window(start.positions);
   window.setReadingsShown(program::keptReadingsShown());
   window.setReadingsKeeper(program::keepReadingsShown);
   window.setZoomKeeper(program::keepZoom);
   window.setLanguageKeeper(program::keepLanguage);
-  // The kept level only when none is given: the file is not even read then.
-  window.showAt(commandLine.zoom ? *commandLine.zoom : program::keptZoom(), commandLine.fullScreen);
+  window.setRecentFiles(program::keptRecentFiles());
+  window.setRecentKeeper(program::keepRecentFiles);
+  look::ZoomChoice zoom = program::keptZoom();
+  if (start.lesson) {
+    window.openedWith(QFile::decodeName(commandLine.experimentFile), start.lesson->experiment);
+    zoom = start.lesson->experiment.zoom;
+  }
+  // Over the file's light, as the controls' options are over its values.
+  if (commandLine.light != optics::Light::kMonochromatic) window.setLight(commandLine.light);
+  window.showAt(commandLine.zoom.value_or(zoom), commandLine.fullScreen);
   return application.exec();
 }
 
@@ -71,6 +104,8 @@ int main(int argc, char** argv) {
     case program::CommandLine::Action::Run:
       break;
   }
+  const std::optional<Start> start = startOf(commandLine);
+  if (!start) return kExitUsage;
   platform::chooseToolkitOptions();
   if (commandLine.exports()) {
     // Files only: no window, no display needed.
@@ -93,5 +128,6 @@ int main(int argc, char** argv) {
   }
   guard.reset();
   program::setUpApplication(application);
-  return commandLine.exports() ? program::exportFiles(commandLine) : runWindow(application, commandLine);
+  return commandLine.exports() ? program::exportFiles(commandLine, start->positions)
+                               : runWindow(application, commandLine, *start);
 }

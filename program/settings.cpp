@@ -22,9 +22,26 @@ const QString kLanguageKey = QStringLiteral("language");
 
 QByteArray settingsFile() { return platform::pathBytes(platform::settingsPath()); }
 
-SettingsText readSettings() {
-  const platform::Result<QByteArray> bytes = platform::readSmallFile(settingsFile(), kSettingsMaxBytes);
+SettingsText readSettingsFile(const QByteArray& path) {
+  const platform::Result<QByteArray> bytes = platform::readSmallFile(path, kSettingsMaxBytes);
   return bytes ? SettingsText::parse(bytes.value()) : SettingsText();
+}
+
+SettingsText readSettings() { return readSettingsFile(settingsFile()); }
+
+// The first value kept under key that usable makes sense of.
+template <class T, class Usable>
+std::optional<T> firstUsable(const QString& key, Usable usable) {
+  for (const QString& value : keptValues(key)) {
+    if (const std::optional<T> used = usable(value)) return used;
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> readingsShownOf(const QString& value) {
+  if (value == QStringLiteral("on")) return true;
+  if (value == QStringLiteral("off")) return false;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -69,7 +86,19 @@ void SettingsText::set(const QString& key, const QString& value) {
   entries_.emplace_back(key, value);
 }
 
-std::optional<QString> keptValue(const QString& key) { return readSettings().value(key); }
+std::vector<QString> keptValues(const QString& key) {
+  std::vector<QString> values;
+  if (std::optional<QString> own = readSettings().value(key)) values.push_back(*own);
+  for (const QString& path : platform::defaultsPaths()) {
+    if (std::optional<QString> value = readSettingsFile(platform::pathBytes(path)).value(key)) values.push_back(*value);
+  }
+  return values;
+}
+
+std::optional<QString> keptValue(const QString& key) {
+  const std::vector<QString> values = keptValues(key);
+  return values.empty() ? std::nullopt : std::optional(values.front());
+}
 
 void keepValue(const QString& key, const QString& value) {
   const QByteArray path = settingsFile();
@@ -90,20 +119,39 @@ void keepValue(const QString& key, const QString& value) {
 }
 
 look::ZoomChoice keptZoom() {
-  const std::optional<QString> value = keptValue(kZoomKey);
-  const std::optional<look::ZoomChoice> choice = value ? look::ZoomChoice::fromText(*value) : std::nullopt;
-  return choice.value_or(look::ZoomChoice::whole(1));
+  return firstUsable<look::ZoomChoice>(kZoomKey, [](const QString& text) { return look::ZoomChoice::fromText(text); })
+      .value_or(look::ZoomChoice::whole(1));
 }
 
 void keepZoom(look::ZoomChoice choice) { keepValue(kZoomKey, choice.text()); }
 
-bool keptReadingsShown() { return keptValue(kReadingsKey) != QStringLiteral("off"); }
+namespace {
+
+QString recentKey(int i) { return QStringLiteral("recent%1").arg(i + 1); }
+constexpr int kRecentKept = 5;
+
+}  // namespace
+
+QStringList keptRecentFiles() {
+  QStringList paths;
+  const SettingsText settings = readSettings();
+  for (int i = 0; i < kRecentKept; ++i) {
+    const std::optional<QString> path = settings.value(recentKey(i));
+    if (path && !path->isEmpty()) paths << *path;
+  }
+  return paths;
+}
+
+void keepRecentFiles(const QStringList& paths) {
+  for (int i = 0; i < kRecentKept; ++i) keepValue(recentKey(i), paths.value(i));
+}
+
+bool keptReadingsShown() { return firstUsable<bool>(kReadingsKey, readingsShownOf).value_or(true); }
 
 void keepReadingsShown(bool shown) { keepValue(kReadingsKey, shown ? QStringLiteral("on") : QStringLiteral("off")); }
 
 std::optional<i18n::Language> keptLanguage() {
-  const std::optional<QString> code = keptValue(kLanguageKey);
-  return code ? i18n::languageOfCode(*code) : std::nullopt;
+  return firstUsable<i18n::Language>(kLanguageKey, [](const QString& code) { return i18n::languageOfCode(code); });
 }
 
 void keepLanguage(i18n::Language language) { keepValue(kLanguageKey, QLatin1String(i18n::entryOf(language).code)); }

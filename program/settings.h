@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -17,6 +18,12 @@
 // that is missing, of another kind, too large or garbled means the
 // defaults, a garbled value its default alone; a folder that cannot be
 // written keeps nothing. Neither is an error, nor says a word.
+//
+// The defaults are an administrator's files of the same keys
+// (platform::defaultsPaths), read the same way after the user's own, and
+// the program's own after them: for each key the first value that makes
+// sense wins. The program never writes them; what the user chooses goes
+// into the user's file alone and wins from then on.
 namespace program {
 
 inline constexpr qint64 kSettingsMaxBytes = 64 * 1024;
@@ -38,14 +45,18 @@ class SettingsText {
   std::vector<std::pair<QString, QString>> entries_;
 };
 
-// The value kept under key, if the file holds one.
+// The values kept under key, the user's first, then the administrator's
+// defaults in their order.
+std::vector<QString> keptValues(const QString& key);
+// The first of them, if any file holds one.
 std::optional<QString> keptValue(const QString& key);
-// Keeps value under key, the file's other keys as they were. Nothing is
+// Keeps value under key in the user's file, its other keys as they were. Nothing is
 // written where the path is not a regular file (a FIFO would block the
 // writer) or when the value is already kept.
 void keepValue(const QString& key, const QString& value);
 
-// The zoom chosen last; the real size when none can be read.
+// The zoom chosen last, or the administrator's; the real size when none
+// can be read.
 look::ZoomChoice keptZoom();
 // Keeps the choice for the next run, if the file can be written.
 void keepZoom(look::ZoomChoice choice);
@@ -54,8 +65,13 @@ void keepZoom(look::ZoomChoice choice);
 bool keptReadingsShown();
 void keepReadingsShown(bool shown);
 
-// The language last chosen in the window's menu; nothing when none was, or
-// the file names none the program speaks. Kept as "language", as
+// The experiment files opened or saved last, newest first (the user's own,
+// never an administrator's), and keeping them.
+QStringList keptRecentFiles();
+void keepRecentFiles(const QStringList& paths);
+
+// The language last chosen in the window's menu, or the administrator's;
+// nothing when none was, or the files name none the program speaks. Kept as "language", as
 // --language writes it.
 std::optional<i18n::Language> keptLanguage();
 void keepLanguage(i18n::Language language);

@@ -94,9 +94,12 @@ QString suggestedFileName(const optics::Experiment& e, const QString& suffix) {
   };
   // In Latin letters whatever the language, as the units are.
   const QString width = p.narrowSlits ? i18n::translate("render", "waskie") : part(optics::kSlitWidth, p.slitWidth);
+  // White light has no one wavelength: the light in its place.
+  const QString light = e.light() == optics::Light::kWhiteD65 ? QStringLiteral("white")
+                        : e.light() == optics::Light::kWhiteA ? QStringLiteral("bulb")
+                                                              : part(optics::kWavelength, p.wavelength);
   return QStringLiteral("lumora-%1-%2-%3-%4.%5")
-      .arg(part(optics::kWavelength, p.wavelength), part(optics::kSpacing, p.spacing),
-           part(optics::kDistance, p.distance), width, suffix);
+      .arg(light, part(optics::kSpacing, p.spacing), part(optics::kDistance, p.distance), width, suffix);
 }
 
 }  // namespace render

@@ -27,7 +27,8 @@ QString pngFailure();
 // one's, each heading naming the kept values (quoted, for their commas).
 QByteArray csvOf(const Frame& frame);
 
-// A file name that states the settings, e.g. lumora-500nm-0.030mm-1.75m-4000nm.png.
+// A file name that states the settings, e.g. lumora-500nm-0.030mm-1.75m-4000nm.png;
+// in white light "white" or "bulb" stands for the wavelength.
 QString suggestedFileName(const optics::Experiment& experiment, const QString& suffix);
 
 }  // namespace render

@@ -53,7 +53,7 @@ QString envelopeSentences(const optics::Experiment& e, const QLocale& locale) {
     // Why the measured peaks and the marks of the orders differ.
     text += i18n::translate("render",
                             " Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc "
-                            "ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, "
+                            "ich rzędów m (różnica dróg mλ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, "
                             "brak na obrazie.");
     return text;
   }

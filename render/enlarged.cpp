@@ -159,11 +159,18 @@ void EnlargedSurface::drawTexts(const TextRecorder& texts, const QRegion& area) 
     painter.fillRect(cell, run.background.toQColor());
     const QString text = look::isSymbolFace(run.font.name) ? look::symbolText(run.text) : run.text;
     if (text.isEmpty()) continue;
-    const QFont font = look::zoomedFont(run.font.name, run.font.height, factor_);
-    painter.setFont(font);
-    painter.setPen(run.font.color.toQColor());
-    painter.drawText(cell.left(), cell.top() + QFontMetrics(font, &image_).ascent(), text);
+    drawTextAt(painter, run, cell, text, factor_, ratio_);
   }
+}
+
+void drawTextAt(QPainter& painter, const TextRun& run, const QRect& cell, const QString& shown, double factor,
+                int ratio) {
+  // Where the font at the factor's size would not fit the cell, the largest
+  // that does: a text never loses a letter to the cell's edge.
+  const QFont font = look::fittedFont(run.font.name, run.font.height, factor, shown, cell.size(), ratio);
+  painter.setFont(font);
+  painter.setPen(run.font.color.toQColor());
+  painter.drawText(cell.left(), cell.top() + QFontMetrics(font).ascent(), shown);
 }
 
 }  // namespace render

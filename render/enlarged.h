@@ -3,11 +3,14 @@
 #include <QImage>
 #include <QRect>
 #include <QRegion>
+#include <QString>
 #include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "render/canvas.h"
+
+class QPainter;
 
 // The client surface shown larger: at a whole factor N every pixel of the
 // 1:1 image becomes an N × N block, and at a fractional factor f the block
@@ -39,6 +42,13 @@ void enlarge(const QImage& source, const QRect& area, const BlockGrid& grid, QIm
 // than area for a change that moves thin lines, in few enough boxes to send
 // to the screen.
 QRegion differingBands(const QImage& before, const QImage& after, const QRegion& area, int bandRows);
+
+// Draws a text run anew at factor over its cell there (look::zoomed of its
+// cell), the text as it shows (Greek for the Symbol face), in the largest
+// font up to the factor's size that keeps it within the cell on a device of
+// ratio (the painter's). Draws no background and sets no clip.
+void drawTextAt(QPainter& painter, const TextRun& run, const QRect& cell, const QString& shown, double factor,
+                int ratio = 1);
 
 // The enlarged surface, kept between repaints so that a repaint only copies
 // it.

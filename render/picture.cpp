@@ -26,7 +26,11 @@ QImage drawings(const Frame& frame, double level) {
   return enlarged.image().copy();
 }
 
-QFont at(const look::FontSpec& font, double level) { return look::zoomedFont(font.faceName(), font.height, level); }
+// A label in the largest font up to the level's size that keeps its text
+// whole in its place, as the window's labels take.
+void label(QPainter& p, const QRect& place, const QString& text, const look::FontSpec& font, double level) {
+  look::drawLabel(p, place, text, look::fittedFont(font.faceName(), font.height, level, text, place.size()));
+}
 
 // The controls over the drawings in the order the window stacks its
 // widgets: each bar with its caption, the wavelength's symbol, the option
@@ -45,19 +49,19 @@ void drawControls(QPainter& p, const Frame& frame, double level) {
                         {range.min, range.max, optics::positionOf(positions, control.control), range.smallChange,
                          range.largeChange, enabled},
                         level);
-    look::drawLabel(p, place(control.captionArea), captionOf(control), at(look::kCaptionFont, level));
+    label(p, place(control.captionArea), captionOf(control), look::kCaptionFont, level);
   }
-  look::drawLabel(p, place(kWavelengthSymbolArea), look::symbolText(kWavelengthSymbol), at(look::kSymbolFont, level));
+  label(p, place(kWavelengthSymbolArea), look::symbolText(kWavelengthSymbol), look::kSymbolFont, level);
   const QRect group = place(kSlitWidthOptionArea);
-  const QFont groupFont = at(look::kCaptionFont, level);
-  look::drawGroupFrame(p, group, optionTitle(), groupFont, level);
   const QString items[] = {adjustableSlitsItem(), kNarrowSlitsItem};
+  const QRect itemPlaces[] = {place(kOptionItemAreas[0]), place(kOptionItemAreas[1])};
+  const QFont groupFont = look::optionGroupFont(look::kCaptionFont, level, group, optionTitle(), itemPlaces, items);
+  look::drawGroupFrame(p, group, optionTitle(), groupFont, level);
   for (std::size_t i = 0; i < std::size(items); ++i) {
     look::drawRadioItem(p, place(kOptionItemAreas[i]).translated(group.topLeft()), items[i],
                         positions.narrowSlits == (i == 1), groupFont, level);
   }
-  look::drawLabel(p, place(kNarrowSlitSymbolArea), look::symbolText(kNarrowSlitSymbol),
-                  at(look::kOptionSymbolFont, level));
+  label(p, place(kNarrowSlitSymbolArea), look::symbolText(kNarrowSlitSymbol), look::kOptionSymbolFont, level);
 }
 
 }  // namespace

@@ -201,12 +201,13 @@ TEST_F(AccessibleWindow, ReadoutsAndPictureFollowEveryChange) {
   slitWidthBar()->setValue(100);
   EXPECT_EQ(readoutNames(), (std::vector<std::string>{"500 [nm]", "0.040 [mm]", "2.00 [m]", "10000 [nm]"}));
   // 500 nm · 2 m / 0.04 mm = 25 mm between bright fringes; 500 nm · 2 m / 10 µm = 10 cm to the first dark band.
-  EXPECT_EQ(utf8(picture()->text(QAccessible::Description)),
-            "Światło jest zielone. Jasne prążki, przedzielone ciemnymi, powtarzają się na ekranie co 2.5 cm; "
-            "jeden z nich leży na środku ekranu. Obwiednia dyfrakcyjna przygasza prążki ku brzegom: jej pierwsze "
-            "ciemne pasmo leży 10.0 cm od środka po obu stronach, a prążki dalej są znacznie słabsze. Obwiednia "
-            "przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów (β = mπ), a rzędu, "
-            "którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.");
+  EXPECT_EQ(
+      utf8(picture()->text(QAccessible::Description)),
+      "Światło jest zielone. Jasne prążki, przedzielone ciemnymi, powtarzają się na ekranie co 2.5 cm; "
+      "jeden z nich leży na środku ekranu. Obwiednia dyfrakcyjna przygasza prążki ku brzegom: jej pierwsze "
+      "ciemne pasmo leży 10.0 cm od środka po obu stronach, a prążki dalej są znacznie słabsze. Obwiednia "
+      "przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów m (różnica dróg mλ), a rzędu, "
+      "którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.");
 
   slitWidthOption()->item(1)->click();
   EXPECT_EQ(readoutNames()[3], "10000 [nm]") << "the read-out keeps the setting";

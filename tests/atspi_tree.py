@@ -169,6 +169,15 @@ def check(window, events):
     print("\nafter setting 500 nm through AT-SPI and pressing End:")
     print(dump(window))
 
+    # Undo is told as any other change: the bar's value, the read-out, the picture.
+    events.clear()
+    subprocess.run(["xdotool", "key", "ctrl+z"], check=False)
+    check_state(window, 500, "500 [nm]", "zielone", "3.8")
+    wait_for(lambda: all(event in events for event in announced))
+    print("announced after undo: %r" % events)
+    for event in announced:
+        expect(event in events, "undo did not announce %r: %r" % (event, events))
+
 
 def main():
     mode, program = sys.argv[1], sys.argv[2]

@@ -39,9 +39,11 @@ TEST(CommandLine, ParsesEveryForm) {
       {{"-x"}, Action::Error, "nieznana opcja „-x”"},
       // A wrong option counts even beside --help.
       {{"--help", "--bogus"}, Action::Error, "nieznana opcja „--bogus”"},
-      {{"plik.txt"}, Action::Error, "zbędny argument „plik.txt”"},
-      {{"--", "--help"}, Action::Error, "zbędny argument „--help”"},
-      {{"-"}, Action::Error, "zbędny argument „-”"},
+      // One argument that is no option is the experiment file; a second is one
+      // too many, whatever it spells.
+      {{"lekcja.lumora", "plik.txt"}, Action::Error, "zbędny argument „plik.txt”"},
+      {{"lekcja.lumora", "--", "--help"}, Action::Error, "zbędny argument „--help”"},
+      {{"lekcja.lumora", "-"}, Action::Error, "zbędny argument „-”"},
       // Qt's own options are not ours: Qt never sees them.
       {{"-platform", "offscreen"}, Action::Error, "nieznana opcja „-platform”"},
       {{"-reverse"}, Action::Error, "nieznana opcja „-reverse”"},
@@ -60,20 +62,21 @@ TEST(CommandLine, ParsesEveryForm) {
        Action::Error,
        "opcja „--wavelength”: niedozwolona wartość „5\\n00”; dozwolone od 380 do 760 nm, co 1 nm"},
       {{"--bo\tgus"}, Action::Error, "nieznana opcja „--bo\\tgus”"},
-      {{"a\x01\x1b[2J\x7f"}, Action::Error, "zbędny argument „a\\x01\\x1b[2J\\x7f”"},
-      {{"plik\xff\xc3.csv"}, Action::Error, "zbędny argument „plik\\xff\\xc3.csv”"},
-      {{"a\xc2\x85"
+      {{"lekcja.lumora", "a\x01\x1b[2J\x7f"}, Action::Error, "zbędny argument „a\\x01\\x1b[2J\\x7f”"},
+      {{"lekcja.lumora", "plik\xff\xc3.csv"}, Action::Error, "zbędny argument „plik\\xff\\xc3.csv”"},
+      {{"lekcja.lumora",
+        "a\xc2\x85"
         "b"},
        Action::Error,
        "zbędny argument „a\\xc2\\x85b”"},
-      {{"\xc0\xaf\xed\xa0\x80"}, Action::Error, "zbędny argument „\\xc0\\xaf\\xed\\xa0\\x80”"},
-      {{"żółw.txt"}, Action::Error, "zbędny argument „żółw.txt”"},
+      {{"lekcja.lumora", "\xc0\xaf\xed\xa0\x80"}, Action::Error, "zbędny argument „\\xc0\\xaf\\xed\\xa0\\x80”"},
+      {{"lekcja.lumora", "żółw.txt"}, Action::Error, "zbędny argument „żółw.txt”"},
       // Long ones cut in the middle, never inside an escape.
-      {{QByteArray(300, 'a')},
+      {{"lekcja.lumora", QByteArray(300, 'a')},
        Action::Error,
        "zbędny argument „aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…"
        "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa”"},
-      {{QByteArray(49, 'a') + "\n\n" + QByteArray(200, 'b') + "\xff"},
+      {{"lekcja.lumora", QByteArray(49, 'a') + "\n\n" + QByteArray(200, 'b') + "\xff"},
        Action::Error,
        "zbędny argument „aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\\n…"
        "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\\xff”"},
@@ -311,12 +314,12 @@ TEST(CommandLine, LanguageEvenOfALineWrongAfterIt) {
       {{"--language=en", "--help"}, Action::Help, Language::kEnglish},
       {{"--language", "en", "--zoom", "7"}, Action::Error, Language::kEnglish},
       {{"--language", "en", "--wavelenght", "500"}, Action::Error, Language::kEnglish},
-      {{"--language", "uk", "plik.txt"}, Action::Error, Language::kUkrainian},
+      {{"--language", "uk", "a.lumora", "plik.txt"}, Action::Error, Language::kUkrainian},
       {{"--language", "uk", "--zoom"}, Action::Error, Language::kUkrainian},
       {{"--language", "en", "--language", "uk"}, Action::Error, Language::kEnglish},
       {{"--bogus", "--language", "en"}, Action::Error, std::nullopt},
       {{"--language", "de", "--bogus"}, Action::Error, std::nullopt},
-      {{"--export-png", "--language", "en"}, Action::Error, std::nullopt},
+      {{"--export-png", "--language", "en", "x.lumora"}, Action::Error, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(shown(c.arguments));
@@ -336,9 +339,28 @@ TEST(CommandLine, ExportsAreFilesNotWindows) {
   EXPECT_EQ(both.exportCsv, "b.csv");
 }
 
+// One argument that is no option names the experiment file; the controls'
+// options given beside it change its values.
+TEST(CommandLine, AnExperimentFileAndTheOptionsBesideIt) {
+  const optics::ControlPositions file{210, 25, 195, 40, true};
+  const program::CommandLine alone = parse({"lekcja.lumora"});
+  ASSERT_EQ(alone.action, Action::Run);
+  EXPECT_EQ(alone.experimentFile, "lekcja.lumora");
+  EXPECT_EQ(alone.startingFrom(file), file);
+  const program::CommandLine beside = parse({"--wavelength", "600", "--", "-lekcja.lumora"});
+  EXPECT_EQ(beside.experimentFile, "-lekcja.lumora") << "after --, a name may begin with a dash";
+  EXPECT_EQ(beside.startingFrom(file), (optics::ControlPositions{221, 25, 195, 40, true}));
+  // A slit width given makes the file's narrow slits adjustable; narrow
+  // slits given make them narrow.
+  EXPECT_EQ(parse({"x.lumora", "--slit-width", "5000"}).startingFrom(file),
+            (optics::ControlPositions{210, 25, 195, 50, false}));
+  EXPECT_EQ(parse({"x.lumora", "--narrow-slits"}).startingFrom({210, 25, 195, 40, false}),
+            (optics::ControlPositions{210, 25, 195, 40, true}));
+}
+
 TEST(CommandLine, HelpListsEveryOptionInPolish) {
   const QString help = program::helpText();
-  EXPECT_TRUE(help.startsWith(QStringLiteral("Użycie: lumora [opcje]\n")));
+  EXPECT_TRUE(help.startsWith(QStringLiteral("Użycie: lumora [opcje] [DOŚWIADCZENIE.lumora]\n")));
   for (const char* option : {"-h, --help", "-v, --version", "--wavelength NM", "--spacing MM", "--distance M",
                              "--slit-width NM", "--narrow-slits", "--white-light", "--bulb-light", "--zoom N",
                              "--full-screen", "--export-png PLIK", "--export-csv PLIK"}) {

@@ -31,16 +31,23 @@ run() {
 }
 
 run 0 -1 0 "$lumora" --help
-grep -q '^Użycie: lumora \[opcje\]$' "$out" || fail "--help: no Polish usage line"
+grep -q '^Użycie: lumora \[opcje\] \[DOŚWIADCZENIE.lumora\]$' "$out" || fail "--help: no Polish usage line"
 run 0 1 0 "$lumora" --version
 grep -qx 'lumora [0-9]*\.[0-9]*\.[0-9]*' "$out" || fail "--version printed $(cat "$out")"
 
-for args in "--bogus" "-x" "stray" "--help --bogus"; do
+for args in "--bogus" "-x" "one.lumora two.lumora" "--help --bogus"; do
   # shellcheck disable=SC2086
   run 2 0 2 "$lumora" $args
   grep -q '^lumora: ' "$err" || fail "$args: the error line does not name the program"
   grep -q 'lumora --help' "$err" || fail "$args: no hint at --help"
 done
+
+# The one argument that is no option is an experiment file: one that cannot
+# be read is one line naming it and why, exit code 2, no window, no export.
+run 2 0 1 "$lumora" "$work/brak.lumora" --export-png "$work/brak.png"
+grep -qx "lumora: nie można otworzyć doświadczenia „$work/brak.lumora”: nie ma takiego pliku." "$err" ||
+  fail "a missing experiment file: $(cat "$err")"
+[[ ! -e $work/brak.png ]] || fail "a missing experiment file exported"
 
 # The zoom: a level from 1 to 4 or the same one line and hint; the window's
 # options want a display like the window itself; exports stay 1:1.
@@ -91,6 +98,50 @@ cp "$work/a.csv" "$work/old.csv"
 grep -q 'plik byłby za duży' "$err" || fail "a full disk gave: $(cat "$err")"
 cmp -s "$work/a.csv" "$work/old.csv" || fail "a failed CSV export changed the old file"
 rm -f "$work/old.csv" "$work/code"
+
+# An experiment file in place of the options: the same bytes as the
+# options give, with the options beside it changing its values.
+mkdir "$work/lesson"
+printf 'lumora experiment 1\nwavelength = 589 nm\nspacing = 0,025\ndistance = 1.75 m\nnarrow-slits = yes\n' \
+  >"$work/lesson/sód.lumora"
+run 0 0 0 "$lumora" "$work/lesson/sód.lumora" --export-png "$work/lesson/a.png" --export-csv "$work/lesson/a.csv"
+run 0 0 0 "$lumora" --wavelength 589 --spacing 0.025 --distance 1.75 --narrow-slits \
+  --export-png "$work/lesson/b.png" --export-csv "$work/lesson/b.csv"
+cmp -s "$work/lesson/a.png" "$work/lesson/b.png" && cmp -s "$work/lesson/a.csv" "$work/lesson/b.csv" ||
+  fail "the exports from a file differ from those from the same values as options"
+run 0 0 0 "$lumora" "$work/lesson/sód.lumora" --wavelength 600 --export-csv "$work/lesson/c.csv"
+run 0 0 0 "$lumora" --wavelength 600 --spacing 0.025 --distance 1.75 --narrow-slits --export-csv "$work/lesson/d.csv"
+cmp -s "$work/lesson/c.csv" "$work/lesson/d.csv" || fail "an option beside the file did not change its value"
+# Hostile files: each one line naming the file and why, exit code 2,
+# nothing written, nothing waited on.
+mkfifo "$work/lesson/fifo.lumora"
+truncate -s 100M "$work/lesson/huge.lumora"
+head -c 4096 /dev/urandom >"$work/lesson/binary.lumora"
+printf 'lumora experiment 7\n' >"$work/lesson/version.lumora"
+hostile=(fifo huge binary version)
+if [[ $(id -u) -eq 0 ]]; then
+  mknod "$work/lesson/device.lumora" c 1 5
+  hostile+=(device)
+fi
+for name in "${hostile[@]}"; do
+  run 2 0 1 "$lumora" "$work/lesson/$name.lumora" --export-csv "$work/lesson/$name.csv"
+  grep -q "^lumora: nie można otworzyć doświadczenia „$work/lesson/$name.lumora”: " "$err" ||
+    fail "$name.lumora: $(cat "$err")"
+  [[ ! -e $work/lesson/$name.csv ]] || fail "$name.lumora: an export was written"
+done
+for key in "wavelength = 381.5 nm" "spacing = 0.05 mm" "distance = 3 m" "slit-width = 50 nm" "narrow-slits = maybe" \
+  "orders = 2" "readings = none" "cursor = 200 mm" "zoom = 9" "wavelength"; do
+  printf 'lumora experiment 1\n%s\n' "$key" >"$work/lesson/key.lumora"
+  run 2 0 1 "$lumora" "$work/lesson/key.lumora" --export-csv "$work/lesson/key.csv"
+  grep -q "„$work/lesson/key.lumora”: wiersz 2: " "$err" || fail "'$key': $(cat "$err")"
+  [[ ! -e $work/lesson/key.csv ]] || fail "'$key': an export was written"
+done
+# A key of a later version: named once, the rest taken.
+printf 'lumora experiment 1\nwavelength = 589 nm\nhologram = on\n' >"$work/lesson/later.lumora"
+run 0 0 1 "$lumora" "$work/lesson/later.lumora" --export-csv "$work/lesson/later.csv"
+grep -qx "lumora: pominięte nieznane klucze pliku „$work/lesson/later.lumora”: hologram." "$err" ||
+  fail "a later version's key: $(cat "$err")"
+rm -rf "$work/lesson"
 
 # Every argument is ours: Qt's option names are values here, and file names
 # are the bytes given.

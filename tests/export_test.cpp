@@ -332,7 +332,7 @@ TEST_F(PictureMenu, OnThePicturesOnly) {
   for (QPoint elsewhere : {QPoint(500, 400), QPoint(450, 170), QPoint(200, 420)}) {
     EXPECT_FALSE(menuAt(elsewhere, [](QMenu&) {})) << elsewhere.x() << "," << elsewhere.y();
   }
-  EXPECT_EQ(window->menuBar()->actions().size(), 2) << "the menu bar stays as it is";
+  EXPECT_EQ(window->menuBar()->actions().size(), 4) << "the pictures' menu adds nothing to the menu bar";
 }
 
 TEST_F(PictureMenu, MenuKeyOnAClickedPicture) {

@@ -250,8 +250,12 @@ TEST(Geometry, AMissingOrderAndPeaksPulledIn) {
   EXPECT_EQ(measuring::pointLabel(measuring::readPoint(frame, 46), QLocale::c()).last(), QStringLiteral("m = 1"));
   EXPECT_EQ(measuring::pointLabel(measuring::readPoint(frame, 86), QLocale::c()).last(), QStringLiteral("maksimum"));
   EXPECT_DOUBLE_EQ(optics::darkBandMm(e, 1), optics::orderPlaceMm(e, 2));
-  EXPECT_EQ(measuring::orderPlaceText(2), QStringLiteral("2π"));
-  EXPECT_EQ(measuring::orderPlaceText(-1), QStringLiteral("−π"));
+  // The marks name the order as the reading does.
+  EXPECT_EQ(
+      measuring::orderPlaceText(1),
+      measuring::pointLabel(measuring::readPoint(frame, 46), QLocale::c()).last().section(QStringLiteral(" = "), 1));
+  EXPECT_EQ(measuring::orderPlaceText(0), QStringLiteral("0"));
+  EXPECT_EQ(measuring::orderPlaceText(-12), QStringLiteral("−12"));
 }
 
 }  // namespace

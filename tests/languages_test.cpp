@@ -5,6 +5,7 @@
 // run time that keeps everything else.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
@@ -58,6 +59,7 @@
 #include "window/client_area.h"
 #include "window/controls.h"
 #include "window/error_box.h"
+#include "window/values_dialog.h"
 
 namespace {
 
@@ -90,6 +92,8 @@ struct Words {
   const char* csvHeading;
   const char* pointLabel;   // at x = 12 mm, 0.44
   const char* spokenRuler;  // 113 mm, 3.0 spacings
+  const char* experimentMenu;
+  const char* viewMenu;
 };
 
 const Words kWords[] = {
@@ -130,10 +134,12 @@ const Words kWords[] = {
       "Pełny ekran",
       "",
       "Język / Language"},
-     "Użycie: lumora [opcje]",
+     "Użycie: lumora [opcje] [DOŚWIADCZENIE.lumora]",
      "x [mm],natężenie względne,wiersz wykresu,kolor paska",
      "x = 1,2 cm (12 mm)",
-     "linijka: Δx = 11,3 cm, 3,0 odstępu prążków"},
+     "linijka: Δx = 11,3 cm, 3,0 odstępu prążków",
+     "Doświadczenie",
+     "Widok"},
     {Language::kEnglish,
      "en",
      "Lumora (two slits)",
@@ -171,10 +177,12 @@ const Words kWords[] = {
       "Full screen",
       "",
       "Language"},
-     "Usage: lumora [options]",
+     "Usage: lumora [options] [EXPERIMENT.lumora]",
      "x [mm],relative intensity,chart row,strip colour",
      "x = 1.2 cm (12 mm)",
-     "ruler: Δx = 11.3 cm, 3.0 fringe spacings"},
+     "ruler: Δx = 11.3 cm, 3.0 fringe spacings",
+     "Experiment",
+     "View"},
     {Language::kUkrainian,
      "uk",
      "Lumora (дві щілини)",
@@ -212,10 +220,12 @@ const Words kWords[] = {
       "На весь екран",
       "",
       "Мова / Language"},
-     "Використання: lumora [параметри]",
+     "Використання: lumora [параметри] [ДОСЛІД.lumora]",
      "x [мм],відносна інтенсивність,рядок графіка,колір смуги",
      "x = 1,2 см (12 мм)",
-     "лінійка: Δx = 11,3 см, 3,0 відстані між смугами"},
+     "лінійка: Δx = 11,3 см, 3,0 відстані між смугами",
+     "Дослід",
+     "Вигляд"},
 };
 
 void PrintTo(const Words& w, std::ostream* os) { *os << w.code; }
@@ -278,11 +288,13 @@ TEST_P(Speaking, TheWindowItsMenusAndItsDrawings) {
   const Words& w = GetParam();
   EXPECT_EQ(utf8(window->windowTitle()), w.title);
   const QList<QAction*> bar = window->menuBar()->actions();
-  ASSERT_EQ(bar.size(), 2) << "the menu bar keeps its two entries";
+  ASSERT_EQ(bar.size(), 4) << "Koniec, the experiment's and the view's menus, Pomoc";
   EXPECT_EQ(utf8(bar[0]->text()), w.quit);
-  EXPECT_EQ(utf8(bar[1]->text()), w.help);
-  ASSERT_NE(bar[1]->menu(), nullptr);
-  const QList<QAction*> help = bar[1]->menu()->actions();
+  EXPECT_EQ(utf8(bar[1]->text()), w.experimentMenu);
+  EXPECT_EQ(utf8(bar[2]->text()), w.viewMenu);
+  EXPECT_EQ(utf8(bar[3]->text()), w.help);
+  ASSERT_NE(bar[3]->menu(), nullptr);
+  const QList<QAction*> help = bar[3]->menu()->actions();
   ASSERT_EQ(help.size(), 3);
   EXPECT_EQ(utf8(help[0]->text()), w.description);
   EXPECT_EQ(utf8(help[1]->text()), w.about);
@@ -438,6 +450,36 @@ TEST_P(Speaking, TheKeysWindowInTheLanguage) {
   if (w.language != Language::kPolish) {
     for (const QChar polish : QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ")) {
       EXPECT_FALSE(listed.contains(polish)) << "a Polish text in: " << utf8(listed);
+    }
+  }
+}
+
+// The values dialog, opened as Ctrl+E opens it: its title, fields, notes,
+// option and buttons all in the language, no Polish text left outside
+// Polish.
+TEST_P(Speaking, TheValuesDialogInTheLanguage) {
+  const Words& w = GetParam();
+  QStringList texts;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<window::ValuesDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    texts << dialog->windowTitle();
+    for (const QLabel* l : dialog->findChildren<QLabel*>()) texts << l->text();
+    for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) texts << b->text();
+    for (const QAbstractSpinBox* box : dialog->findChildren<QAbstractSpinBox*>()) texts << box->text();
+    dialog->reject();
+  });
+  QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+  ASSERT_GE(texts.size(), 10);
+  const QString all = texts.join(QLatin1Char('|'));
+  for (const char* name : w.sliders) {
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(name))) << "each field named as its bar: " << name;
+  }
+  if (w.language == Language::kPolish) {
+    EXPECT_EQ(texts.front(), QStringLiteral("Ustaw wartości"));
+  } else {
+    for (const QChar polish : QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ")) {
+      EXPECT_FALSE(all.contains(polish)) << "a Polish text in: " << utf8(all);
     }
   }
 }
@@ -847,9 +889,9 @@ class Surroundings : public ::testing::Test {
   static void SetUpTestSuite() { program::setUpApplication(*qApp); }
 };
 
-constexpr const char* kPolishUsage = "Użycie: lumora [opcje]";
-constexpr const char* kEnglishUsage = "Usage: lumora [options]";
-constexpr const char* kUkrainianUsage = "Використання: lumora [параметри]";
+constexpr const char* kPolishUsage = "Użycie: lumora [opcje] [DOŚWIADCZENIE.lumora]";
+constexpr const char* kEnglishUsage = "Usage: lumora [options] [EXPERIMENT.lumora]";
+constexpr const char* kUkrainianUsage = "Використання: lumora [параметри] [ДОСЛІД.lumora]";
 
 // Which language --help speaks in: --language, then the kept choice, then
 // the locale's variables as Qt reads them, then Polish.
@@ -913,7 +955,18 @@ TEST_F(Surroundings, AWrongCallIsToldInTheLanguageChosen) {
       {{"LANG=uk_UA.UTF-8"}, {"--bogus", "--language", "en"}, "lumora: невідомий параметр «--bogus»"},
       {{"LANG=uk_UA.UTF-8"},
        {"--spacing", "1"},
-       "lumora: параметр «--spacing»: недопустиме значення «1»; допустимі від 0.020 до 0.040 мм з кроком 0.001 мм"},
+       "lumora: параметр «--spacing»: недопустиме значення «1»; допустимі від 0,020 до 0,040 мм з кроком 0,001 мм"},
+      // Numbers as the window would write them: Polish by default follows
+      // the locale, a language chosen writes its own.
+      {{"LC_ALL=pl_PL.UTF-8"},
+       {"--distance", "3"},
+       "lumora: opcja „--distance”: niedozwolona wartość „3”; dozwolone od 1,50 do 2,00 m, co 0,01 m"},
+      {{"LC_ALL=C.UTF-8"},
+       {"--distance", "3"},
+       "lumora: opcja „--distance”: niedozwolona wartość „3”; dozwolone od 1.50 do 2.00 m, co 0.01 m"},
+      {{"LC_ALL=de_DE.UTF-8"},
+       {"--language", "en", "--distance", "3"},
+       "lumora: option “--distance”: value “3” not allowed; allowed: from 1.50 to 2.00 m in steps of 0.01 m"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.join(u' ').toStdString());

@@ -80,12 +80,14 @@ TEST_F(MainWindowTest, CaptionGeometryAndFixedSize) {
 
 TEST_F(MainWindowTest, MenuWithoutMnemonics) {
   const QList<QAction*> bar = window->menuBar()->actions();
-  ASSERT_EQ(bar.size(), 2);
+  ASSERT_EQ(bar.size(), 4);
   EXPECT_EQ(bar[0]->text(), QStringLiteral("Koniec"));
   EXPECT_EQ(bar[0]->menu(), nullptr) << "Koniec is a command on the bar itself";
-  EXPECT_EQ(bar[1]->text(), QStringLiteral("Pomoc"));
-  ASSERT_NE(bar[1]->menu(), nullptr);
-  const QList<QAction*> help = bar[1]->menu()->actions();
+  EXPECT_EQ(bar[1]->text(), QStringLiteral("Doświadczenie"));
+  EXPECT_EQ(bar[2]->text(), QStringLiteral("Widok"));
+  EXPECT_EQ(bar[3]->text(), QStringLiteral("Pomoc"));
+  ASSERT_NE(bar[3]->menu(), nullptr);
+  const QList<QAction*> help = bar[3]->menu()->actions();
   ASSERT_EQ(help.size(), 3);
   EXPECT_EQ(help[0]->text(), QStringLiteral("Opis programu"));
   EXPECT_EQ(help[1]->text(), QStringLiteral("O programie"));

@@ -61,7 +61,8 @@ const char* const kBeyond =
 const char* const kWithin =
     " Obwiednia dyfrakcyjna przygasza prążki ku brzegom: jej pierwsze ciemne pasmo leży %1 cm od środka po obu "
     "stronach, a prążki dalej są znacznie słabsze. Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi "
-    "względem miejsc ich rzędów (β = mπ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.";
+    "względem miejsc ich rzędów m (różnica dróg mλ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na "
+    "obrazie.";
 const char* const kNarrow = " Szczeliny są bardzo wąskie, więc wszystkie jasne prążki są jednakowo jasne.";
 
 TEST(SpokenTexts, PictureDescriptionFollowsTheSettings) {

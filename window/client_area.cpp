@@ -1,10 +1,13 @@
 #include "window/client_area.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
@@ -16,6 +19,7 @@
 #include "a11y/accessibility.h"
 #include "i18n/translation.h"
 #include "look/color.h"
+#include "look/drawn_controls.h"
 #include "look/fonts.h"
 #include "look/zoom.h"
 #include "render/enlarged.h"
@@ -46,7 +50,9 @@ std::string handlerName(const render::ControlPlace& control) {
 }  // namespace
 
 ClientArea::ClientArea(const optics::ControlPositions& start, QWidget* parent)
-    : QWidget(parent), programme_(surface_.canvas()) {
+    : QWidget(parent),
+      programme_(surface_.canvas()),
+      history_(Shown{start, optics::Light::kMonochromatic, std::nullopt}) {
   setObjectName(QStringLiteral("clientArea"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   // What the drawings write, to be written again larger when zoomed.
@@ -113,13 +119,14 @@ void ClientArea::buildControls(const optics::ControlPositions& start) {
 
   // A bar's new position takes effect through the refresh.
   for (const render::ControlPlace& control : render::kControlPlaces) {
-    onSignal(bars_[static_cast<std::size_t>(control.control)], &QScrollBar::valueChanged, this,
-             [this, handler = handlerName(control)] {
-               handle([this, &handler] {
-                 trace(handler);
-                 refreshAndRedraw();
-               });
-             });
+    ScrollBar* bar = bars_[static_cast<std::size_t>(control.control)];
+    onSignal(bar, &QScrollBar::valueChanged, this, [this, handler = handlerName(control)] {
+      handle([this, &handler] {
+        trace(handler);
+        refreshAndRedraw();
+      });
+    });
+    onSignal(bar, &QScrollBar::sliderReleased, this, [this] { keepChange(); });
   }
   onSignal(slitWidthOption_, &RadioGroup::selectionChanged, this,
            [this] { handle([this] { onSlitWidthOptionChanged(); }); });
@@ -139,6 +146,8 @@ void ClientArea::nameControls() {
 
 void ClientArea::retranslate() {
   nameControls();
+  // A caption of another length takes the font that keeps it whole.
+  placeControls();
   if (painted_) {
     // From a fresh surface, as at the first paint: a shorter word must not
     // leave the end of the longer one behind.
@@ -204,16 +213,50 @@ void ClientArea::resizeEvent(QResizeEvent* event) {
   }
 }
 
+namespace {
+
+// The largest font up to the level's size whose words, wrapped, fill no
+// more than the place (the note of full screen).
+QFont wrappedFont(const QString& text, const look::FontSpec& spec, double level, const QRect& place) {
+  QFont font = look::zoomedFont(spec.faceName(), spec.height, level);
+  const auto fits = [&] {
+    const QRect used =
+        QFontMetrics(font).boundingRect(QRect(QPoint(), place.size()), Qt::AlignCenter | Qt::TextWordWrap, text);
+    return used.width() <= place.width() && used.height() <= place.height();
+  };
+  while (font.pixelSize() > 1 && !fits()) font.setPixelSize(font.pixelSize() - 1);
+  return font;
+}
+
+}  // namespace
+
 void ClientArea::placeControls() {
   for (const Placed& p : placed_) {
     // The group's items stand in the group, which moves them with it.
     const QPoint origin = p.widget->parentWidget() == this ? origin_ : QPoint();
-    p.widget->setGeometry(look::zoomed(p.area, level_).translated(origin));
-    if (p.font) p.widget->setFont(look::zoomedFont(p.font->faceName(), p.font->height, level_));
+    const QRect at = look::zoomed(p.area, level_);
+    p.widget->setGeometry(at.translated(origin));
+    if (!p.font) continue;
+    if (auto* label = qobject_cast<QLabel*>(p.widget)) {
+      // The caption in the largest font that keeps it whole in its place.
+      label->setFont(
+          look::fittedFont(p.font->faceName(), p.font->height, level_, label->text(), at.size(), devicePixelRatioF()));
+    } else if (p.widget == slitWidthOption_) {
+      const QRect items[] = {look::zoomed(render::kOptionItemAreas[0], level_),
+                             look::zoomed(render::kOptionItemAreas[1], level_)};
+      const QString texts[] = {slitWidthOption_->item(0)->text(), slitWidthOption_->item(1)->text()};
+      slitWidthOption_->setFont(
+          look::optionGroupFont(*p.font, level_, at, slitWidthOption_->title(), items, texts, devicePixelRatioF()));
+    } else {
+      p.widget->setFont(look::zoomedFont(p.font->faceName(), p.font->height, level_));
+    }
   }
+  // The items take the group's font once it is known.
+  for (int i = 0; i < 2; ++i) slitWidthOption_->item(i)->setFont(slitWidthOption_->font());
   if (note_ != nullptr) {
-    note_->setGeometry(look::zoomed(render::kNoteArea, level_).translated(origin_));
-    note_->setFont(look::zoomedFont(look::kCaptionFont.faceName(), look::kCaptionFont.height, level_));
+    const QRect place = look::zoomed(render::kNoteArea, level_);
+    note_->setGeometry(place.translated(origin_));
+    note_->setFont(wrappedFont(note_->text(), look::kCaptionFont, level_, place));
   }
 }
 
@@ -226,9 +269,9 @@ void ClientArea::showNote(const QString& text, int milliseconds) {
     noteTimer_ = new QTimer(this);
     noteTimer_->setSingleShot(true);
     connect(noteTimer_, &QTimer::timeout, note_, &QWidget::hide);
-    placeControls();
   }
   note_->setText(text);
+  placeControls();
   note_->setVisible(!text.isEmpty());
   note_->raise();
   if (text.isEmpty()) {
@@ -254,12 +297,10 @@ int ClientArea::wholeRatio() const {
 }
 
 double ClientArea::deviceFactor() const {
-  const double ratio = devicePixelRatioF();
-  const double factor = level_ * ratio;
-  // Device pixels one for one where the screen's ratio is whole, at any
-  // level, or where the product is; otherwise Qt scales the picture at the
-  // level to the screen.
-  return whole(ratio) || whole(factor) ? factor : level_;
+  // Device pixels one for one at every ratio the screen has, whole or not:
+  // a picture at the level that Qt scaled to the screen would show each
+  // text twice, offset by the rounding of the scale.
+  return level_ * devicePixelRatioF();
 }
 
 bool ClientArea::enlargedAsShown() const {
@@ -295,25 +336,51 @@ void ClientArea::paintEvent(QPaintEvent* event) {
   if (!enlarges()) {
     for (const QRect& r : shown) painter.drawImage(r.topLeft(), surface_.image(), r.translated(-origin_));
   } else {
-    // Device pixels one for one, copied: the enlarged surface has the
-    // device's scale, and its opaque pixels are the window's premultiplied
-    // ones as they stand.
-    const QImage& image = enlarged_.image();
-    const QImage opaque(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
-                        QImage::Format_ARGB32_Premultiplied);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const double scale = enlarged_.factor() / level_;
-    for (const QRect& r : shown) {
-      painter.drawImage(QRectF(r), opaque, QRectF(QPointF(r.topLeft() - origin_) * scale, QSizeF(r.size()) * scale));
-    }
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    paintEnlarged(painter, shown);
   }
   painter.setClipRegion(shown);
   tools_->paint(painter, level_, origin_);
 }
 
+void ClientArea::paintEnlarged(QPainter& painter, const QRegion& shown) const {
+  // Device pixels one for one, copied: the enlarged surface has the
+  // device's scale, and its opaque pixels are the window's premultiplied
+  // ones as they stand.
+  const QImage& image = enlarged_.image();
+  const QImage opaque(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                      QImage::Format_ARGB32_Premultiplied);
+  const double scale = devicePixelRatioF();
+  painter.save();
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  // In the device's pixels, the content's corner on the one it starts in:
+  // at a scale that is not whole the area may stand between two device
+  // pixels, and the copy would be resampled.
+  const QPointF corner = painter.deviceTransform().map(QPointF(origin_));
+  const QPointF shift = (QPointF(std::floor(corner.x() + 1e-6), std::floor(corner.y() + 1e-6)) - corner) / scale;
+  painter.setWorldTransform(
+      QTransform::fromTranslate(origin_.x() + shift.x(), origin_.y() + shift.y()).scale(1 / scale, 1 / scale));
+  for (const QRect& r : shown) {
+    // The device pixels the logical rectangle covers, whole.
+    const QRect from = r.translated(-origin_);
+    const QRect device(
+        QPoint(static_cast<int>(std::floor(from.left() * scale)), static_cast<int>(std::floor(from.top() * scale))),
+        QPoint(static_cast<int>(std::ceil((from.right() + 1) * scale)) - 1,
+               static_cast<int>(std::ceil((from.bottom() + 1) * scale)) - 1));
+    const QRect within = device & opaque.rect();
+    painter.drawImage(within.topLeft(), opaque, within);
+  }
+  painter.restore();
+}
+
+void ClientArea::updateShown(const QRect& clientArea) {
+  // At a scale that is not whole a block of device pixels may reach past
+  // the logical pixels of the client area it stands for, by less than one.
+  const bool wholeScale = wholeRatio() == devicePixelRatioF();
+  update(wholeScale ? toWidget(clientArea) : toWidget(clientArea).adjusted(-1, -1, 1, 1));
+}
+
 void ClientArea::updateClient(const QRegion& clientRegion) {
-  for (const QRect& r : clientRegion) update(toWidget(r));
+  for (const QRect& r : clientRegion) updateShown(r);
 }
 
 template <class Handler>
@@ -329,11 +396,67 @@ void ClientArea::handle(Handler&& handler) {
   }
   // Changes in quick succession reach the screen together, at the next
   // repaint.
-  for (const QRect& r : shownChange(programme_.changed())) update(toWidget(r));
+  for (const QRect& r : shownChange(programme_.changed())) updateShown(r);
   a11y::announceChange(this, before, frame_);
   if (frame_.experiment != before.experiment) emit experimentChanged();
   if (failure) std::rethrow_exception(failure);
+  if (!goingBack_) keepChange();
 }
+
+void ClientArea::keepChange() {
+  for (const ScrollBar* bar : bars_) {
+    if (bar->isSliderDown()) return;
+  }
+  history_.record(shown());
+}
+
+void ClientArea::showPositions(const optics::ControlPositions& positions) {
+  showState({positions, light_, reference_});
+}
+
+void ClientArea::showState(const Shown& state) {
+  const optics::ControlPositions& positions = state.positions;
+  for (const optics::ControlEntry& control : optics::kControlTable) {
+    const QSignalBlocker quiet(bar(control.control));
+    bar(control.control)->setValue(optics::positionOf(positions, control.control));
+  }
+  {
+    const QSignalBlocker quiet(slitWidthOption_);
+    slitWidthOption_->selectItem(positions.narrowSlits ? 1 : 0);
+  }
+  narrowSlits_ = positions.narrowSlits;
+  slitWidthBar()->setEnabled(!narrowSlits_);
+  light_ = state.light;
+  bar(optics::Control::kWavelength)->setEnabled(light_ == optics::Light::kMonochromatic);
+  reference_ = state.reference;
+  handle([this] {
+    trace("setPositions");
+    refreshAndRedraw();
+  });
+}
+
+void ClientArea::setPositions(const optics::ControlPositions& positions) { showPositions(positions); }
+
+void ClientArea::setExperiment(const optics::ControlPositions& positions, optics::Light light,
+                               std::optional<optics::Reference> reference) {
+  showState({positions, light, reference});
+}
+
+void ClientArea::undo() {
+  if (const std::optional<Shown> back = history_.undo()) {
+    const QScopedValueRollback quiet(goingBack_, true);
+    showState(*back);
+  }
+}
+
+void ClientArea::redo() {
+  if (const std::optional<Shown> forward = history_.redo()) {
+    const QScopedValueRollback quiet(goingBack_, true);
+    showState(*forward);
+  }
+}
+
+void ClientArea::startState() { showState(history_.start()); }
 
 void ClientArea::trace(std::string_view name) {
   if (observer_) observer_(name);
@@ -355,7 +478,9 @@ void ClientArea::setLight(optics::Light light) {
   light_ = light;
   bar(optics::Control::kWavelength)->setEnabled(light == optics::Light::kMonochromatic);
   if (!painted_) {
+    // The window starts in it: the state to go back to.
     refreshExperiment();
+    history_ = lesson::History<Shown>(shown());
     return;
   }
   handle([this] {
@@ -368,6 +493,7 @@ void ClientArea::setReference(std::optional<optics::Reference> reference) {
   reference_ = reference;
   if (!painted_) {
     refreshExperiment();
+    history_ = lesson::History<Shown>(shown());
     return;
   }
   handle([this] {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "a11y/experiment_view.h"
+#include "lesson/history.h"
 #include "look/fonts.h"
 #include "measuring/tools.h"
 #include "optics/experiment.h"
@@ -26,6 +27,7 @@ class RadioGroup;
 }  // namespace window
 
 class QLabel;
+class QPainter;
 class QTimer;
 
 namespace window {
@@ -67,10 +69,26 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   // keeps its position.
   void setLight(optics::Light light);
   void setReference(std::optional<optics::Reference> reference);
+  // The controls, the light and the reference at once, as one change (an
+  // experiment file opened).
+  void setExperiment(const optics::ControlPositions& positions, optics::Light light,
+                     std::optional<optics::Reference> reference);
 
   // The full paint, the first time only: true if it ran now.
   bool paintFirstTime();
   void focusFirstControl();
+
+  // The controls at positions as one change: drawn once, told to a screen
+  // reader once, one step back for undo.
+  void setPositions(const optics::ControlPositions& positions);
+  // Back and forward through the changes since the window opened, and back
+  // to the experiment it opened with (itself a change, undone as any); what
+  // a screen reader is told is what changed.
+  bool canUndo() const { return history_.canUndo(); }
+  bool canRedo() const { return history_.canRedo(); }
+  void undo();
+  void redo();
+  void startState();
 
   // Every text in the language spoken now: the captions, the option group,
   // and the surface painted anew, as it was first painted, with the axis's
@@ -101,6 +119,7 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   QPointF toClient(QPointF widgetPos) const override { return presentation().inverted().map(widgetPos); }
   // Repaints the part of the widget that presents this client region (1×).
   void updateClient(const QRegion& clientRegion) override;
+  void updateShown(const QRect& clientArea);
 
  signals:
   // A change of the controls altered the experiment; its drawings are done
@@ -127,6 +146,11 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   // The frame of the experiment now, its kept pattern taken from the frame
   // before where it is the same.
   render::Frame currentFrame() const;
+  // The controls at positions, their handlers not running; then one redraw.
+  void showPositions(const optics::ControlPositions& positions);
+  // The change just made, kept for undo; a drag of a bar is one change,
+  // kept when the bar is let go.
+  void keepChange();
   // Runs a handler under the application's error handler, then puts on the
   // screen whatever it drew, also when it failed half-way, and tells
   // assistive technology what changed.
@@ -141,9 +165,8 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   // surface brought up to date for it.
   QRegion shownChange(const QRegion& changed);
   // The enlarged surface's factor in device pixels: the level times the
-  // screen's own scale where the scale or the product is whole, so that
-  // texts are drawn at the device's resolution at every level, 1 too;
-  // otherwise the level.
+  // screen's own scale, so that texts are drawn at the device's resolution
+  // at every level and scale, 1 too.
   double deviceFactor() const;
   // The screen's scale where it is whole, else 1: each pixel at the level
   // is that many device pixels square.
@@ -153,6 +176,9 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   bool enlarges() const { return deviceFactor() != 1; }
   // The enlarged surface made anew, or let go at 1:1.
   void enlargeAll();
+  // The enlarged surface onto the widget, its pixels the device's one for
+  // one, within shown (widget coordinates).
+  void paintEnlarged(QPainter& painter, const QRegion& shown) const;
   // Where the content's top-left corner belongs: centred when filling.
   QPoint centredOrigin() const;
   // Places the controls and picks their fonts for the level and the origin.
@@ -189,6 +215,20 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   std::optional<optics::Reference> reference_;
   optics::Experiment experiment_;
   render::Frame frame_;
+  // What undo goes back through: the controls, the light and the kept
+  // reference, each change of any of them one step.
+  struct Shown {
+    optics::ControlPositions positions;
+    optics::Light light = optics::Light::kMonochromatic;
+    std::optional<optics::Reference> reference;
+    friend bool operator==(const Shown&, const Shown&) = default;
+  };
+  Shown shown() const { return {experiment_.positions(), light_, reference_}; }
+  // The controls, the light and the reference as given, the handlers not
+  // running; then one redraw.
+  void showState(const Shown& state);
+  lesson::History<Shown> history_;
+  bool goingBack_ = false;  // undo and redo show a state they do not keep
   bool painted_ = false;
   std::function<void(std::string_view)> observer_;
 };

@@ -31,6 +31,19 @@ constexpr CommandEntry kTable[] = {
      [](W& w, bool) { w.showAbout(); }, nullptr, nullptr, nullptr},
     {C::kKeys, QT_TRANSLATE_NOOP("window", "Skróty i pomiary"), {K(Qt::Key_F1)}, false,
      [](W& w, bool) { w.showKeys(); }, nullptr, nullptr, nullptr},
+    {C::kSetValues, QT_TRANSLATE_NOOP("window", "Ustaw wartości…"), {ctrl(Qt::Key_E)}, false,
+     [](W& w, bool) { w.setValues(); }, nullptr, nullptr, nullptr},
+    {C::kOpen, QT_TRANSLATE_NOOP("window", "Otwórz doświadczenie…"), {ctrl(Qt::Key_O)}, false,
+     [](W& w, bool) { w.openExperiment(); }, nullptr, nullptr, nullptr},
+    {C::kSave, QT_TRANSLATE_NOOP("window", "Zapisz doświadczenie…"), {ctrl(Qt::Key_S)}, false,
+     [](W& w, bool) { w.saveExperiment(); }, nullptr, nullptr, nullptr},
+    {C::kUndo, QT_TRANSLATE_NOOP("window", "Cofnij"), {ctrl(Qt::Key_Z)}, false,
+     [](W& w, bool) { w.undo(); }, [](const W& w) { return w.canUndo(); }, nullptr, nullptr},
+    {C::kRedo, QT_TRANSLATE_NOOP("window", "Ponów"), {ctrl(Qt::Key_Y), K(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)},
+     false, [](W& w, bool) { w.redo(); }, [](const W& w) { return w.canRedo(); }, nullptr, nullptr},
+    {C::kStartState, QT_TRANSLATE_NOOP("window", "Stan początkowy"), {ctrl(Qt::Key_R)}, false,
+     [](W& w, bool) { w.startState(); }, nullptr, nullptr,
+     QT_TRANSLATE_NOOP("window", "doświadczenie, od którego okno zaczęło; to też można cofnąć")},
     {C::kZoomIn, QT_TRANSLATE_NOOP("window", "Powiększ"), {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal), ctrlKeypad(Qt::Key_Plus)},
      false, [](W& w, bool) { w.zoomStep(+1); }, nullptr, nullptr, nullptr},
     {C::kZoomOut, QT_TRANSLATE_NOOP("window", "Pomniejsz"), {ctrl(Qt::Key_Minus), ctrlKeypad(Qt::Key_Minus)}, false,
@@ -50,7 +63,7 @@ constexpr CommandEntry kTable[] = {
     {C::kOrders, QT_TRANSLATE_NOOP("window", "Pokaż rzędy prążków"), {}, true,
      [](W& w, bool on) { w.tools().showOrders(on); }, nullptr,
      [](const W& w) { return w.tools().state().orders; },
-     QT_TRANSLATE_NOOP("window", "miejsca rzędów β = mπ i ciemne pasy obwiedni na wykresie")},
+     QT_TRANSLATE_NOOP("window", "miejsca jasnych prążków rzędu m (różnica dróg mλ) i ciemne pasy obwiedni na wykresie")},
     {C::kReadings, QT_TRANSLATE_NOOP("window", "Odczyt pod wskaźnikiem"), {}, true,
      [](W& w, bool on) { w.showReadings(on); }, nullptr,
      [](const W& w) { return w.tools().state().readings; },
@@ -121,22 +134,40 @@ Commands::Commands(MainWindow& window) : QObject(&window), window_(window) {
 
 QList<QAction*> Commands::actions() const { return QList<QAction*>(actions_.begin(), actions_.end()); }
 
-void Commands::fillMenuBar(QMenuBar& bar) {
+namespace {
+
+void addSections(QMenu& menu, std::span<const std::span<const Command>> sections, const Commands& commands) {
+  for (const std::span<const Command> section : sections) {
+    if (!menu.isEmpty()) menu.addSeparator();
+    for (const Command c : section) menu.addAction(commands.action(c));
+  }
+}
+
+}  // namespace
+
+void Commands::fillMenuBar(QMenuBar& bar, QMenu* recentFiles, QMenu* languages) {
   bar.addAction(action(Command::kQuit));
+  experiment_ = bar.addMenu(QString());
+  experiment_->setObjectName(QStringLiteral("experimentMenu"));
+  addSections(*experiment_, std::span(kExperimentMenu).first(2), *this);
+  experiment_->addMenu(recentFiles);
+  addSections(*experiment_, std::span(kExperimentMenu).subspan(2), *this);
+  view_ = bar.addMenu(QString());
+  view_->setObjectName(QStringLiteral("viewMenu"));
+  addSections(*view_, kViewMenu, *this);
+  view_->addSeparator();
+  view_->addMenu(languages);
   help_ = bar.addMenu(QString());
   for (const Command c : kHelpMenu) help_->addAction(action(c));
   retranslate();
 }
 
-void Commands::fillPictureMenu(QMenu& menu) const {
-  for (const std::span<const Command> section : kPictureMenu) {
-    if (!menu.isEmpty()) menu.addSeparator();
-    for (const Command c : section) menu.addAction(action(c));
-  }
-}
+void Commands::fillPictureMenu(QMenu& menu) const { addSections(menu, kPictureMenu, *this); }
 
 void Commands::retranslate() {
   for (const CommandEntry& entry : kTable) action(entry.command)->setText(i18n::translate("window", entry.text));
+  if (experiment_ != nullptr) experiment_->setTitle(i18n::translate("window", "Doświadczenie"));
+  if (view_ != nullptr) view_->setTitle(i18n::translate("window", "Widok"));
   if (help_ != nullptr) help_->setTitle(i18n::translate("window", "Pomoc"));
 }
 

@@ -21,6 +21,12 @@ enum class Command {
   kDescription,
   kAbout,
   kKeys,
+  kSetValues,
+  kOpen,
+  kSave,
+  kUndo,
+  kRedo,
+  kStartState,
   kZoomIn,
   kZoomOut,
   kActualSize,
@@ -61,10 +67,14 @@ struct CommandEntry {
 std::span<const CommandEntry> commandTable();
 const CommandEntry& entryOf(Command command);
 
-// The menus, top to bottom. The menu bar has "Koniec" on the bar itself and
-// "Pomoc"; the pictures' menu has three sections, separated, and the
-// languages at its end.
+// The menus, top to bottom, in sections set apart. The menu bar has
+// "Koniec" on the bar itself, then the experiment's menu (its recent files
+// after its second section), the view's (the languages at its end) and
+// "Pomoc"; the pictures' menu has three sections and the languages.
 inline constexpr Command kHelpMenu[] = {Command::kDescription, Command::kAbout, Command::kKeys};
+inline constexpr Command kExperimentValues[] = {Command::kSetValues};
+inline constexpr Command kExperimentFiles[] = {Command::kOpen, Command::kSave};
+inline constexpr Command kExperimentHistory[] = {Command::kUndo, Command::kRedo, Command::kStartState};
 inline constexpr Command kPictureFiles[] = {Command::kCopyPicture, Command::kSavePicture, Command::kSaveData};
 inline constexpr Command kPictureTools[] = {Command::kMeasure, Command::kOrders, Command::kReadings};
 inline constexpr Command kPictureLight[] = {Command::kWhiteLight, Command::kBulbLight, Command::kKeepReference,
@@ -72,6 +82,9 @@ inline constexpr Command kPictureLight[] = {Command::kWhiteLight, Command::kBulb
 inline constexpr Command kPictureZoom[] = {Command::kZoomIn, Command::kZoomOut, Command::kActualSize, Command::kFit,
                                            Command::kFullScreen};
 inline constexpr std::span<const Command> kPictureMenu[] = {kPictureFiles, kPictureTools, kPictureLight, kPictureZoom};
+inline constexpr std::span<const Command> kExperimentMenu[] = {kExperimentValues, kExperimentFiles, kExperimentHistory,
+                                                               kPictureLight, kPictureFiles};
+inline constexpr std::span<const Command> kViewMenu[] = {kPictureZoom, kPictureTools};
 
 // The main window's commands as actions: made from the table once, their
 // keys working wherever the focus is in the window, each run under the
@@ -86,9 +99,10 @@ class Commands : public QObject {
   // Every action, in the table's order.
   QList<QAction*> actions() const;
 
-  // The menu bar: "Koniec" on the bar itself, then "Pomoc" with its three
-  // items.
-  void fillMenuBar(QMenuBar& bar);
+  // The menu bar: "Koniec" on the bar itself, the experiment's menu, the
+  // view's, then "Pomoc" with its three items. The experiment's recent files
+  // and the view's languages are the window's own submenus, given here.
+  void fillMenuBar(QMenuBar& bar, QMenu* recentFiles, QMenu* languages);
   // The pictures' commands into a menu, its sections apart.
   void fillPictureMenu(QMenu& menu) const;
 
@@ -100,6 +114,8 @@ class Commands : public QObject {
  private:
   MainWindow& window_;
   std::array<QAction*, static_cast<std::size_t>(Command::kTakeBack) + 1> actions_{};
+  QMenu* experiment_ = nullptr;
+  QMenu* view_ = nullptr;
   QMenu* help_ = nullptr;
 };
 

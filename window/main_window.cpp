@@ -5,13 +5,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLayout>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QUrl>
 #include <QWindow>
 #include <cmath>
 
@@ -22,6 +28,7 @@
 #include "info/shortcuts_window.h"
 #include "measuring/tools.h"
 #include "platform/centring.h"
+#include "platform/file_output.h"
 #include "render/data_files.h"
 #include "render/layout.h"
 #include "render/picture.h"
@@ -31,6 +38,7 @@
 #include "window/modal.h"
 #include "window/save_dialog.h"
 #include "window/shortcut_list.h"
+#include "window/values_dialog.h"
 
 Q_LOGGING_CATEGORY(lcDrawing, "lumora.drawing", QtInfoMsg)
 
@@ -49,6 +57,8 @@ void showModal(QWidget* owner) {
 // How long entering full screen says how to leave it.
 constexpr int kFullScreenNoteMs = 5000;
 
+QString experimentFilter() { return i18n::translate("window", "Doświadczenie Lumora (*.lumora)"); }
+
 // The pictures of the client area: chart, strip and figure.
 bool onPicture(QPointF p) {
   const QPoint at(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
@@ -65,8 +75,15 @@ MainWindow::MainWindow(const optics::ControlPositions& start, QWidget* parent) :
   setCentralWidget(client_);
   look::setZoomLevel(this, 1);
   commands_ = new Commands(*this);
+  // Undo and redo follow what a change leaves to go back to.
+  connect(client_, &ClientArea::experimentChanged, commands_, &Commands::update);
   menuBar()->setFont(QApplication::font());
-  commands_->fillMenuBar(*menuBar());
+  buildLanguageMenu();
+  recent_ = new QMenu(this);
+  recent_->setObjectName(QStringLiteral("recentMenu"));
+  fillRecentMenu();
+  commands_->fillMenuBar(*menuBar(), recent_, languages_);
+  setAcceptDrops(true);
   retranslate();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -94,10 +111,26 @@ measuring::Tools& MainWindow::tools() const { return client_->tools(); }
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::MouseButtonPress) {
     pressOnClient(*static_cast<QMouseEvent*>(event));
+  } else if (watched == client_ && event->type() == QEvent::MouseButtonDblClick) {
+    if (doubleClickOnClient(*static_cast<QMouseEvent*>(event))) return true;
   } else if (watched == client_ && event->type() == QEvent::ContextMenu) {
     if (contextMenuOnClient(*static_cast<QContextMenuEvent*>(event))) return true;
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+// A read-out double-clicked opens the values dialog on its quantity.
+bool MainWindow::doubleClickOnClient(const QMouseEvent& event) {
+  if (event.button() != Qt::LeftButton) return false;
+  const QPointF at = client_->toClient(event.position());
+  for (const render::ControlPlace& place : render::kControlPlaces) {
+    if (render::readoutRoom(place).contains(
+            QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))))) {
+      setValues(place.control);
+      return true;
+    }
+  }
+  return false;
 }
 
 void MainWindow::pressOnClient(const QMouseEvent& event) {
@@ -121,30 +154,146 @@ void MainWindow::showPictureMenu(QPoint globalPosition) {
   menu.setObjectName(QStringLiteral("pictureMenu"));
   menu.setFont(look::zoomedDefaultFont(zoomLevel()));
   commands_->fillPictureMenu(menu);
-  // The languages, each by its own name, under a title any of them reads.
   menu.addSeparator();
-  QMenu* languages = menu.addMenu(i18n::translate("window", "Język / Language"));
-  languages->setObjectName(QStringLiteral("languageMenu"));
-  languages->setFont(menu.font());
-  auto* exclusive = new QActionGroup(languages);
-  for (const i18n::LanguageEntry& entry : i18n::kLanguages) {
-    QAction* item = languages->addAction(QString::fromUtf16(entry.name));
-    item->setCheckable(true);
-    item->setChecked(entry.language == i18n::current().language);
-    item->setData(static_cast<int>(entry.language));
-    exclusive->addAction(item);
-  }
+  menu.addMenu(languages_);
   // A level that would not fit is greyed in the menu; its keys are refused
   // when pressed, as what fits is known only then.
   QAction* zoomIn = commands_->action(Command::kZoomIn);
   zoomIn->setEnabled(look::zoomedIn(zoomLevel(), fitting()).has_value());
-  const QAction* chosen = menu.exec(globalPosition);
+  menu.exec(globalPosition);
   zoomIn->setEnabled(true);
-  if (chosen != nullptr && chosen->actionGroup() == exclusive) {
-    const auto language = static_cast<i18n::Language>(chosen->data().toInt());
-    setLanguage(language);
-    if (keepLanguage_) keepLanguage_(language);
+}
+
+void MainWindow::buildLanguageMenu() {
+  // The languages, each by its own name, under a title any of them reads.
+  languages_ = new QMenu(i18n::translate("window", "Język / Language"), this);
+  languages_->setObjectName(QStringLiteral("languageMenu"));
+  auto* exclusive = new QActionGroup(languages_);
+  for (const i18n::LanguageEntry& entry : i18n::kLanguages) {
+    QAction* item = languages_->addAction(QString::fromUtf16(entry.name));
+    item->setCheckable(true);
+    item->setChecked(entry.language == i18n::current().language);
+    item->setData(static_cast<int>(entry.language));
+    exclusive->addAction(item);
+    connect(item, &QAction::triggered, this, [this, language = entry.language] {
+      runGuarded([&] {
+        setLanguage(language);
+        if (keepLanguage_) keepLanguage_(language);
+      });
+    });
   }
+}
+
+void MainWindow::fillRecentMenu() {
+  recent_->clear();
+  recent_->setTitle(i18n::translate("window", "Ostatnie doświadczenia"));
+  for (const QString& path : recentFiles_) {
+    QAction* item = recent_->addAction(QDir::toNativeSeparators(path));
+    connect(item, &QAction::triggered, this,
+            [this, path] { runGuarded([&] { openExperimentFile(platform::pathBytes(path)); }); });
+  }
+  recent_->setEnabled(!recentFiles_.isEmpty());
+}
+
+void MainWindow::setRecentFiles(const QStringList& paths) {
+  recentFiles_ = paths.mid(0, kRecentFiles);
+  fillRecentMenu();
+}
+
+void MainWindow::keepRecent(const QString& path) {
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  recentFiles_.removeAll(absolute);
+  recentFiles_.prepend(absolute);
+  recentFiles_ = recentFiles_.mid(0, kRecentFiles);
+  fillRecentMenu();
+  if (keepRecent_) keepRecent_(recentFiles_);
+}
+
+void MainWindow::setValues(std::optional<optics::Control> focus) {
+  trace("setValues");
+  i18n::useQtsTexts();
+  ValuesDialog dialog(this, experiment().positions(), focus);
+  if (execModal(dialog, this) == QDialog::Accepted) client_->setPositions(dialog.positions());
+}
+
+lesson::ExperimentFile MainWindow::lessonState() const {
+  const measuring::State& tools = this->tools().state();
+  return {experiment().positions(), tools.orders,         tools.readings,          tools.cursorMm,
+          windowedChoice_,          experiment().light(), experiment().reference()};
+}
+
+void MainWindow::showLesson(const lesson::ExperimentFile& lesson) {
+  tools().readKept(false);
+  client_->setExperiment(lesson.positions, lesson.light, lesson.reference);
+  tools().showOrders(lesson.orders);
+  tools().showReadings(lesson.readings);
+  tools().placeCursor(lesson.cursorMm);
+  if (lesson.zoom != windowedChoice_) askZoom(lesson.zoom);
+  commands_->update();
+}
+
+void MainWindow::openExperimentFile(const QByteArray& path) {
+  trace("openExperiment");
+  const platform::Result<lesson::ReadExperiment> read = lesson::readExperimentFile(path);
+  if (!read) throw ShownError(read.reason());
+  showLesson(read.value().experiment);
+  keepRecent(QFile::decodeName(path));
+  if (!read.value().unknownKeys.isEmpty()) {
+    client_->showNote(i18n::translate("window", "Pominięte nieznane klucze: %1.")
+                          .arg(read.value().unknownKeys.join(QStringLiteral(", "))),
+                      kFullScreenNoteMs);
+  }
+}
+
+void MainWindow::openedWith(const QString& path, const lesson::ExperimentFile& lesson) {
+  // Before the first paint: the state the window starts in.
+  client_->setLight(lesson.light);
+  client_->setReference(lesson.reference);
+  tools().showOrders(lesson.orders);
+  tools().showReadings(lesson.readings);
+  tools().placeCursor(lesson.cursorMm);
+  keepRecent(path);
+  commands_->update();
+}
+
+void MainWindow::openExperiment() {
+  i18n::useQtsTexts();
+  const std::optional<QString> path =
+      openWithDialog(this, {i18n::translate("window", "Otwórz doświadczenie"), experimentFilter(),
+                            QStringLiteral("lumora"), QString(), QStandardPaths::DocumentsLocation});
+  if (path) openExperimentFile(platform::pathBytes(*path));
+}
+
+void MainWindow::saveExperiment() {
+  i18n::useQtsTexts();
+  const std::optional<QString> saved = saveWithDialog(
+      this,
+      {i18n::translate("window", "Zapisz doświadczenie"), experimentFilter(), QStringLiteral("lumora"),
+       render::suggestedFileName(experiment(), QStringLiteral("lumora")), QStandardPaths::DocumentsLocation},
+      lesson::experimentText(lessonState()));
+  if (saved) keepRecent(*saved);
+}
+
+bool MainWindow::canUndo() const { return client_->canUndo(); }
+
+bool MainWindow::canRedo() const { return client_->canRedo(); }
+
+void MainWindow::undo() { client_->undo(); }
+
+void MainWindow::redo() { client_->redo(); }
+
+void MainWindow::startState() { client_->startState(); }
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() == 1 && urls.first().isLocalFile()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() != 1 || !urls.first().isLocalFile()) return;
+  event->acceptProposedAction();
+  openExperimentFile(platform::pathBytes(urls.first().toLocalFile()));
 }
 
 void MainWindow::copyPicture() { QGuiApplication::clipboard()->setImage(render::clientPicture(frame())); }
@@ -152,25 +301,32 @@ void MainWindow::copyPicture() { QGuiApplication::clipboard()->setImage(render::
 void MainWindow::savePicture() {
   const std::optional<QByteArray> png = render::pngOf(render::clientPicture(frame()));
   if (!png) throw ShownError(render::pngFailure());
-  saveWithDialog(this, {i18n::translate("window", "Zapisz obraz"), i18n::translate("window", "Obraz PNG (*.png)"),
-                        QStringLiteral("png"), render::suggestedFileName(experiment(), QStringLiteral("png")),
-                        QStandardPaths::PicturesLocation, *png});
+  saveWithDialog(
+      this,
+      {i18n::translate("window", "Zapisz obraz"), i18n::translate("window", "Obraz PNG (*.png)"), QStringLiteral("png"),
+       render::suggestedFileName(experiment(), QStringLiteral("png")), QStandardPaths::PicturesLocation},
+      *png);
 }
 
 void MainWindow::saveData() {
-  saveWithDialog(this, {i18n::translate("window", "Zapisz dane"), i18n::translate("window", "Dane CSV (*.csv)"),
-                        QStringLiteral("csv"), render::suggestedFileName(experiment(), QStringLiteral("csv")),
-                        QStandardPaths::DocumentsLocation, render::csvOf(frame())});
+  saveWithDialog(
+      this,
+      {i18n::translate("window", "Zapisz dane"), i18n::translate("window", "Dane CSV (*.csv)"), QStringLiteral("csv"),
+       render::suggestedFileName(experiment(), QStringLiteral("csv")), QStandardPaths::DocumentsLocation},
+      render::csvOf(frame()));
 }
 
 void MainWindow::retranslate() {
   setWindowTitle(i18n::translate("window", "Lumora (dwie szczeliny)"));
   commands_->retranslate();
+  languages_->setTitle(i18n::translate("window", "Język / Language"));
+  fillRecentMenu();
 }
 
 void MainWindow::setLanguage(i18n::Language language) {
   trace("setLanguage");
   i18n::use({language, true});
+  for (QAction* item : languages_->actions()) item->setChecked(item->data().toInt() == static_cast<int>(language));
   retranslate();
   client_->retranslate();
   // The bar's commands are new; its heights are measured again with them.
@@ -339,6 +495,7 @@ bool MainWindow::setZoomLevel(double level) {
   look::setZoomLevel(this, level);
   client_->setZoomLevel(level);
   menuBar()->setFont(look::zoomedDefaultFont(level));
+  for (QMenu* menu : findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) menu->setFont(look::zoomedDefaultFont(level));
   for (QAction* a : menuBar()->actions()) {
     if (a->menu() != nullptr) a->menu()->setFont(look::zoomedDefaultFont(level));
   }

@@ -7,11 +7,15 @@
 #include <string_view>
 
 #include "i18n/language.h"
+#include "lesson/experiment_file.h"
 #include "look/zoom.h"
 #include "optics/experiment.h"
 #include "render/frame.h"
 
 class QContextMenuEvent;
+class QDragEnterEvent;
+class QDropEvent;
+class QMenu;
 class QMouseEvent;
 
 namespace measuring {
@@ -94,6 +98,27 @@ class MainWindow : public QMainWindow {
   // the next run.
   void setLanguageKeeper(std::function<void(i18n::Language)> keep) { keepLanguage_ = std::move(keep); }
 
+  // The lesson as the window shows it now, for its file: the experiment,
+  // the marks, the readings, the cursor, the zoom chosen.
+  lesson::ExperimentFile lessonState() const;
+  // What a file keeps, shown: the experiment as one change (undone as any),
+  // the tools, the zoom where full screen does not hold it.
+  void showLesson(const lesson::ExperimentFile& lesson);
+  // Opens the experiment file at path (the bytes the system knows it by):
+  // shown, kept among the recent files; a file that cannot be read is said
+  // in a message box and nothing changes. Keys the program does not know
+  // are named once, on the grey.
+  void openExperimentFile(const QByteArray& path);
+  // The window was started from the experiment file at path, its controls
+  // already at its positions (the start state): the file's tools shown, the
+  // file kept among the recent.
+  void openedWith(const QString& path, const lesson::ExperimentFile& lesson);
+  // The files opened or saved last, newest first, at most kRecentFiles, and
+  // who keeps them for the next run.
+  static constexpr int kRecentFiles = 5;
+  void setRecentFiles(const QStringList& paths);
+  void setRecentKeeper(std::function<void(const QStringList&)> keep) { keepRecent_ = std::move(keep); }
+
   // The commands, as the table of commands runs them.
   void quit();
   void showDescription();
@@ -102,6 +127,15 @@ class MainWindow : public QMainWindow {
   void copyPicture();
   void savePicture();
   void saveData();
+  // The values dialog, on a quantity's field when one is given.
+  void setValues(std::optional<optics::Control> focus = {});
+  void openExperiment();
+  void saveExperiment();
+  bool canUndo() const;
+  bool canRedo() const;
+  void undo();
+  void redo();
+  void startState();
   void showReadings(bool shown);
   // The light on the slits: in white light the wavelength bar greys out
   // and keeps its position for when the light is monochromatic again.
@@ -132,8 +166,18 @@ class MainWindow : public QMainWindow {
   // key or a right click on them opens their menu.
   void pressOnClient(const QMouseEvent& event);
   bool contextMenuOnClient(const QContextMenuEvent& event);
+  bool doubleClickOnClient(const QMouseEvent& event);
   void showPictureMenu(QPoint globalPosition);
+  // The languages' menu, each by its own name; the recent files' menu.
+  void buildLanguageMenu();
+  void fillRecentMenu();
+  void keepRecent(const QString& path);
 
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
   void trace(std::string_view routine);
 
   // The zoom's rules asked about this screen.
@@ -158,6 +202,10 @@ class MainWindow : public QMainWindow {
   std::function<void(look::ZoomChoice)> keepZoom_;
   std::function<void(i18n::Language)> keepLanguage_;
   std::function<void(bool)> keepReadings_;
+  std::function<void(const QStringList&)> keepRecent_;
+  QStringList recentFiles_;
+  QMenu* languages_ = nullptr;
+  QMenu* recent_ = nullptr;
   QMetaObject::Connection screenSize_;
   QMetaObject::Connection screenArea_;
   // The menu bar's height at each level on the current screen, once known.

@@ -5,7 +5,9 @@
 ;
 ; Defined by the caller: VERSION, SOURCE (the portable folder), OUTFILE,
 ; ICON, FILES and REMOVALS (the lists of the folder's files to install and
-; to remove, made from the folder).
+; to remove, made from the folder), and the experiment files' type of
+; assets/windows/file-type: FILE_EXTENSION, FILE_PROGID, FILE_MIME,
+; FILE_DESCRIPTION.
 Unicode true
 ; The 64-bit stub: the program is 64-bit, and so is a wine without wine32.
 Target amd64-unicode
@@ -18,6 +20,11 @@ Name "Lumora"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\Lumora"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Lumora"
+; The user's own file types, which take precedence over the computer's.
+!define EXTENSION_KEY "Software\Classes\${FILE_EXTENSION}"
+!define PROGID_KEY "Software\Classes\${FILE_PROGID}"
+; SHChangeNotify: file types changed, for Explorer to see them now.
+!define NOTIFY_ASSOCIATIONS "shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "Lumora ${VERSION}"
 VIProductVersion "${VERSION}.0"
@@ -56,6 +63,14 @@ Section "Lumora"
   CreateShortcut "$SMPROGRAMS\Lumora\Pełny ekran (rzutnik).lnk" "$INSTDIR\lumora.exe" "--full-screen" \
     "$INSTDIR\lumora.exe" 0 SW_SHOWNORMAL "" "Lumora na pełnym ekranie, dla rzutnika"
 
+  ; Experiment files open in the program, with its icon.
+  WriteRegStr HKCU "${EXTENSION_KEY}" "" "${FILE_PROGID}"
+  WriteRegStr HKCU "${EXTENSION_KEY}" "Content Type" "${FILE_MIME}"
+  WriteRegStr HKCU "${PROGID_KEY}" "" "${FILE_DESCRIPTION}"
+  WriteRegStr HKCU "${PROGID_KEY}\DefaultIcon" "" '"$INSTDIR\lumora.exe",0'
+  WriteRegStr HKCU "${PROGID_KEY}\shell\open\command" "" '"$INSTDIR\lumora.exe" "%1"'
+  System::Call "${NOTIFY_ASSOCIATIONS}"
+
   ; Listed among the user's programs, removable by the user alone.
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Lumora"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -80,4 +95,14 @@ Section "Uninstall"
   Delete "$INSTDIR\odinstaluj.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; The type is the program's own; the extension's key may hold other
+  ; programs' entries, so only what the installer wrote there goes, and
+  ; only while it still names this program.
+  DeleteRegKey HKCU "${PROGID_KEY}"
+  ReadRegStr $0 HKCU "${EXTENSION_KEY}" ""
+  StrCmp $0 "${FILE_PROGID}" 0 +3
+    DeleteRegValue HKCU "${EXTENSION_KEY}" ""
+    DeleteRegValue HKCU "${EXTENSION_KEY}" "Content Type"
+  DeleteRegKey /ifempty HKCU "${EXTENSION_KEY}"
+  System::Call "${NOTIFY_ASSOCIATIONS}"
 SectionEnd

@@ -205,12 +205,37 @@ void locale(XConnection& x, const std::string& display, const char* lumora, cons
   expectEnd(name, window->process(), 0, "closing the window");
 }
 
+// Text cells with the logical pixel around them that a device pixel
+// between two may show.
+std::vector<QRect> grown(std::vector<QRect> cells) {
+  for (QRect& r : cells) r.adjust(-1, -1, 1, 1);
+  return cells;
+}
+
+// The texts of the drawings at a scale that is not whole: drawn anew at the
+// device's resolution, not the texts at 1 stretched by the screen, which
+// shows every stroke in one or two device pixels of its colour at 1 (and so
+// each glyph twice, offset). A text drawn anew has shades that no pixel at
+// 1 near it has, in a good part of its pixels; a stretched one has none.
+void expectTextsDrawnAnew(const std::string& what, const QImage& client, const xdrive::DrawnClient& drawn,
+                          double scale) {
+  for (const QRect& cell : drawn.textCells) {
+    const QRect shown = cell & QRect(QPoint(), render::kClientSize);
+    if (shown.width() < 12 || shown.height() < 10) continue;  // a lone letter or a blank
+    const xdrive::Comparison c = xdrive::compareClient(client, drawn.image, scale, shown, {});
+    expect(c.differing * 10 >= c.compared,
+           what + ": the text at " + std::to_string(cell.x()) + "," + std::to_string(cell.y()) +
+               " is the text at 1 stretched (" + std::to_string(c.differing) + " of " + std::to_string(c.compared) +
+               " device pixels drawn anew); see " + savePng(client, "hostile-texts.png"));
+  }
+}
+
 // At 1 the drawings are the render library's; at 2 the client area is an
 // exact 2x enlargement of the one at 1 outside its texts, which are drawn at
-// the screen's resolution; at 1.25 and 1.5 every device pixel
-// shows one of the logical pixels next to where it falls, so no part is
-// black, empty or stale. End on the focused wavelength bar (380 -> 760 nm)
-// redraws them at every factor.
+// the screen's resolution; at 1.25 and 1.5 every device pixel outside the
+// texts shows one of the logical pixels next to where it falls, so no part
+// is black, empty or stale, and the texts are drawn there once, crisp. End on the focused wavelength bar (380 -> 760
+// nm) redraws them at every factor.
 void scale(XConnection& x, const std::string& display, const char* lumora) {
   const DrawnClient drawnStart = drawnClient({1, 20, 170, 10, false});
   const QImage& start = drawnStart.image;
@@ -240,11 +265,12 @@ void scale(XConnection& x, const std::string& display, const char* lumora) {
                                                       " high, at 1 " + std::to_string(heightAtOne));
       compare(name + ", first paint against the picture at 1", client, atOne, 2, kDrawings, drawnStart.textCells);
     } else {
-      compare(name + ", first paint", client, start, factor, kDrawings);
+      compare(name + ", first paint", client, start, factor, kDrawings, grown(drawnStart.textCells));
+      expectTextsDrawnAnew(name + ", first paint", client, drawnStart, factor);
     }
     x.key(XK_End);
     handled(x, window->id, name);
-    const std::vector<QRect> texts = factor == 2.0 ? drawnEnd.textCells : std::vector<QRect>{};
+    const std::vector<QRect> texts = factor == 2.0 ? drawnEnd.textCells : grown(drawnEnd.textCells);
     compare(name + ", after End", clientOf(grabWindow(x, window->id), factor), drawnEnd.image, factor, kDrawings,
             texts);
     x.requestClose(window->id);
@@ -269,7 +295,7 @@ void smallScreen(XConnection& x, const std::string& display, const char* lumora)
     expect(g.topLeft() == centredOrCorner(g.size(), screen),
            "the window stands at " + std::to_string(g.x()) + "," + std::to_string(g.y()) + " without a window manager");
     // The menu bar is within reach.
-    x.click(bare->menuCaption(0));
+    x.click(bare->menuCaption(LumoraWindow::Menu::kQuit));
     expectEnd("bare", bare->process(), 1, "Koniec");
   }
   Process manager(findInPath("openbox"), display, {"--sm-disable"});
@@ -311,7 +337,7 @@ void twoInstances(XConnection& x, const std::string& display, const char* lumora
     expect(traced(other->process()) == otherBefore, "a key press for the " + name + " program made the other draw");
   }
   x.raiseAndFocus(first->id());
-  x.click(first->menuCaption(0));
+  x.click(first->menuCaption(LumoraWindow::Menu::kQuit));
   expectEnd("first", first->process(), 1, "Koniec");
   expect(second->process().alive(), "the second program ended with the first");
   x.requestClose(second->id());
@@ -330,7 +356,7 @@ void helpOpen(XConnection& x, const std::string& display, const char* lumora) {
     for (const bool mainFirst : {true, false}) {
       const std::string name = help.title.toStdString() + (mainFirst ? ", main window closed first" : "");
       auto window = start(x, display, lumora, name, {"QT_LOGGING_RULES=lumora.drawing.debug=true"});
-      x.click(window->menuCaption(1));
+      x.click(window->menuCaption(LumoraWindow::Menu::kHelp));
       handled(x, window->id(), name + ", the menu opened");
       for (int i = 0; i < help.downs; ++i) x.key(XK_Down);
       x.key(XK_Return);

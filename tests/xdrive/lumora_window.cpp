@@ -72,7 +72,7 @@ QImage LumoraWindow::grabClient(const QRect& area) {
   return x_.grab(window_.id, QRect(inWindow(area.topLeft()), look::zoomed(area.size(), level_)));
 }
 
-QPoint LumoraWindow::menuCaption(int index) {
+QPoint LumoraWindow::menuCaption(Menu menu) {
   if (captions_.empty()) {
     // Columns with dark pixels in the middle band of the bar are caption
     // text; a gap wider than any inside a word separates two captions.
@@ -96,13 +96,13 @@ QPoint LumoraWindow::menuCaption(int index) {
       lastDark = col;
     }
     if (start >= 0) captions_.push_back({start, lastDark});
-    if (captions_.size() != 2) {
+    if (captions_.size() != static_cast<std::size_t>(Menu::kHelp) + 1) {
       const std::string path = savePng(bar, "xdrive-menu-bar.png");
       captions_.clear();
-      throw DriverError("expected two captions on the menu bar, see " + path);
+      throw DriverError("expected four captions on the menu bar, see " + path);
     }
   }
-  const auto [left, right] = captions_.at(static_cast<size_t>(index));
+  const auto [left, right] = captions_.at(static_cast<size_t>(menu));
   return atWindow({(left + right) / 2, menuHeight_ / 2});
 }
 

@@ -71,9 +71,11 @@ class LumoraWindow {
   // The enlarged pixels of a client area.
   QImage grabClient(const QRect& area);
 
-  // The centre of the index-th caption of the menu bar (0 "Koniec",
-  // 1 "Pomoc"), found in the bar's pixels; in root coordinates.
-  QPoint menuCaption(int index);
+  // The centre of a caption of the menu bar ("Koniec", the experiment's,
+  // the view's, "Pomoc", left to right), found in the bar's pixels; in root
+  // coordinates.
+  enum class Menu { kQuit, kExperiment, kView, kHelp };
+  QPoint menuCaption(Menu menu);
   // The x (client) of the middle of a bar's thumb, found in its pixels.
   std::optional<int> thumbCentre(Bar bar);
 

@@ -193,7 +193,7 @@ void RandomEvents::menuDismissed() {
       s_.x.key(XK_Escape);
       break;
     case 1:
-      s_.x.click(s_.lumora.menuCaption(1));
+      s_.x.click(s_.lumora.menuCaption(LumoraWindow::Menu::kHelp));
       break;
     case 2:
       s_.x.click(s_.lumora.atClient({pick(0, kClientWidth - 1), pick(100, kClientHeight - 1)}));

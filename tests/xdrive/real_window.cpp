@@ -61,7 +61,7 @@ void geometryAndKoniec(XConnection& x, const std::string& display, const char* l
   expect(g.width() == kClientWidth, "window width " + std::to_string(g.width()) + ", expected 632");
   expect(g.x() == (kScreenWidth - g.width()) / 2 && g.y() == (kScreenHeight - g.height()) / 2,
          "window at " + std::to_string(g.x()) + "," + std::to_string(g.y()) + ": not centred");
-  x.click(window.menuCaption(0));
+  x.click(window.menuCaption(LumoraWindow::Menu::kQuit));
   const auto code = window.process().waitExit(20000);
   expect(code == 1, "Koniec ended the program with " + window.process().describeEnd() + ", expected 1");
 }

@@ -58,7 +58,7 @@ std::optional<TopLevel> Session::waitForOwn(const std::function<bool(const TopLe
 }
 
 TopLevel Session::openHelpMenu() {
-  x.click(lumora.menuCaption(1));
+  x.click(lumora.menuCaption(LumoraWindow::Menu::kHelp));
   const auto popup = waitForOwn([](const TopLevel& t) { return t.kind == WindowKind::PopupMenu; }, 10000);
   if (!popup) throw Finding("clicking \"Pomoc\" opened no menu");
   return *popup;

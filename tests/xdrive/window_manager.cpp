@@ -76,7 +76,7 @@ void run(XConnection& x, const std::string& display, const char* lumora) {
          "moved to " + shown(moved) + ", the window went back to " + shown(x.geometryOf(window.id())));
 
   // "Pomoc", then, once its menu is open, its first command.
-  x.click(window.menuCaption(1));
+  x.click(window.menuCaption(LumoraWindow::Menu::kHelp));
   if (x.waitHandled(window.id()) != Handled::Yes) throw DriverError("the main window did not catch up with a click");
   x.key(XK_Down);
   x.key(XK_Return);

@@ -10,6 +10,10 @@
 //       is 4 device pixels a pixel
 //   lumora_windows_window WINE LUMORA.EXE shortcut LINK.lnk
 //       the Start menu's "Pełny ekran (rzutnik)" opens the window full screen
+//   lumora_windows_window WINE LUMORA.EXE opens LANGUAGE ZOOM
+//       the window opens in that language (pl, en, uk: its title) and at
+//       that level (1-4 on a screen where 4 fits, fit on 1024 x 768), as
+//       the settings and the administrator's defaults say
 //   lumora_windows_window export LINUX.png WINDOWS.png [OPTION...]
 //       two exports of the setting the program's options give: the same
 //       size, the same pixels outside the texts (no wine or X server here)
@@ -28,10 +32,16 @@
 #include <QApplication>
 #include <QColor>
 #include <QRegion>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
+#include "i18n/language.h"
+#include "i18n/translation.h"
 #include "program/command_line.h"
 #include "render/layout.h"
 #include "render/picture.h"
@@ -256,7 +266,7 @@ void mainWindow(const std::string& wine, const std::string& lumora) {
     // Mapped is not yet painted under wine: the menu bar is read once the
     // pictures show.
     expectPictures("at the second start", window, optics::ControlPositions{});
-    x.click(window.menuCaption(0));
+    x.click(window.menuCaption(LumoraWindow::Menu::kQuit));
     expectExit(window.process(), 1, "Koniec");
   }
 }
@@ -313,14 +323,65 @@ void shortcut(const std::string& wine, const std::string& link) {
   expectExit(start, 0, "the close box");
 }
 
+// The main window's title in each language the program speaks.
+std::map<QString, i18n::Language> titles() {
+  std::map<QString, i18n::Language> all;
+  for (const i18n::LanguageEntry& entry : i18n::kLanguages) {
+    i18n::use({entry.language, true});
+    all[i18n::translate("window", "Lumora (dwie szczeliny)")] = entry.language;
+  }
+  i18n::use({});
+  return all;
+}
+
+void opens(const std::string& wine, const std::string& lumora, const std::string& language, const std::string& zoom) {
+  const std::optional<i18n::Language> expected = i18n::languageOfCode(QString::fromStdString(language));
+  const bool fitted = zoom == "fit";
+  const int level = fitted ? 0 : std::atoi(zoom.c_str());
+  if (!expected || (!fitted && (level < 1 || level > 4)))
+    throw DriverError("not a language and a level: " + language + " " + zoom);
+  const std::map<QString, i18n::Language> known = titles();
+  // Level 4 with its menu bar, and a screen on which a fitted level is no
+  // whole one.
+  XServer server(fitted ? 1024 : 2600, fitted ? 768 : 1900);
+  XConnection x(server.name());
+  Process program(wine, server.name(), {lumora});
+  const auto found = waitFor(
+      kStartMs,
+      [&]() -> std::optional<TopLevel> {
+        for (const TopLevel& t : x.topLevels()) {
+          if (known.count(t.title) != 0) return t;
+        }
+        return std::nullopt;
+      },
+      50);
+  if (!found) throw DriverError("no main window appeared: " + program.describeEnd());
+  const i18n::Language shown = known.at(found->title);
+  if (shown != *expected) {
+    fail("the window speaks " + std::string(i18n::entryOf(shown).code) + ", not " + language + ": \"" +
+         found->title.toStdString() + "\"");
+  }
+  // A whole level or a fitted one, in eighths.
+  const double opened = std::round(found->geometry.width() * 8.0 / render::kClientSize.width()) / 8;
+  if (fitted ? opened <= 1 || opened == std::floor(opened) : opened != level) {
+    fail("the window opened at " + std::to_string(opened) + ", not at " + zoom);
+  }
+  std::printf("the window opened in %s at %g: \"%s\"\n", i18n::entryOf(shown).code, opened,
+              found->title.toUtf8().constData());
+  x.requestClose(found->id);
+  expectExit(program, 0, "the close box");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool comparesExports = argc >= 4 && std::string(argv[1]) == "export";
   const std::string what = comparesExports ? "export" : argc >= 4 ? argv[3] : "";
-  if (argc < 4 || (!comparesExports && (what == "shortcut") != (argc == 5))) {
+  const int arguments = what == "shortcut" ? 5 : what == "opens" ? 6 : 4;
+  if (argc < 4 || (!comparesExports && argc != arguments)) {
     std::fprintf(stderr,
                  "usage: lumora_windows_window WINE LUMORA.EXE window|hidpi|shortcut [LINK.lnk]\n"
+                 "       lumora_windows_window WINE LUMORA.EXE opens LANGUAGE ZOOM\n"
                  "       lumora_windows_window export LINUX.png WINDOWS.png [OPTION...]\n");
     return 2;
   }
@@ -338,6 +399,8 @@ int main(int argc, char** argv) {
       hidpi(argv[1], argv[2]);
     } else if (what == "shortcut") {
       shortcut(argv[1], argv[4]);
+    } else if (what == "opens") {
+      opens(argv[1], argv[2], argv[4], argv[5]);
     } else {
       std::fprintf(stderr, "unknown case %s\n", what.c_str());
       return 2;

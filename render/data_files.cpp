@@ -74,7 +74,7 @@ QByteArray csvOf(const Frame& frame) {
   headings << headingsOf(frame);
   if (frame.kept) {
     // Written with '.' as every number of the file is.
-    const QString kept = keptLabelText(*frame.experiment.reference(), QLocale::c());
+    const QString kept = keptLabelText(*frame.experiment.reference(), QLocale::c(), frame.experiment.hidden());
     for (const QString& h : headingsOf(*frame.kept)) headings << quoted(QStringLiteral("%1: %2").arg(kept, h));
   }
   QByteArray csv = headings.join(QLatin1Char(',')).toUtf8() + '\n';
@@ -89,17 +89,22 @@ QByteArray csvOf(const Frame& frame) {
 
 QString suggestedFileName(const optics::Experiment& e, const QString& suffix) {
   const optics::ControlPositions& p = e.positions();
-  const auto part = [](const optics::Quantity& q, int position) {
-    return QString::fromStdString(q.fileNameText(position));
+  // A hidden quantity is "x", the unknown, so that the name gives nothing
+  // away.
+  const auto part = [&e, &p](optics::Control c) {
+    if (e.hidden().contains(c)) return QStringLiteral("x");
+    return QString::fromStdString(optics::quantityOf(c).fileNameText(optics::positionOf(p, c)));
   };
+  using optics::Control;
   // In Latin letters whatever the language, as the units are.
-  const QString width = p.narrowSlits ? i18n::translate("render", "waskie") : part(optics::kSlitWidth, p.slitWidth);
+  const QString width = p.narrowSlits && !e.hidden().contains(Control::kSlitWidth) ? i18n::translate("render", "waskie")
+                                                                                   : part(Control::kSlitWidth);
   // White light has no one wavelength: the light in its place.
   const QString light = e.light() == optics::Light::kWhiteD65 ? QStringLiteral("white")
                         : e.light() == optics::Light::kWhiteA ? QStringLiteral("bulb")
-                                                              : part(optics::kWavelength, p.wavelength);
+                                                              : part(Control::kWavelength);
   return QStringLiteral("lumora-%1-%2-%3-%4.%5")
-      .arg(light, part(optics::kSpacing, p.spacing), part(optics::kDistance, p.distance), width, suffix);
+      .arg(light, part(Control::kSpacing), part(Control::kDistance), width, suffix);
 }
 
 }  // namespace render

@@ -115,26 +115,31 @@ QString lightText(const optics::Experiment& e, const QLocale& locale) {
                                                                unitTextOf(optics::kWavelength)));
 }
 
-QString keptValuesText(const optics::Reference& reference, const QLocale& locale) {
+QString keptValuesText(const optics::Reference& reference, const QLocale& locale, const optics::ControlSet& hidden) {
   const optics::Experiment kept = optics::Experiment::keptAs(reference);
   const std::string separator = decimalSeparator(locale);
-  QStringList parts{lightText(kept, locale)};
+  const auto value = [&](const optics::ControlEntry& c) {
+    if (hidden.contains(c.control)) return kHiddenReadout;
+    return QString::fromStdString(
+        c.quantity.spokenText(optics::positionOf(reference.positions, c.control), separator, unitTextOf(c.quantity)));
+  };
+  QStringList parts;
   for (const optics::ControlEntry& c : optics::kControlTable) {
-    if (c.control == optics::Control::kWavelength) continue;
-    if (c.control == optics::Control::kSlitWidth && reference.positions.narrowSlits) {
+    const QString symbol = QString::fromUtf8(c.quantity.symbol);
+    if (c.control == optics::Control::kWavelength) {
+      parts << (kept.whiteLight() ? lightText(kept, locale) : QStringLiteral("%1 = %2").arg(symbol, value(c)));
+    } else if (c.control == optics::Control::kSlitWidth && reference.positions.narrowSlits &&
+               !hidden.contains(c.control)) {
       parts << QStringLiteral("a << λ");
-      continue;
+    } else {
+      parts << QStringLiteral("%1 = %2").arg(symbol, value(c));
     }
-    parts << QStringLiteral("%1 = %2").arg(
-        QString::fromUtf8(c.quantity.symbol),
-        QString::fromStdString(c.quantity.spokenText(optics::positionOf(reference.positions, c.control), separator,
-                                                     unitTextOf(c.quantity))));
   }
   return parts.join(QStringLiteral(", "));
 }
 
-QString keptLabelText(const optics::Reference& reference, const QLocale& locale) {
-  return i18n::translate("render", "odniesienie: %1").arg(keptValuesText(reference, locale));
+QString keptLabelText(const optics::Reference& reference, const QLocale& locale, const optics::ControlSet& hidden) {
+  return i18n::translate("render", "odniesienie: %1").arg(keptValuesText(reference, locale, hidden));
 }
 
 QString pictureDescription(const Frame& frame, const QLocale& locale) {
@@ -143,7 +148,7 @@ QString pictureDescription(const Frame& frame, const QLocale& locale) {
     text += i18n::translate("render",
                             " Zachowano odniesienie (%1): jego obraz leży w dolnej połowie paska, a na wykresie "
                             "jego krzywa jest kropkowana.")
-                .arg(keptValuesText(*kept, locale));
+                .arg(keptValuesText(*kept, locale, frame.experiment.hidden()));
   }
   return text;
 }

@@ -32,7 +32,9 @@ QString pictureDescription(const optics::Experiment& experiment, const QLocale& 
 QString lightText(const optics::Experiment& experiment, const QLocale& locale);
 // The kept values, "λ = 650 nm, d = 0,020 mm, L = 1,50 m, a = 1000 nm", and
 // the chart's label of them, "odniesienie: λ = 650 nm, …".
-QString keptValuesText(const optics::Reference& reference, const QLocale& locale);
-QString keptLabelText(const optics::Reference& reference, const QLocale& locale);
+// A quantity hidden from the pupils is "?" there, as its read-out is.
+QString keptValuesText(const optics::Reference& reference, const QLocale& locale,
+                       const optics::ControlSet& hidden = {});
+QString keptLabelText(const optics::Reference& reference, const QLocale& locale, const optics::ControlSet& hidden = {});
 
 }  // namespace render

@@ -68,7 +68,7 @@ Frame frameOf(const optics::Experiment& experiment, const QLocale& locale, const
     const optics::Experiment keptExperiment = optics::Experiment::keptAs(*reference);
     const bool same = before != nullptr && before->kept && before->kept->experiment == keptExperiment;
     frame.kept = same ? before->kept : std::make_shared<const Pattern>(patternOf(keptExperiment));
-    frame.keptLabel = keptLabelText(*reference, locale);
+    frame.keptLabel = keptLabelText(*reference, locale, experiment.hidden());
   }
   frame.readouts = readouts(experiment, locale);
   frame.description = pictureDescription(frame, locale);

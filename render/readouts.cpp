@@ -20,13 +20,15 @@ Readouts readouts(const optics::Experiment& e, const QLocale& locale) {
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const optics::ControlEntry& control = optics::kControlTable[i];
     const QPoint origin = kControlPlaces[i].readout;
-    // The greyed wavelength bar keeps its position; its read-out says what
-    // light there is instead.
+    // The greyed wavelength bar keeps its position; in white light its
+    // read-out says what light there is instead.
     const bool white = control.control == optics::Control::kWavelength && e.whiteLight();
-    shown[i] = {white ? lightText(e, locale)
-                      : QString::fromStdString(control.quantity.bracketedText(
-                            positionOf(e.positions(), control.control), separator, unitTextOf(control.quantity))),
-                {origin.x(), origin.y()}};
+    const QString text =
+        e.hidden().contains(control.control) ? kHiddenReadout
+        : white                              ? lightText(e, locale)
+                : QString::fromStdString(control.quantity.bracketedText(positionOf(e.positions(), control.control),
+                                                                        separator, unitTextOf(control.quantity)));
+    shown[i] = {text, {origin.x(), origin.y()}};
   }
   return shown;
 }

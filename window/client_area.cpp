@@ -60,8 +60,8 @@ ClientArea::ClientArea(const optics::ControlPositions& start, QWidget* parent)
   programme_.setObserver([this](std::string_view step) { trace(step); });
 
   buildControls(start);
-  slitWidthBar()->setEnabled(!start.narrowSlits);
   narrowSlits_ = start.narrowSlits;
+  enableControls();
   refreshExperiment();
   tools_ = new measuring::Tools(this, *this);
   // Signals of the program's own, sent from handlers the guard runs.
@@ -425,10 +425,9 @@ void ClientArea::showState(const Shown& state) {
     slitWidthOption_->selectItem(positions.narrowSlits ? 1 : 0);
   }
   narrowSlits_ = positions.narrowSlits;
-  slitWidthBar()->setEnabled(!narrowSlits_);
   light_ = state.light;
-  bar(optics::Control::kWavelength)->setEnabled(light_ == optics::Light::kMonochromatic);
   reference_ = state.reference;
+  enableControls();
   handle([this] {
     trace("setPositions");
     refreshAndRedraw();
@@ -458,6 +457,37 @@ void ClientArea::redo() {
 
 void ClientArea::startState() { showState(history_.start()); }
 
+void ClientArea::startTask(const optics::Experiment& experiment) {
+  hidden_ = experiment.hidden();
+  {
+    // Afresh, in the task's own light and with nothing kept beside it.
+    const QScopedValueRollback quiet(goingBack_, true);
+    showState({experiment.positions(), experiment.light(), std::nullopt});
+  }
+  history_ = lesson::History<Shown>(shown());
+}
+
+void ClientArea::revealValues() {
+  if (hidden_.empty()) return;
+  hidden_ = {};
+  enableControls();
+  handle([this] {
+    trace("revealValues");
+    refreshAndRedraw();
+  });
+}
+
+void ClientArea::enableControls() {
+  for (ScrollBar* bar : bars_) {
+    const bool hidden = hidden_.contains(bar->control());
+    bar->setValueHidden(hidden);
+    const bool greyed = (bar == slitWidthBar() && narrowSlits_) ||
+                        (bar->control() == optics::Control::kWavelength && light_ != optics::Light::kMonochromatic);
+    bar->setEnabled(!hidden && !greyed);
+  }
+  slitWidthOption_->setEnabled(!hidden_.contains(optics::Control::kSlitWidth));
+}
+
 void ClientArea::trace(std::string_view name) {
   if (observer_) observer_(name);
 }
@@ -469,6 +499,7 @@ void ClientArea::refreshExperiment() {
   }
   positions.narrowSlits = narrowSlits_;
   experiment_ = optics::Experiment(positions, light_);
+  experiment_.setHidden(hidden_);
   experiment_.setReference(reference_);
 }
 
@@ -476,7 +507,7 @@ render::Frame ClientArea::currentFrame() const { return render::frameOf(experime
 
 void ClientArea::setLight(optics::Light light) {
   light_ = light;
-  bar(optics::Control::kWavelength)->setEnabled(light == optics::Light::kMonochromatic);
+  enableControls();
   if (!painted_) {
     // The window starts in it: the state to go back to.
     refreshExperiment();
@@ -513,13 +544,12 @@ void ClientArea::refreshAndRedraw() {
 void ClientArea::onSlitWidthOptionChanged() {
   trace("onSlitWidthOptionChanged");
   if (slitWidthOption_->selectedItem() == 0) {
-    slitWidthBar()->setEnabled(true);
     narrowSlits_ = false;
   } else if (slitWidthOption_->selectedItem() == 1) {
     // Greyed, it keeps its position for when the slits are adjustable again.
-    slitWidthBar()->setEnabled(false);
     narrowSlits_ = true;
   }
+  enableControls();
   refreshAndRedraw();
 }
 

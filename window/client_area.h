@@ -84,6 +84,14 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   // Back and forward through the changes since the window opened, and back
   // to the experiment it opened with (itself a change, undone as any); what
   // a screen reader is told is what changed.
+  // An exercise: the experiment's positions and hidden quantities shown,
+  // the hidden bars greyed with no thumb and their read-outs "?", as one
+  // change; the window's history starts again from it, so that going back
+  // never leaves the task. revealValues shows the hidden values again and
+  // ends the exercise, the history going on.
+  void startTask(const optics::Experiment& experiment);
+  void revealValues();
+
   bool canUndo() const { return history_.canUndo(); }
   bool canRedo() const { return history_.canRedo(); }
   void undo();
@@ -135,6 +143,9 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   // The captions' and the option group's texts.
   void nameControls();
 
+  // Each bar and the slit option enabled as the slits and the hidden
+  // quantities allow.
+  void enableControls();
   // The option group's handler; the bars' are made in buildControls.
   void onSlitWidthOptionChanged();
 
@@ -213,6 +224,7 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   // Not set by the controls: kept across the experiments they make.
   optics::Light light_ = optics::Light::kMonochromatic;
   std::optional<optics::Reference> reference_;
+  optics::ControlSet hidden_;
   optics::Experiment experiment_;
   render::Frame frame_;
   // What undo goes back through: the controls, the light and the kept

@@ -238,8 +238,11 @@ QByteArray experimentText(const ExperimentFile& e) {
       e.cursorMm ? QStringLiteral("cursor = %1 mm\n").arg(std::lrint(*e.cursorMm)) : QStringLiteral("cursor = off\n");
   text += QStringLiteral("zoom = %1\n").arg(e.zoom.text());
   text += QStringLiteral("light = %1\n").arg(lightWord(e.light));
-  text += e.reference ? QStringLiteral("reference = on\n") : QStringLiteral("reference = off\n");
-  if (e.reference) {
+  // An exercise's file names no hidden value, and a pattern kept beside it
+  // might: it keeps none.
+  const bool reference = e.reference && e.hidden.empty();
+  text += reference ? QStringLiteral("reference = on\n") : QStringLiteral("reference = off\n");
+  if (reference) {
     for (const optics::ControlEntry& c : optics::kControlTable) {
       text += QStringLiteral("reference-%1 = %2 %3\n")
                   .arg(QLatin1String(c.option),

@@ -27,7 +27,8 @@
 //   light = monochromatic
 //   reference = off
 //
-// With a kept reference, "reference = on" and its own controls and light:
+// With a kept reference, "reference = on" and its own controls and light
+// (an exercise's file keeps none, as it names no hidden value):
 //
 //   reference = on
 //   reference-wavelength = 650 nm

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "i18n/translation.h"
+#include "lesson/task.h"
 #include "optics/experiment.h"
 #include "render/numbers.h"
 #include "render/texts.h"
@@ -31,6 +32,17 @@ QString allowed(const QString& option) {
     if (option == QLatin1String(c.option)) return rangeOf(c.quantity);
   }
   if (option == QLatin1String(option::kZoom)) return i18n::translate("program", "1, 2, 3 albo 4");
+  if (option == QLatin1String(option::kTask))
+    return i18n::translate("program", "kod zadania: osiem liter i cyfr, np. N8E2-GS04");
+  if (option == QLatin1String(option::kHide)) {
+    return i18n::translate("program", "wavelength, spacing, distance, slit-width albo kilka z nich po przecinku");
+  }
+  if (option == QLatin1String(option::kTolerance)) {
+    return i18n::translate("program", "od %1 do 10, co %1").arg(QLocale().toString(0.5, 'f', 1));
+  }
+  if (option == QLatin1String(option::kPupils))
+    return i18n::translate("program", "od 1 do %1").arg(lesson::kLargestClassSet);
+  if (option == QLatin1String(option::kSeed)) return i18n::translate("program", "od 1 do %1").arg(999999);
   return i18n::translate("program", "pl, en albo uk");
 }
 
@@ -72,6 +84,32 @@ QString wrapped(const QString& text, int indent) {
   return out + QLatin1Char('\n');
 }
 
+// The exercise's options, for the pupils' tasks and the class sets.
+std::vector<Option> exerciseOptions(const QString& file) {
+  return {
+      {{QLatin1String(option::kTask)},
+       i18n::translate("program", "KOD"),
+       i18n::translate("program", "otwiera zadanie ucznia o tym kodzie, z ukrytymi wartościami")},
+      {{QLatin1String(option::kHide)},
+       i18n::translate("program", "WIELKOŚCI"),
+       i18n::translate("program", "ukrywa przed uczniami wielkości, np. wavelength albo spacing,slit-width")},
+      {{QLatin1String(option::kTolerance)},
+       i18n::translate("program", "PROCENT"),
+       i18n::translate("program", "tolerancja sprawdzania odpowiedzi w procentach: %1 (bez opcji: 3)")
+           .arg(allowed(QLatin1String(option::kTolerance)))},
+      {{QLatin1String(option::kExportClassSet)},
+       file,
+       i18n::translate("program",
+                       "zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna")},
+      {{QLatin1String(option::kPupils)},
+       QStringLiteral("N"),
+       i18n::translate("program", "liczba zadań w zestawie: od 1 do 200 (bez opcji: 30)")},
+      {{QLatin1String(option::kSeed)},
+       QStringLiteral("N"),
+       i18n::translate("program", "ziarno losowania: to samo ziarno daje ten sam zestaw (bez opcji: losowe)")},
+  };
+}
+
 }  // namespace
 
 QString dashed(const QString& name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
@@ -111,13 +149,17 @@ std::vector<Option> options() {
           {{QLatin1String(option::kExportCsv)},
            file,
            i18n::translate("program", "zapisuje natężenie na ekranie w CSV, nie otwierając okna")},
-          {{QStringLiteral("h"), QLatin1String(option::kHelp)},
-           {},
-           i18n::translate("program", "wypisuje ten opis i kończy działanie")},
-          {{QStringLiteral("v"), QLatin1String(option::kVersion)},
-           {},
-           i18n::translate("program", "wypisuje wersję programu i kończy działanie")},
       });
+  const std::vector<Option> exercise = exerciseOptions(file);
+  list.insert(list.end(), exercise.begin(), exercise.end());
+  list.insert(list.end(), {
+                              {{QStringLiteral("h"), QLatin1String(option::kHelp)},
+                               {},
+                               i18n::translate("program", "wypisuje ten opis i kończy działanie")},
+                              {{QStringLiteral("v"), QLatin1String(option::kVersion)},
+                               {},
+                               i18n::translate("program", "wypisuje wersję programu i kończy działanie")},
+                          });
   return list;
 }
 
@@ -151,6 +193,21 @@ QString complaintText(const Complaint& c) {
       return i18n::translate("program",
                              "opcja „--wavelength”: wartość „%2” nie ma znaczenia przy „%1”, "
                              "gdzie świecą wszystkie długości fali naraz")
+          .arg(detail(0), detail(1));
+    case Kind::kTaskWithExperiment:
+      return i18n::translate("program", "opcja „--task” podaje całe zadanie; nie można podać obok niej „%1”")
+          .arg(detail(0));
+    case Kind::kHiddenSlitWidthNarrow:
+      return i18n::translate("program",
+                             "opcja „--hide”: szerokości szczelin nie można ukryć przy „--narrow-slits”, "
+                             "gdzie szczeliny są wąskie wobec długości fali");
+    case Kind::kOnlyWithClassSet:
+      return i18n::translate("program", "opcja „%1” ma znaczenie tylko obok „--export-class-set”").arg(detail(0));
+    case Kind::kClassSetWithoutHidden:
+      return i18n::translate("program",
+                             "opcja „--export-class-set” wymaga „--hide”: którą wielkość mają znaleźć uczniowie");
+    case Kind::kFewerUnknowns:
+      return i18n::translate("program", "ukryte wielkości dają tylko %1 różnych zadań, a „--pupils” prosi o %2")
           .arg(detail(0), detail(1));
   }
   return {};

@@ -20,6 +20,12 @@ inline constexpr char kFullScreen[] = "full-screen";
 inline constexpr char kLanguage[] = "language";
 inline constexpr char kExportPng[] = "export-png";
 inline constexpr char kExportCsv[] = "export-csv";
+inline constexpr char kTask[] = "task";
+inline constexpr char kHide[] = "hide";
+inline constexpr char kTolerance[] = "tolerance";
+inline constexpr char kExportClassSet[] = "export-class-set";
+inline constexpr char kPupils[] = "pupils";
+inline constexpr char kSeed[] = "seed";
 inline constexpr char kHelp[] = "help";
 inline constexpr char kVersion[] = "version";
 }  // namespace option
@@ -49,6 +55,11 @@ struct Complaint {
     kSlitWidthWithNarrowSlits,  // the value given for the slit width
     kTwoLights,                 // --white-light and --bulb-light together
     kWavelengthInWhiteLight,    // the option naming the white light, the wavelength given
+    kTaskWithExperiment,        // what was given beside --task: an option, or the file
+    kHiddenSlitWidthNarrow,     // (none): --hide slit-width beside --narrow-slits
+    kOnlyWithClassSet,          // the option that needs --export-class-set
+    kClassSetWithoutHidden,     // (none): --export-class-set without --hide
+    kFewerUnknowns,             // how many different tasks the hidden quantities give, the pupils asked for
   };
   Kind kind;
   QStringList details;

@@ -1,7 +1,9 @@
 #include "program/export.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 
+#include "lesson/task_list.h"
 #include "optics/experiment.h"
 #include "platform/file_output.h"
 #include "platform/standard_error.h"
@@ -11,8 +13,24 @@
 
 namespace program {
 
-int exportFiles(const CommandLine& commandLine, const optics::ControlPositions& positions) {
-  const render::Frame frame = render::frameOf(optics::Experiment(positions, commandLine.light), QLocale());
+namespace {
+
+// The class set the command line asks for around the task's experiment.
+QByteArray classSetList(const CommandLine& commandLine, const lesson::Task& task) {
+  lesson::ClassSetRequest request;
+  request.experiment = optics::Experiment(task.experiment.positions());
+  request.hidden = commandLine.hidden;
+  request.tolerancePermille = task.tolerancePermille;
+  request.seed = commandLine.seed.value_or(QRandomGenerator::global()->bounded(1U, 1000000U));
+  request.count = commandLine.pupils;
+  // The command line has checked all a class set needs.
+  return lesson::taskListCsv(lesson::classSet(request).value());
+}
+
+}  // namespace
+
+int exportFiles(const CommandLine& commandLine, const lesson::Task& task) {
+  const render::Frame frame = render::frameOf(task.experiment, QLocale());
   platform::Outcome written = platform::Done{};
   if (!commandLine.exportPng.isEmpty()) {
     const std::optional<QByteArray> png = render::pngOf(render::clientPicture(frame));
@@ -20,6 +38,8 @@ int exportFiles(const CommandLine& commandLine, const optics::ControlPositions& 
   }
   if (written && !commandLine.exportCsv.isEmpty())
     written = platform::writeFile(commandLine.exportCsv, render::csvOf(frame));
+  if (written && !commandLine.exportClassSet.isEmpty())
+    written = platform::writeFile(commandLine.exportClassSet, classSetList(commandLine, task));
   if (!written) {
     platform::reportOnStandardError(written.reason());
     return kExitUsage;

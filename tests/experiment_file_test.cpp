@@ -77,6 +77,14 @@ TEST(ExperimentFile, LightAndKeptReference) {
   want.reference = optics::Reference{{121, 30, 170, 10, false}, optics::Light::kMonochromatic};
   EXPECT_EQ(handWritten.value().experiment, want);
 
+  // An exercise's file names none of its hidden values, in a kept pattern
+  // neither.
+  ExperimentFile exercise = e;
+  exercise.hidden = {optics::Control::kSpacing};
+  const QByteArray exerciseText = lesson::experimentText(exercise);
+  EXPECT_TRUE(exerciseText.contains("reference = off\n")) << exerciseText.toStdString();
+  EXPECT_FALSE(exerciseText.contains("0.040")) << exerciseText.toStdString();
+
   const auto off = lesson::parseExperiment("lumora experiment 1\nreference-wavelength = 500\nreference = off\n");
   ASSERT_TRUE(off);
   EXPECT_EQ(off.value().experiment, ExperimentFile{});

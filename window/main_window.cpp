@@ -240,7 +240,7 @@ void MainWindow::showLesson(const lesson::ExperimentFile& lesson) {
   // is one change, undone as any.
   if (!lesson.hidden.empty() || taskRunning()) {
     lesson::Task task;
-    task.experiment = optics::Experiment(lesson.positions);
+    task.experiment = optics::Experiment(lesson.positions, lesson.light);
     task.experiment.setHidden(lesson.hidden);
     task.tolerancePermille = lesson.tolerancePermille;
     startTask(task);

@@ -84,6 +84,32 @@ QString wrapped(const QString& text, int indent) {
   return out + QLatin1Char('\n');
 }
 
+// The exercise's options, for the pupils' tasks and the class sets.
+std::vector<Option> exerciseOptions(const QString& file) {
+  return {
+      {{QLatin1String(option::kTask)},
+       i18n::translate("program", "KOD"),
+       i18n::translate("program", "otwiera zadanie ucznia o tym kodzie, z ukrytymi wartościami")},
+      {{QLatin1String(option::kHide)},
+       i18n::translate("program", "WIELKOŚCI"),
+       i18n::translate("program", "ukrywa przed uczniami wielkości, np. wavelength albo spacing,slit-width")},
+      {{QLatin1String(option::kTolerance)},
+       i18n::translate("program", "PROCENT"),
+       i18n::translate("program", "tolerancja sprawdzania odpowiedzi w procentach: %1 (bez opcji: 3)")
+           .arg(allowed(QLatin1String(option::kTolerance)))},
+      {{QLatin1String(option::kExportClassSet)},
+       file,
+       i18n::translate("program",
+                       "zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna")},
+      {{QLatin1String(option::kPupils)},
+       QStringLiteral("N"),
+       i18n::translate("program", "liczba zadań w zestawie: od 1 do 200 (bez opcji: 30)")},
+      {{QLatin1String(option::kSeed)},
+       QStringLiteral("N"),
+       i18n::translate("program", "ziarno losowania: to samo ziarno daje ten sam zestaw (bez opcji: losowe)")},
+  };
+}
+
 }  // namespace
 
 QString dashed(const QString& name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
@@ -102,6 +128,12 @@ std::vector<Option> options() {
           {{QLatin1String(option::kNarrowSlits)},
            {},
            i18n::translate("program", "szczeliny wąskie wobec długości fali (a << λ)")},
+          {{QLatin1String(option::kWhiteLight)},
+           {},
+           i18n::translate("program", "światło białe: widmo ciągłe światła dziennego (D65) od 380 do 760 nm")},
+          {{QLatin1String(option::kBulbLight)},
+           {},
+           i18n::translate("program", "światło białe żarówki (iluminant A) zamiast światła dziennego")},
           {{QLatin1String(option::kZoom)},
            QStringLiteral("N"),
            i18n::translate("program", "okno N razy większe: 1, 2, 3 albo 4 (bez opcji: jak ostatnio)")},
@@ -117,33 +149,17 @@ std::vector<Option> options() {
           {{QLatin1String(option::kExportCsv)},
            file,
            i18n::translate("program", "zapisuje natężenie na ekranie w CSV, nie otwierając okna")},
-          {{QLatin1String(option::kTask)},
-           i18n::translate("program", "KOD"),
-           i18n::translate("program", "otwiera zadanie ucznia o tym kodzie, z ukrytymi wartościami")},
-          {{QLatin1String(option::kHide)},
-           i18n::translate("program", "WIELKOŚCI"),
-           i18n::translate("program", "ukrywa przed uczniami wielkości, np. wavelength albo spacing,slit-width")},
-          {{QLatin1String(option::kTolerance)},
-           i18n::translate("program", "PROCENT"),
-           i18n::translate("program", "tolerancja sprawdzania odpowiedzi w procentach: %1 (bez opcji: 3)")
-               .arg(allowed(QLatin1String(option::kTolerance)))},
-          {{QLatin1String(option::kExportClassSet)},
-           file,
-           i18n::translate("program",
-                           "zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna")},
-          {{QLatin1String(option::kPupils)},
-           QStringLiteral("N"),
-           i18n::translate("program", "liczba zadań w zestawie: od 1 do 200 (bez opcji: 30)")},
-          {{QLatin1String(option::kSeed)},
-           QStringLiteral("N"),
-           i18n::translate("program", "ziarno losowania: to samo ziarno daje ten sam zestaw (bez opcji: losowe)")},
-          {{QStringLiteral("h"), QLatin1String(option::kHelp)},
-           {},
-           i18n::translate("program", "wypisuje ten opis i kończy działanie")},
-          {{QStringLiteral("v"), QLatin1String(option::kVersion)},
-           {},
-           i18n::translate("program", "wypisuje wersję programu i kończy działanie")},
       });
+  const std::vector<Option> exercise = exerciseOptions(file);
+  list.insert(list.end(), exercise.begin(), exercise.end());
+  list.insert(list.end(), {
+                              {{QStringLiteral("h"), QLatin1String(option::kHelp)},
+                               {},
+                               i18n::translate("program", "wypisuje ten opis i kończy działanie")},
+                              {{QStringLiteral("v"), QLatin1String(option::kVersion)},
+                               {},
+                               i18n::translate("program", "wypisuje wersję programu i kończy działanie")},
+                          });
   return list;
 }
 
@@ -171,6 +187,13 @@ QString complaintText(const Complaint& c) {
                              "opcja „--slit-width”: wartość „%1” nie ma znaczenia przy „--narrow-slits”, "
                              "gdzie szczeliny są wąskie wobec długości fali")
           .arg(detail(0));
+    case Kind::kTwoLights:
+      return i18n::translate("program", "opcje „--white-light” i „--bulb-light” wykluczają się: światło jest jedno");
+    case Kind::kWavelengthInWhiteLight:
+      return i18n::translate("program",
+                             "opcja „--wavelength”: wartość „%2” nie ma znaczenia przy „%1”, "
+                             "gdzie świecą wszystkie długości fali naraz")
+          .arg(detail(0), detail(1));
     case Kind::kTaskWithExperiment:
       return i18n::translate("program", "opcja „--task” podaje całe zadanie; nie można podać obok niej „%1”")
           .arg(detail(0));

@@ -13,6 +13,8 @@ namespace program {
 // (optics::kControlTable), as the checks read them and the help spells them.
 namespace option {
 inline constexpr char kNarrowSlits[] = "narrow-slits";
+inline constexpr char kWhiteLight[] = "white-light";
+inline constexpr char kBulbLight[] = "bulb-light";
 inline constexpr char kZoom[] = "zoom";
 inline constexpr char kFullScreen[] = "full-screen";
 inline constexpr char kLanguage[] = "language";
@@ -51,6 +53,8 @@ struct Complaint {
     kGivenTwice,                // the option
     kValueNotAllowed,           // the option, the value given (what it allows is the option's own)
     kSlitWidthWithNarrowSlits,  // the value given for the slit width
+    kTwoLights,                 // --white-light and --bulb-light together
+    kWavelengthInWhiteLight,    // the option naming the white light, the wavelength given
     kTaskWithExperiment,        // what was given beside --task: an option, or the file
     kHiddenSlitWidthNarrow,     // (none): --hide slit-width beside --narrow-slits
     kOnlyWithClassSet,          // the option that needs --export-class-set

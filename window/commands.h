@@ -41,6 +41,11 @@ enum class Command {
   kCopyPicture,
   kSavePicture,
   kSaveData,
+  kWhiteLight,
+  kBulbLight,
+  kKeepReference,
+  kDropReference,
+  kMeasureKept,
   kTakeBack,  // Escape: a measuring tool, then full screen
 };
 
@@ -76,11 +81,13 @@ inline constexpr Command kExperimentHistory[] = {Command::kUndo, Command::kRedo,
 inline constexpr Command kExperimentTask[] = {Command::kTask, Command::kCheckAnswer, Command::kRevealValues};
 inline constexpr Command kPictureFiles[] = {Command::kCopyPicture, Command::kSavePicture, Command::kSaveData};
 inline constexpr Command kPictureTools[] = {Command::kMeasure, Command::kOrders, Command::kReadings};
+inline constexpr Command kPictureLight[] = {Command::kWhiteLight, Command::kBulbLight, Command::kKeepReference,
+                                            Command::kDropReference, Command::kMeasureKept};
 inline constexpr Command kPictureZoom[] = {Command::kZoomIn, Command::kZoomOut, Command::kActualSize, Command::kFit,
                                            Command::kFullScreen};
-inline constexpr std::span<const Command> kPictureMenu[] = {kPictureFiles, kPictureTools, kPictureZoom};
+inline constexpr std::span<const Command> kPictureMenu[] = {kPictureFiles, kPictureTools, kPictureLight, kPictureZoom};
 inline constexpr std::span<const Command> kExperimentMenu[] = {kExperimentValues, kExperimentFiles, kExperimentHistory,
-                                                               kExperimentTask, kPictureFiles};
+                                                               kExperimentTask,   kPictureLight,    kPictureFiles};
 inline constexpr std::span<const Command> kViewMenu[] = {kPictureZoom, kPictureTools};
 
 // The main window's commands as actions: made from the table once, their

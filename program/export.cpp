@@ -12,7 +12,8 @@ namespace program {
 int exportFiles(const CommandLine& commandLine) {
   platform::Outcome written = platform::Done{};
   if (!commandLine.exportPng.isEmpty()) {
-    written = platform::writeFile(commandLine.exportPng, render::pngOf(window::clientAreaPicture(commandLine.positions)));
+    written =
+        platform::writeFile(commandLine.exportPng, render::pngOf(window::clientAreaPicture(commandLine.positions)));
   }
   if (written && !commandLine.exportCsv.isEmpty()) {
     written = platform::writeFile(commandLine.exportCsv, render::csvOf(optics::Experiment(commandLine.positions)));

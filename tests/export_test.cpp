@@ -31,9 +31,9 @@
 #include "render/displays.h"
 #include "render/figure.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/outcome.h"
 #include "window/client_area.h"
 #include "window/main_window.h"
-#include "tests/support/outcome.h"
 
 namespace {
 

@@ -51,10 +51,10 @@
 #include "render/paint_programme.h"
 #include "render/readouts.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/outcome.h"
 #include "window/client_area.h"
 #include "window/controls.h"
 #include "window/error_box.h"
-#include "tests/support/outcome.h"
 
 namespace {
 

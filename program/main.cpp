@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <cstdlib>
+#include <new>
 #include <optional>
 
 #include "i18n/translation.h"
@@ -8,6 +9,7 @@
 #include "platform/display_check.h"
 #include "platform/file_output.h"
 #include "platform/standard_error.h"
+#include "platform/start_up.h"
 #include "program/application.h"
 #include "program/command_line.h"
 #include "program/exit_codes.h"
@@ -50,9 +52,7 @@ int runWindow(QApplication& application, const program::CommandLine& commandLine
   return application.exec();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   const program::CommandLine commandLine = program::parseCommandLine(platform::programArguments(argc, argv));
   // Everything said from here on, on the command line too, in the language
   // chosen; the kept choice is read only when --language names none.
@@ -93,4 +93,19 @@ int main(int argc, char** argv) {
   guard.reset();
   program::setUpApplication(application);
   return commandLine.exports() ? program::exportFiles(commandLine) : runWindow(application, commandLine);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::fillClosedStandardDescriptors();
+  platform::endOnExhaustion(kExitUsage);
+  try {
+    return run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // A picture, the window itself: nothing is left half written, as every
+    // file is written whole or not at all.
+    platform::reportOnStandardError(platform::lackOfMemoryText());
+    return kExitUsage;
+  }
 }

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QStringList>
 #include <charconv>
+#include <new>
 
 #include "i18n/translation.h"
 #include "render/displays.h"
@@ -33,7 +34,10 @@ QByteArray pngOf(const QImage& picture) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  picture.convertToFormat(QImage::Format_RGB32).save(&buffer, "PNG");
+  // A picture there was no memory for is null, and so is its copy: no file
+  // of no bytes is written in its place.
+  const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
+  if (opaque.isNull() || !opaque.save(&buffer, "PNG")) throw std::bad_alloc();
   return bytes;
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -162,6 +163,7 @@ bool ClientArea::paintFirstTime() {
 QImage ClientArea::picture() {
   paintFirstTime();
   QImage picture(size(), QImage::Format_RGB32);
+  if (picture.isNull()) throw std::bad_alloc();  // no memory for it
   picture.setDevicePixelRatio(1);
   render(&picture);
   return picture;

@@ -12,10 +12,10 @@
 // settings file of platform/places.h: the zoom level, whether the
 // pointer's readings show and the language chosen in the window; nothing of the experiment. An INI file of
 // key=value lines, read only when it is a regular file of at most
-// kSettingsMaxBytes and written whole through platform::writeFile. A file
-// that is missing, of another kind, too large or garbled means the
-// defaults, a garbled value its default alone; a folder that cannot be
-// written keeps nothing. Neither is an error, nor says a word.
+// kSettingsMaxBytes and written whole through platform::writeFile, never
+// larger. A file that is missing, of another kind, too large or garbled
+// means the defaults, a garbled value its default alone; a folder that
+// cannot be written keeps nothing. Neither is an error, nor says a word.
 namespace program {
 
 inline constexpr qint64 kSettingsMaxBytes = 64 * 1024;
@@ -37,11 +37,22 @@ class SettingsText {
   std::vector<std::pair<QString, QString>> entries_;
 };
 
+// text with key set to value in its [General] section: the line parse()
+// would take the value from rewritten, or a new line after the section's
+// last entry (the section made where there is none). Every other line, of
+// [General] or of any other section, comments and blank lines among them,
+// stays as it was.
+QByteArray withValue(const QByteArray& text, const QString& key, const QString& value);
+
 // The value kept under key, if the file holds one.
 std::optional<QString> keptValue(const QString& key);
-// Keeps value under key, the file's other keys as they were. Nothing is
-// written where the path is not a regular file (a FIFO would block the
-// writer) or when the value is already kept.
+// Keeps value under key through withValue: what the program did not write
+// survives. Nothing is written where the path is not a regular file (a
+// FIFO would block the writer), when the value is already kept, or when the
+// text would grow past kSettingsMaxBytes and so not be read back. A file
+// that cannot be read (too large, not readable) is moved aside to
+// <name>.bak before a new one is made, once: where a .bak is there already,
+// nothing is written.
 void keepValue(const QString& key, const QString& value);
 
 // The level kept last, 1 to 4 or look::kFittedZoom; 1 when none can be read.

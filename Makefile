@@ -49,12 +49,13 @@ soak: deps-test
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ./build-debug/tests/xdrive/lumora_random_use ./build-debug/lumora --events $(SOAK_EVENTS) || status=1; \
 	exit $$status
-	cmake --build --preset default -j $(JOBS) --target model_soak_test help_windows_memory_test
+	cmake --build --preset default -j $(JOBS) --target model_soak_test window_memory_test
 	./build/tests/model_soak_test
-	# The Help windows opened hundreds of times, offscreen and on an X
-	# server, where each opening paints more: the resident set stays flat.
-	QT_QPA_PLATFORM=offscreen ./build/tests/help_windows_memory_test
-	tests/support/xvfb_run.sh 1024x768 env QT_QPA_PLATFORM=xcb ./build/tests/help_windows_memory_test
+	# The Help windows, the save dialog, the pictures' menu and the language
+	# switch used hundreds of times, offscreen and on an X server, where each
+	# use paints more: the resident set stays flat.
+	QT_QPA_PLATFORM=offscreen ./build/tests/window_memory_test
+	tests/support/xvfb_run.sh 1024x768 env QT_QPA_PLATFORM=xcb ./build/tests/window_memory_test
 
 # The double model against the former 80-bit one at every setting the
 # controls allow, on two threads: about an hour; x86-64 only, where long

@@ -17,6 +17,16 @@ namespace platform {
 // do on Windows, whose handles are not numbered this way.
 void fillClosedStandardDescriptors();
 
+// The window's pictures are megabytes each at a large level or full
+// screen, made and freed as the level changes. glibc gives a buffer that
+// large a mapping of its own, but once such a mapping is freed it raises the
+// size from which it does so to the freed size, and the next pictures come
+// from the heap instead, which keeps the holes they leave: over a long
+// lesson the resident set crept by megabytes that nothing held. The size is
+// fixed here, before the first picture, so every large buffer goes back to
+// the system when freed. Nothing to do on Windows.
+void keepLargeBuffersApart();
+
 // From now on the program ends at once, with one line on standard error and
 // exitCode, when Qt cannot start a thread (the user's processes at their
 // limit, no memory for the thread's stack), which Qt says only in a warning

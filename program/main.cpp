@@ -99,6 +99,7 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   platform::fillClosedStandardDescriptors();
+  platform::keepLargeBuffersApart();
   platform::endOnExhaustion(kExitUsage);
   try {
     return run(argc, argv);

@@ -37,6 +37,7 @@
 #include "window/error_box.h"
 #include "window/modal.h"
 #include "window/shortcut_list.h"
+#include "window/steady_header_icons.h"
 
 Q_LOGGING_CATEGORY(lcDrawing, "lumora.drawing", QtInfoMsg)
 
@@ -198,6 +199,7 @@ void MainWindow::saveWithDialog(const QString& title, const QString& filter, con
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(suffix);
+  dialog.setProxyModel(new SteadyHeaderIcons(&dialog));
   if (execModal(dialog, this) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   if (const platform::Outcome written = platform::writeFile(platform::pathBytes(dialog.selectedFiles().first()), bytes);
       !written) {

@@ -1,6 +1,7 @@
 #include "platform/start_up.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,14 @@ void fillClosedStandardDescriptors() {
     // number, as before; nothing better can be done here.
     if (opened >= 0 && opened != fd) ::close(opened);
   }
+}
+
+void keepLargeBuffersApart() {
+  // glibc's own starting size; setting it at all stops it from moving.
+  // Refused (another allocator, as under the sanitizers), it stays as it
+  // was: nothing to be said.
+  constexpr int kOwnMappingFromBytes = 128 * 1024;
+  (void)mallopt(M_MMAP_THRESHOLD, kOwnMappingFromBytes);
 }
 
 }  // namespace platform

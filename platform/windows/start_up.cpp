@@ -6,4 +6,7 @@ namespace platform {
 // handle is never taken by a file opened later.
 void fillClosedStandardDescriptors() {}
 
+// The system's heap gives large blocks back on its own.
+void keepLargeBuffersApart() {}
+
 }  // namespace platform

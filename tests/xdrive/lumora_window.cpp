@@ -43,19 +43,73 @@ LumoraWindow::LumoraWindow(XConnection& x, const std::string& display, const std
     throw DriverError("no main window titled \"" + kMainTitle.toStdString() + "\" appeared");
   }
   window_ = *found;
+  follow();
+}
+
+void LumoraWindow::follow() {
+  const QRect now = x_.geometryOf(window_.id);
+  if (now.isNull()) throw DriverError("the main window is not mapped");
+  const double wasLevel = level_;
+  const QPoint wasOrigin = origin_;
   // A whole level or a fitted one, in eighths.
-  level_ = std::round(window_.geometry.width() * 8.0 / kClientWidth) / 8;
-  menuHeight_ = window_.geometry.height() - look::zoomedCoordinate(kClientHeight, level_);
-  if (level_ < 1 || window_.geometry.width() != look::zoomedCoordinate(kClientWidth, level_) ||
-      menuHeight_ < 10 * level_ || menuHeight_ > 60 * level_) {
-    throw DriverError("the main window is " + std::to_string(window_.geometry.width()) + " x " +
-                      std::to_string(window_.geometry.height()) +
-                      ", not a 632 x 434 client area under a menu bar at any zoom level");
+  const double level = std::round(now.width() * 8.0 / kClientWidth) / 8;
+  const int menu = now.height() - look::zoomedCoordinate(kClientHeight, level);
+  const bool windowed = level >= 1 && now.width() == look::zoomedCoordinate(kClientWidth, level) &&
+                        menu >= 10 * level && menu <= 60 * level;
+  fullScreen_ = !windowed && now == x_.screen();
+  if (windowed) {
+    level_ = level;
+    menuHeight_ = menu;
+    origin_ = QPoint(0, menuHeight_);
+  } else if (!fullScreen_) {
+    throw DriverError("the main window is " + std::to_string(now.width()) + " x " + std::to_string(now.height()) +
+                      ", not a 632 x 434 client area under a menu bar at any zoom level, nor full screen");
+  } else if (!waitFor(
+                 10000, [&] { return findFullScreenContent(now.size()); }, 20)) {
+    // Painted a moment after it is mapped, the content is found at once
+    // once it is.
+    throw DriverError("full screen, yet no content centred under the menu bar at any level; see " +
+                      savePng(x_.grab(window_.id, QRect(QPoint(0, 0), now.size())), "xdrive-full-screen.png"));
   }
+  if (level_ != wasLevel || origin_ != wasOrigin) captions_.clear();
+}
+
+bool LumoraWindow::findFullScreenContent(QSize screen) {
+  // The apparatus figure is a black field nothing is drawn over (the
+  // measuring tools draw over the chart and the strip): its bottom edge on
+  // a column near its left side, found from the screen's bottom, and its
+  // left edge on two rows through it, each where the level puts it with
+  // the content centred across the screen.
+  const auto dark = [](QRgb p) { return qGray(p) < 40; };
+  const QRect& figure = render::kFigureArea;
+  for (double level = look::kLargestZoom; level >= 1; level -= look::kFitStep) {
+    const QSize content = look::zoomed(render::kClientSize, level);
+    if (content.width() > screen.width() || content.height() > screen.height()) continue;
+    const int left = (screen.width() - content.width()) / 2;
+    const QImage line =
+        x_.grab(window_.id, QRect(left + look::zoomedCoordinate(figure.left() + 4, level), 0, 1, screen.height()));
+    if (line.isNull()) return false;
+    int bottom = line.height() - 1;
+    while (bottom >= 0 && !dark(line.pixel(0, bottom))) --bottom;
+    const int top = bottom + 1 - look::zoomedCoordinate(figure.bottom() + 1, level);
+    if (top <= 0 || top + content.height() > screen.height()) continue;
+    const int edge = left + look::zoomedCoordinate(figure.left(), level);
+    bool edges = true;
+    for (const int clientY : {figure.top() + 20, figure.bottom() - 20}) {
+      const QImage across = x_.grab(window_.id, QRect(edge - 2, top + look::zoomedCoordinate(clientY, level), 3, 1));
+      edges = edges && !across.isNull() && dark(across.pixel(2, 0)) && !dark(across.pixel(0, 0));
+    }
+    if (!edges) continue;
+    level_ = level;
+    origin_ = QPoint(left, top);
+    menuHeight_ = 0;  // unknown: the captions are looked for above the content
+    return true;
+  }
+  return false;
 }
 
 QPoint LumoraWindow::inWindow(QPoint client) const {
-  return QPoint(look::zoomedCoordinate(client.x(), level_), menuHeight_ + look::zoomedCoordinate(client.y(), level_));
+  return origin_ + QPoint(look::zoomedCoordinate(client.x(), level_), look::zoomedCoordinate(client.y(), level_));
 }
 
 QPoint LumoraWindow::topLeft() const {
@@ -77,33 +131,41 @@ QPoint LumoraWindow::menuCaption(int index) {
     // Columns with dark pixels in the middle band of the bar are caption
     // text; a gap wider than any inside a word separates two captions.
     // The part of the bar on the screen: a window larger than its screen
-    // reaches past it.
-    const int shown = std::min(kClientWidth, x_.screen().right() + 1 - topLeft().x());
-    const QImage bar = x_.grab(window_.id, QRect(0, 0, shown, menuHeight_));
+    // reaches past it. Full screen, the bar is somewhere above the content.
+    const int shown = std::min(look::zoomedCoordinate(kClientWidth, level_), x_.screen().right() + 1 - topLeft().x());
+    const int band = menuHeight_ > 0 ? menuHeight_ : origin_.y();
+    const QImage bar = x_.grab(window_.id, QRect(0, 0, shown, band));
     if (bar.isNull()) throw DriverError("cannot read the menu bar");
     int start = -1;
     int lastDark = -100;
+    int top = band, bottom = 0;
+    const int gap = static_cast<int>(6 * level_);
     for (int col = 0; col < bar.width(); ++col) {
       bool dark = false;
       for (int row = 3; row < bar.height() - 3; ++row) {
-        if (darkness(bar.pixel(col, row)) > 300) dark = true;
+        if (darkness(bar.pixel(col, row)) > 300) {
+          dark = true;
+          top = std::min(top, row);
+          bottom = std::max(bottom, row);
+        }
       }
       if (!dark) continue;
-      if (col - lastDark > 6) {
-        if (start >= 0) captions_.push_back({start, lastDark});
+      if (col - lastDark > gap) {
+        if (start >= 0) captions_.push_back({start, lastDark, 0});
         start = col;
       }
       lastDark = col;
     }
-    if (start >= 0) captions_.push_back({start, lastDark});
+    if (start >= 0) captions_.push_back({start, lastDark, 0});
     if (captions_.size() != 2) {
       const std::string path = savePng(bar, "xdrive-menu-bar.png");
       captions_.clear();
       throw DriverError("expected two captions on the menu bar, see " + path);
     }
+    for (Caption& c : captions_) c.middleY = menuHeight_ > 0 ? menuHeight_ / 2 : (top + bottom) / 2;
   }
-  const auto [left, right] = captions_.at(static_cast<size_t>(index));
-  return atWindow({(left + right) / 2, menuHeight_ / 2});
+  const Caption& c = captions_.at(static_cast<size_t>(index));
+  return atWindow({(c.left + c.right) / 2, c.middleY});
 }
 
 std::optional<int> LumoraWindow::thumbCentre(Bar bar) {

@@ -61,6 +61,17 @@ class LumoraWindow {
   unsigned long id() const { return window_.id; }
   int menuHeight() const { return menuHeight_; }
   double zoomLevel() const { return level_; }
+  bool fullScreen() const { return fullScreen_; }
+
+  // Finds the window's level and the client area's place in it again, as
+  // they are now: a change of level or full screen moves everything. Until
+  // then the points below are where things stood when it was last found.
+  // Windowed, the window's size tells the level; full screen (the window
+  // the screen's size) the content stands centred under the menu bar at
+  // the level that fits, found where the chart's frame is.
+  void follow();
+  // The menu bar's captions are found again: other words, another language.
+  void forgetMenuBar() { captions_.clear(); }
 
   // Client points (the drawings' pixels, the top-left pixel of each
   // enlarged block) in window and in root coordinates, and menu-bar points
@@ -72,7 +83,8 @@ class LumoraWindow {
   QImage grabClient(const QRect& area);
 
   // The centre of the index-th caption of the menu bar (0 "Koniec",
-  // 1 "Pomoc"), found in the bar's pixels; in root coordinates.
+  // 1 "Pomoc"), found in the bar's pixels at the level last followed; in
+  // root coordinates.
   QPoint menuCaption(int index);
   // The x (client) of the middle of a bar's thumb, found in its pixels.
   std::optional<int> thumbCentre(Bar bar);
@@ -82,12 +94,18 @@ class LumoraWindow {
 
  private:
   QPoint topLeft() const;
+  bool findFullScreenContent(QSize screen);
   XConnection& x_;
   std::unique_ptr<Process> process_;
   TopLevel window_;
   double level_ = 1;
   int menuHeight_ = 0;
-  std::vector<std::pair<int, int>> captions_;  // x extents, window coordinates
+  bool fullScreen_ = false;
+  QPoint origin_;  // the client area's top-left pixel in the window
+  struct Caption {
+    int left, right, middleY;  // window coordinates
+  };
+  std::vector<Caption> captions_;
 };
 
 }  // namespace xdrive

@@ -2,7 +2,18 @@
 
 #include <cstdio>
 
+#include "i18n/translation.h"
+
 namespace xdrive {
+
+QString Session::spoken(const char* context, const char* polish) const {
+  if (language == i18n::Language::kPolish) return QString::fromUtf8(polish);
+  const i18n::Choice was = i18n::current();
+  i18n::use({language, true});
+  const QString text = i18n::translate(context, polish);
+  i18n::use(was);
+  return text;
+}
 
 void Session::log(const std::string& what) {
   if (trace_) std::printf("%ld: %s\n", event, what.c_str());
@@ -58,6 +69,7 @@ std::optional<TopLevel> Session::waitForOwn(const std::function<bool(const TopLe
 }
 
 TopLevel Session::openHelpMenu() {
+  lumora.follow();
   x.click(lumora.menuCaption(1));
   const auto popup = waitForOwn([](const TopLevel& t) { return t.kind == WindowKind::PopupMenu; }, 10000);
   if (!popup) throw Finding("clicking \"Pomoc\" opened no menu");
@@ -65,7 +77,7 @@ TopLevel Session::openHelpMenu() {
 }
 
 TopLevel Session::openHelpWindow(bool description) {
-  const QString& title = description ? kDescriptionTitle : kAboutTitle;
+  const QString title = description ? spoken("info", "Opis programu") : spoken("info", "O programie");
   const std::string name = "\"" + title.toStdString() + "\"";
   const TopLevel popup = openHelpMenu();
   pace();

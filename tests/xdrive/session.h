@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "i18n/language.h"
 #include "tests/xdrive/lumora_window.h"
 #include "tests/xdrive/xdrive.h"
 
@@ -27,6 +28,15 @@ class Session {
   LumoraWindow& lumora;
   long event = 0;  // the event being sent; -1 for the final steps
 
+  // What the events made of the program that its windows do not tell by
+  // their size: the language it speaks, whether the orders of the fringes
+  // are marked.
+  i18n::Language language = i18n::Language::kPolish;
+  bool ordersShown = false;
+  // A text of the program's as it shows it now, in that language.
+  QString spoken(const char* context, const char* polish) const;
+  QString mainTitle() const { return spoken("window", "Lumora (dwie szczeliny)"); }
+
   void log(const std::string& what);
   void printRecent() const;
 
@@ -42,7 +52,8 @@ class Session {
   std::optional<TopLevel> waitForOwn(const std::function<bool(const TopLevel&)>& match, double timeoutMs);
   bool waitGone(unsigned long id, double timeoutMs);
 
-  // Opens "Pomoc" on the menu bar and returns its popup.
+  // Opens "Pomoc" on the menu bar and returns its popup, at the level and
+  // in the language the program is at now.
   TopLevel openHelpMenu();
   // Opens "Opis programu" (description) or "O programie" through the Help
   // menu and returns it once it has the keyboard.

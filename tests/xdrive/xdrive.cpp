@@ -267,6 +267,9 @@ Memory readMemory(pid_t pid) {
   while (std::getline(in, line)) {
     if (line.rfind("VmRSS:", 0) == 0) m.rssKiB = std::atol(line.c_str() + 6);
     if (line.rfind("VmHWM:", 0) == 0) m.peakKiB = std::atol(line.c_str() + 6);
+    if (line.rfind("RssAnon:", 0) == 0) m.anonKiB = std::atol(line.c_str() + 8);
+    if (line.rfind("RssFile:", 0) == 0) m.fileKiB = std::atol(line.c_str() + 8);
+    if (line.rfind("RssShmem:", 0) == 0) m.sharedKiB = std::atol(line.c_str() + 9);
   }
   return m;
 }

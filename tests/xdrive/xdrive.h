@@ -118,6 +118,10 @@ class Process {
 struct Memory {
   long rssKiB = 0;   // VmRSS
   long peakKiB = 0;  // VmHWM
+  // VmRSS's parts: the heap and other private memory, the program's files
+  // (libraries, fonts), memory shared with the X server (the window's
+  // pixels).
+  long anonKiB = 0, fileKiB = 0, sharedKiB = 0;
 };
 Memory readMemory(pid_t pid);
 

@@ -105,8 +105,9 @@ int main(int argc, char** argv) {
     return run(argc, argv);
   } catch (const std::bad_alloc&) {
     // A picture, the window itself: nothing is left half written, as every
-    // file is written whole or not at all.
+    // file is written whole or not at all. The libraries' own clean-up, short
+    // of memory too, is not run after it: it only complains.
     platform::reportOnStandardError(platform::lackOfMemoryText());
-    return kExitUsage;
+    std::_Exit(kExitUsage);
   }
 }

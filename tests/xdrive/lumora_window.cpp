@@ -47,10 +47,41 @@ LumoraWindow::LumoraWindow(XConnection& x, const std::string& display, const std
 }
 
 void LumoraWindow::follow() {
-  const QRect now = x_.geometryOf(window_.id);
-  if (now.isNull()) throw DriverError("the main window is not mapped");
   const double wasLevel = level_;
   const QPoint wasOrigin = origin_;
+  std::string why;
+  const QRect first = x_.geometryOf(window_.id);
+  if (!waitsForPaint) {
+    // Painted a moment after it is mapped, full screen is found at once
+    // once it is.
+    if (!waitFor(
+            10000, [&] { return locate(first, why); }, 20))
+      throw DriverError(why + "; see " + screenshot());
+  } else {
+    // Under wine the X window takes a new size before the program has laid
+    // itself out and painted at it, and a click meanwhile lands on its old
+    // layout: two looks a round trip apart must agree, the figure showing
+    // where the level puts it.
+    const bool settled = waitFor(
+        20000,
+        [&] {
+          const QRect before = x_.geometryOf(window_.id);
+          return locate(before, why) && x_.waitPinged(window_.id, 5000) && x_.geometryOf(window_.id) == before;
+        },
+        20);
+    if (!settled)
+      throw DriverError((why.empty() ? std::string("the main window does not settle") : why) + "; see " + screenshot());
+  }
+  if (level_ != wasLevel || origin_ != wasOrigin) captions_.clear();
+}
+
+std::string LumoraWindow::screenshot() { return savePng(x_.grabRoot(x_.screen()), "xdrive-follow.png"); }
+
+bool LumoraWindow::locate(QRect now, std::string& why) {
+  if (now.isNull()) {
+    why = "the main window is not mapped";
+    return false;
+  }
   // A whole level or a fitted one, in eighths.
   const double level = std::round(now.width() * 8.0 / kClientWidth) / 8;
   const int menu = now.height() - look::zoomedCoordinate(kClientHeight, level);
@@ -61,25 +92,38 @@ void LumoraWindow::follow() {
     level_ = level;
     menuHeight_ = menu;
     origin_ = QPoint(0, menuHeight_);
-  } else if (!fullScreen_) {
-    throw DriverError("the main window is " + std::to_string(now.width()) + " x " + std::to_string(now.height()) +
-                      ", not a 632 x 434 client area under a menu bar at any zoom level, nor full screen");
-  } else if (!waitFor(
-                 10000, [&] { return findFullScreenContent(now.size()); }, 20)) {
-    // Painted a moment after it is mapped, the content is found at once
-    // once it is.
-    throw DriverError("full screen, yet no content centred under the menu bar at any level; see " +
-                      savePng(x_.grab(window_.id, QRect(QPoint(0, 0), now.size())), "xdrive-full-screen.png"));
+    why = "the window is " + std::to_string(now.width()) + " x " + std::to_string(now.height()) +
+          ", yet its figure is not where that level puts it";
+    return !waitsForPaint || figureAt(origin_, level_);
   }
-  if (level_ != wasLevel || origin_ != wasOrigin) captions_.clear();
+  if (!fullScreen_) {
+    why = "the main window is " + std::to_string(now.width()) + " x " + std::to_string(now.height()) +
+          ", not a 632 x 434 client area under a menu bar at any zoom level, nor full screen";
+    return false;
+  }
+  why = "full screen, yet no content centred under the menu bar at any level";
+  return findFullScreenContent(now.size());
+}
+
+bool LumoraWindow::figureAt(QPoint origin, double level) {
+  // The apparatus figure is a black field nothing is drawn over (the
+  // measuring tools draw over the chart and the strip): its left edge on two
+  // rows through it, where the level puts it.
+  const auto dark = [](QRgb p) { return qGray(p) < 40; };
+  const QRect& figure = render::kFigureArea;
+  const int edge = origin.x() + look::zoomedCoordinate(figure.left(), level);
+  for (const int clientY : {figure.top() + 20, figure.bottom() - 20}) {
+    const QImage across =
+        x_.grab(window_.id, QRect(edge - 2, origin.y() + look::zoomedCoordinate(clientY, level), 3, 1));
+    if (across.isNull() || !dark(across.pixel(2, 0)) || dark(across.pixel(0, 0))) return false;
+  }
+  return true;
 }
 
 bool LumoraWindow::findFullScreenContent(QSize screen) {
-  // The apparatus figure is a black field nothing is drawn over (the
-  // measuring tools draw over the chart and the strip): its bottom edge on
-  // a column near its left side, found from the screen's bottom, and its
-  // left edge on two rows through it, each where the level puts it with
-  // the content centred across the screen.
+  // The figure's bottom edge on a column near its left side, found from the
+  // screen's bottom, and then its left edge, each where the level puts it
+  // with the content centred across the screen.
   const auto dark = [](QRgb p) { return qGray(p) < 40; };
   const QRect& figure = render::kFigureArea;
   for (double level = look::kLargestZoom; level >= 1; level -= look::kFitStep) {
@@ -92,14 +136,7 @@ bool LumoraWindow::findFullScreenContent(QSize screen) {
     int bottom = line.height() - 1;
     while (bottom >= 0 && !dark(line.pixel(0, bottom))) --bottom;
     const int top = bottom + 1 - look::zoomedCoordinate(figure.bottom() + 1, level);
-    if (top <= 0 || top + content.height() > screen.height()) continue;
-    const int edge = left + look::zoomedCoordinate(figure.left(), level);
-    bool edges = true;
-    for (const int clientY : {figure.top() + 20, figure.bottom() - 20}) {
-      const QImage across = x_.grab(window_.id, QRect(edge - 2, top + look::zoomedCoordinate(clientY, level), 3, 1));
-      edges = edges && !across.isNull() && dark(across.pixel(2, 0)) && !dark(across.pixel(0, 0));
-    }
-    if (!edges) continue;
+    if (top <= 0 || top + content.height() > screen.height() || !figureAt(QPoint(left, top), level)) continue;
     level_ = level;
     origin_ = QPoint(left, top);
     menuHeight_ = 0;  // unknown: the captions are looked for above the content
@@ -191,8 +228,15 @@ std::optional<int> LumoraWindow::thumbCentre(Bar bar) {
 
 std::vector<TopLevel> LumoraWindow::ownWindows() {
   std::vector<TopLevel> own;
+  // A window without _NET_WM_PID (a menu, say) is the program's when the
+  // program's connection made it: its id has the main window's base. wine's
+  // desktop process shows windows of its own, a pixel's and a full screen's.
+  constexpr unsigned long kResourceBase = ~0x1fffffUL;
   for (const TopLevel& t : x_.topLevels()) {
-    if (t.pid == 0 || t.pid == process_->pid()) own.push_back(t);
+    if (t.pid == process_->pid() ||
+        (t.pid == 0 && (t.id & kResourceBase) == (window_.id & kResourceBase) && t.geometry.width() > 2)) {
+      own.push_back(t);
+    }
   }
   return own;
 }

@@ -70,6 +70,10 @@ class LumoraWindow {
   // the screen's size) the content stands centred under the menu bar at
   // the level that fits, found where the chart's frame is.
   void follow();
+  // Whether follow waits until the figure shows where the level puts it
+  // (the Windows edition under wine); see follow.
+  bool waitsForPaint = false;
+
   // The menu bar's captions are found again: other words, another language.
   void forgetMenuBar() { captions_.clear(); }
 
@@ -94,7 +98,12 @@ class LumoraWindow {
 
  private:
   QPoint topLeft() const;
+  // The level and place for the window's geometry now; false, and why, when
+  // they cannot be found (yet).
+  bool locate(QRect now, std::string& why);
+  std::string screenshot();
   bool findFullScreenContent(QSize screen);
+  bool figureAt(QPoint origin, double level);
   XConnection& x_;
   std::unique_ptr<Process> process_;
   TopLevel window_;

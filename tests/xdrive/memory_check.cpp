@@ -49,7 +49,9 @@ std::string ResidentSetWatch::finish(long helpWindowsOpened) {
       atWarmupKiB_, warmupParts_.c_str(), warmup_, after, parts(end).c_str(), events_, growth, events_ - warmup_,
       helpWindowsOpened - helpAtWarmup_, boundKiB_);
   std::fflush(stdout);
-  if (growth <= boundKiB_) return {};
+  // A bound of 0: the figures alone (the Windows edition under wine, whose
+  // own heap is in them).
+  if (boundKiB_ <= 0 || growth <= boundKiB_) return {};
   return "the resident set grew by " + std::to_string(growth) + " KiB, more than " + std::to_string(boundKiB_) + " KiB";
 }
 

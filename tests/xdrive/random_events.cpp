@@ -288,7 +288,7 @@ void RandomEvents::helpEpisode() {
     case 0:
       // A click on the blocked main window may have taken the keyboard from
       // the Help window; then Enter is not its to close on.
-      if (s_.x.inputFocus() != dialog.id) {
+      if (!s_.underWine && s_.x.inputFocus() != dialog.id) {
         s_.log("  " + name + " has lost the keyboard focus");
         focusMayHaveMoved = true;
       }

@@ -105,7 +105,7 @@ void RandomEvents::keysWindow() {
   const auto dialog =
       s_.waitForOwn([&](const TopLevel& t) { return t.kind == WindowKind::Dialog && t.title == title; }, 20000);
   if (!dialog) throw Finding("F1 opened no \"" + title.toStdString() + "\"");
-  if (!s_.x.waitForFocus(dialog->id, 10000)) throw Finding("the keys window opened without the keyboard focus");
+  if (!s_.waitForFocus(dialog->id)) throw Finding("the keys window opened without the keyboard focus");
   s_.pace();
   if (chance(0.5)) {
     s_.log("  wheel and Escape in it");
@@ -229,10 +229,11 @@ void RandomEvents::toggleOrders() {
 
 void RandomEvents::saveThroughDialog(bool picture, bool write) {
   const QString title = s_.spoken("window", picture ? "Zapisz obraz" : "Zapisz dane");
-  const auto dialog =
-      s_.waitForOwn([&](const TopLevel& t) { return t.kind == WindowKind::Dialog && t.title == title; }, 20000);
+  // Windows' own dialog is no dialog to wine's window types.
+  const auto dialog = s_.waitForOwn(
+      [&](const TopLevel& t) { return (t.kind == WindowKind::Dialog || s_.underWine) && t.title == title; }, 20000);
   if (!dialog) throw Finding("no \"" + title.toStdString() + "\" dialog opened");
-  if (!s_.x.waitForFocus(dialog->id, 10000)) throw Finding("the save dialog opened without the keyboard focus");
+  if (!s_.waitForFocus(dialog->id)) throw Finding("the save dialog opened without the keyboard focus");
   s_.pace();
   std::string path;
   if (!write) {
@@ -278,7 +279,8 @@ void RandomEvents::pictureMenuCommand() {
     keys.assign(static_cast<size_t>(10 - which), XK_Up);
   }
   chooseInMenu(menu, keys, kNames[which]);
-  if (which == 1 || which == 2) saveThroughDialog(which == 1, chance(0.3));
+  // The system's save dialog of the Windows edition is only cancelled.
+  if (which == 1 || which == 2) saveThroughDialog(which == 1, chance(0.3) && !s_.underWine);
   s_.pace();
   s_.lumora.follow();
 }

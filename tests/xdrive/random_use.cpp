@@ -12,6 +12,11 @@
 //   lumora_random_use <lumora> [--seed S] [--events N] [--report-rss]
 //                     [--rss-bound-kib B] [--warmup N] [--help-rss N] [--action-rss N]
 //                     [--screen WxH] [--trace] [--without-help-windows]
+//   lumora_random_use <wine> --wine <lumora.exe> [the same options]
+//
+// Under wine (the Windows edition, with the caller's WINEPREFIX) the save
+// dialog is the system's own and is only cancelled, and the displays are
+// held against the model outside their texts, which Windows draws.
 //
 // Exit code: 0 all well; 1 a finding about the program (printed with the
 // seed to replay it); 2 the driver could not do its work.
@@ -53,6 +58,8 @@ struct Options {
   bool withoutHelpWindows = false;  // to tell their memory from the rest's
   // Room for level 2 and a fitted level between 2 and 3.
   QSize screen{1920, 1080};
+  // The Windows edition's program, run by the executable given (wine).
+  std::string windowsProgram;
 };
 
 void run(Session& s, const Options& options, const std::string& saveFolder) {
@@ -126,6 +133,8 @@ Options parse(int argc, char** argv) {
       o.helpRss = std::stoi(value());
     } else if (arg == "--action-rss") {
       o.actionRss = std::stoi(value());
+    } else if (arg == "--wine") {
+      o.windowsProgram = value();
     } else if (arg == "--screen") {
       const std::string size = value();
       const size_t by = size.find('x');
@@ -141,7 +150,7 @@ Options parse(int argc, char** argv) {
     throw DriverError(
         "usage: lumora_random_use <lumora> [--seed S] [--events N] [--report-rss] "
         "[--rss-bound-kib B] [--warmup N] [--help-rss N] [--action-rss N] [--screen WxH] [--trace] "
-        "[--without-help-windows]");
+        "[--without-help-windows] [--wine LUMORA.EXE]");
   }
   if (!seedGiven) o.seed = std::random_device{}() * 0x100000000ull + std::random_device{}();
   return o;
@@ -164,7 +173,8 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
 
-  const std::string replay = "replay with: lumora_random_use " + options.executable + " --seed " +
+  const std::string replay = "replay with: lumora_random_use " + options.executable +
+                             (options.windowsProgram.empty() ? "" : " --wine " + options.windowsProgram) + " --seed " +
                              std::to_string(options.seed) + " --events " + std::to_string(options.events);
   // The program's home of its own: its settings, Qt's file dialog's, and
   // the files saved through it, all gone at the end. Letters, digits and
@@ -187,9 +197,13 @@ int main(int argc, char** argv) {
   try {
     server = std::make_unique<XServer>(options.screen.width(), options.screen.height());
     x = std::make_unique<XConnection>(server->name());
-    lumora = std::make_unique<LumoraWindow>(*x, server->name(), options.executable, 60000, std::vector<std::string>{},
-                                            environment);
+    const bool underWine = !options.windowsProgram.empty();
+    lumora = std::make_unique<LumoraWindow>(
+        *x, server->name(), options.executable, underWine ? 120000 : 60000,
+        underWine ? std::vector<std::string>{options.windowsProgram} : std::vector<std::string>{}, environment);
     session = std::make_unique<Session>(*x, *lumora, options.trace);
+    session->underWine = underWine;
+    lumora->waitsForPaint = underWine;
     run(*session, options, home.string());
   } catch (const Finding& f) {
     std::printf("FAIL: %s\n", f.what());

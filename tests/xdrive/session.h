@@ -27,6 +27,10 @@ class Session {
   XConnection& x;
   LumoraWindow& lumora;
   long event = 0;  // the event being sent; -1 for the final steps
+  // The Windows edition under wine: the program's catching up is asked by
+  // _NET_WM_PING (XConnection::waitPinged), three rounds of it, and what it
+  // shows is waited for rather than read once.
+  bool underWine = false;
 
   // What the events made of the program that its windows do not tell by
   // their size: the language it speaks, whether the orders of the fringes
@@ -46,6 +50,10 @@ class Session {
   // Whether the window went away on the input sent so far; known once the
   // program has handled that input, not after some time.
   bool goneAfterInput(unsigned long window);
+
+  // Whether the window has the keyboard, waited for. Under wine, which keeps
+  // the focus among its windows itself, the X server does not tell: true.
+  bool waitForFocus(unsigned long window, double timeoutMs = 10000);
 
   std::optional<TopLevel> findOwn(const std::function<bool(const TopLevel&)>& match);
   // Waits for such a window while the program lives.

@@ -554,6 +554,45 @@ void XConnection::requestClose(unsigned long window) {
   XFlush(display_);
 }
 
+bool XConnection::waitPinged(unsigned long window, double timeoutMs) {
+  static long serial = 0;
+  const long asked = ++serial;
+  // The answer comes as a message to the root window.
+  XSelectInput(display_, root_, SubstructureNotifyMask);
+  const Atom protocols = XInternAtom(display_, "WM_PROTOCOLS", False);
+  const Atom ping = XInternAtom(display_, "_NET_WM_PING", False);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = protocols;
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(ping);
+  event.xclient.data.l[1] = asked;
+  event.xclient.data.l[2] = static_cast<long>(window);
+  XSendEvent(display_, window, False, NoEventMask, &event);
+  XFlush(display_);
+  const bool answered = waitFor(
+      timeoutMs,
+      [&] {
+        XEvent answer;
+        while (XCheckTypedEvent(display_, ClientMessage, &answer)) {
+          if (answer.xclient.message_type == protocols && answer.xclient.data.l[0] == static_cast<long>(ping) &&
+              answer.xclient.data.l[1] == asked) {
+            return true;
+          }
+        }
+        return false;
+      },
+      1);
+  // What else the root told meanwhile is of no interest.
+  XSelectInput(display_, root_, NoEventMask);
+  XSync(display_, False);
+  XEvent other;
+  while (XCheckMaskEvent(display_, SubstructureNotifyMask, &other)) {
+  }
+  return answered;
+}
+
 void XConnection::sync() { XSync(display_, False); }
 
 void XConnection::unmapAndMap(unsigned long window) {

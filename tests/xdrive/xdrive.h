@@ -196,6 +196,13 @@ class XConnection {
   unsigned long inputFocus();
   bool waitForFocus(unsigned long window, double timeoutMs);
 
+  // Asks the window's program for the _NET_WM_PING answer and waits for it.
+  // Under wine, which repaints an exposed window from its own copy without
+  // the program, this is the round trip through the program's thread: it
+  // answers when the thread next looks at its messages, after those it had
+  // taken before.
+  bool waitPinged(unsigned long window, double timeoutMs = 20000);
+
   // Flushes the requests and waits until the server has handled them.
   void sync();
   // Waits until the program that owns the window has handled everything

@@ -45,9 +45,10 @@ std::string ResidentSetWatch::finish(long helpWindowsOpened) {
   const long growth = after - atWarmupKiB_;
   std::printf(
       "resident set: %ld KiB (%s) after %ld warm-up events and the tour, %ld KiB (%s) after %ld events; growth "
-      "%ld KiB over %ld events with %ld Help windows opened (bound %ld KiB)\n",
+      "%ld KiB over %ld events with %ld Help windows opened (%s)\n",
       atWarmupKiB_, warmupParts_.c_str(), warmup_, after, parts(end).c_str(), events_, growth, events_ - warmup_,
-      helpWindowsOpened - helpAtWarmup_, boundKiB_);
+      helpWindowsOpened - helpAtWarmup_,
+      boundKiB_ > 0 ? ("bound " + std::to_string(boundKiB_) + " KiB").c_str() : "reported, no bound");
   std::fflush(stdout);
   // A bound of 0: the figures alone (the Windows edition under wine, whose
   // own heap is in them).

@@ -459,7 +459,7 @@ bool MainWindow::fits(double level) const {
   QRect area = where->geometry();
   if (!fullScreen_) {
     area = where->availableGeometry();
-    if (const QWindow* handle = windowHandle()) needed = needed.grownBy(handle->frameMargins());
+    needed = needed.grownBy(frame_);
   }
   return needed.width() <= area.width() && needed.height() <= area.height();
 }
@@ -489,6 +489,9 @@ void MainWindow::setFullScreen(bool on) {
   if (on == fullScreen_) return;
   fullScreen_ = on;
   if (on) {
+    // Where the window stands, to stand there again after.
+    cornerBefore_ = platform::frameCorner(this);
+    screenBefore_ = screen();
     // The window takes the screen's size; the client area centres its
     // content in it.
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
@@ -509,9 +512,16 @@ void MainWindow::setFullScreen(bool on) {
     client_->setFilling(false);
     showNormal();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The level before, measured with the frame the window had: the window
+    // manager takes the frame away in full screen and gives it back only
+    // after the window has left it.
     setZoomLevel(look::levelOf(windowedChoice_, fitting()));
     layout()->activate();
-    platform::centreNow(this);
+    if (cornerBefore_ && screen() == screenBefore_) {
+      platform::placeNow(this, *cornerBefore_);
+    } else {
+      platform::centreNow(this);
+    }
   }
   commands_->update();
 }
@@ -520,7 +530,41 @@ void MainWindow::showAt(look::ZoomChoice choice, bool fullScreen) {
   windowedChoice_ = choice;
   setZoomLevel(look::levelOf(windowedChoice_, fitting()));
   show();
-  if (fullScreen) setFullScreen(true);
+  if (!fullScreen) return;
+  setFullScreen(true);
+  // Never shown in a window, it is centred when it leaves full screen.
+  cornerBefore_.reset();
+}
+
+bool MainWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+      learnFrame();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+void MainWindow::learnFrame() {
+  if (fullScreen_ || windowHandle() == nullptr || (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) {
+    return;
+  }
+  // A window manager passes through a frame of none as it takes the window
+  // out of full screen: the frame counts once it is there.
+  const std::optional<QMargins> known = platform::knownFrame(this);
+  if (!known || known->isNull() || *known == frame_) return;
+  frame_ = *known;
+  // A level chosen before the frame was known (at the first show) may not
+  // fit with it.
+  if (askedZoom_) return;
+  const double level = look::levelOf(windowedChoice_, fitting());
+  if (level != zoomLevel()) setZoomLevel(level);
 }
 
 void MainWindow::watchScreen() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QPointer>
+#include <QScreen>
 #include <functional>
 #include <map>
 #include <optional>
@@ -149,6 +152,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -182,12 +186,21 @@ class MainWindow : public QMainWindow {
   int menuBarHeight(double level) const;
   // The screen's size changed, or the window went to another screen.
   void followScreen();
+  // The window manager's frame, once it is there or when it changes: kept
+  // for fits(), and the level taken again with it.
+  void learnFrame();
   void watchScreen();
   void watchScreenSize();
 
   ClientArea* client_ = nullptr;
   Commands* commands_ = nullptr;
   bool fullScreen_ = false;
+  // The frame around the window as last known outside full screen.
+  QMargins frame_;
+  // Where the frame's corner stood, and on which screen, before full
+  // screen; none when the window was never shown in a window.
+  std::optional<QPoint> cornerBefore_;
+  QPointer<QScreen> screenBefore_;
   look::ZoomChoice windowedChoice_ = look::ZoomChoice::whole(1);
   // What the zoom keys have asked for and not yet shown; none when all are
   // shown.

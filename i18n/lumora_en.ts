@@ -890,10 +890,6 @@ Esc or F11 – back to the window.</translation>
         <translation>Mouse on the pictures</translation>
     </message>
     <message>
-        <source>prawy przycisk na obrazach, klawisz Menu</source>
-        <translation>right button on the pictures, the Menu key</translation>
-    </message>
-    <message>
         <source>menu obrazów: kopiowanie, zapis, pomiary, powiększenie</source>
         <translation>the pictures’ menu: copying, saving, measuring, zoom</translation>
     </message>
@@ -988,6 +984,30 @@ Esc or F11 – back to the window.</translation>
     <message>
         <source>miejsca jasnych prążków rzędu m (różnica dróg mλ) i ciemne pasy obwiedni na wykresie</source>
         <translation>marks where the bright fringes of order m lie (path difference mλ) and the envelope’s dark bands on the chart</translation>
+    </message>
+    <message>
+        <source>Menu programu</source>
+        <translation>Program menu</translation>
+    </message>
+    <message>
+        <source>Menu obrazów</source>
+        <translation>Pictures’ menu</translation>
+    </message>
+    <message>
+        <source>o dziesięć kroków w dół</source>
+        <translation>ten steps down</translation>
+    </message>
+    <message>
+        <source>o dziesięć kroków w górę</source>
+        <translation>ten steps up</translation>
+    </message>
+    <message>
+        <source>%1 (na suwakach %2 o jeden krok)</source>
+        <translation>%1 (one step on the %2 bars)</translation>
+    </message>
+    <message>
+        <source>prawy przycisk na obrazach</source>
+        <translation>right button on the pictures</translation>
     </message>
 </context>
 </TS>

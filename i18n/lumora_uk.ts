@@ -890,10 +890,6 @@ Esc або F11 — назад до вікна.</translation>
         <translation>Миша на зображеннях</translation>
     </message>
     <message>
-        <source>prawy przycisk na obrazach, klawisz Menu</source>
-        <translation>права кнопка на зображеннях, клавіша Menu</translation>
-    </message>
-    <message>
         <source>menu obrazów: kopiowanie, zapis, pomiary, powiększenie</source>
         <translation>меню зображень: копіювання, збереження, вимірювання, масштаб</translation>
     </message>
@@ -988,6 +984,30 @@ Esc або F11 — назад до вікна.</translation>
     <message>
         <source>miejsca jasnych prążków rzędu m (różnica dróg mλ) i ciemne pasy obwiedni na wykresie</source>
         <translation>місця світлих смуг порядку m (різниця ходу mλ) і темні смуги обвідної на графіку</translation>
+    </message>
+    <message>
+        <source>Menu programu</source>
+        <translation>Меню програми</translation>
+    </message>
+    <message>
+        <source>Menu obrazów</source>
+        <translation>Меню зображень</translation>
+    </message>
+    <message>
+        <source>o dziesięć kroków w dół</source>
+        <translation>на десять кроків униз</translation>
+    </message>
+    <message>
+        <source>o dziesięć kroków w górę</source>
+        <translation>на десять кроків угору</translation>
+    </message>
+    <message>
+        <source>%1 (na suwakach %2 o jeden krok)</source>
+        <translation>%1 (на повзунках %2 — на один крок)</translation>
+    </message>
+    <message>
+        <source>prawy przycisk na obrazach</source>
+        <translation>права кнопка на зображеннях</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,10 @@ constexpr CommandEntry kTable[] = {
      [](W& w, bool) { w.savePicture(); }, nullptr, nullptr, nullptr},
     {C::kSaveData, QT_TRANSLATE_NOOP("window", "Zapisz dane…"), {}, false,
      [](W& w, bool) { w.saveData(); }, nullptr, nullptr, nullptr},
+    {C::kMenuBar, QT_TRANSLATE_NOOP("window", "Menu programu"), {K(Qt::Key_F10)}, false,
+     [](W& w, bool) { w.openMenuBar(); }, nullptr, nullptr, nullptr},
+    {C::kPictureMenu, QT_TRANSLATE_NOOP("window", "Menu obrazów"), {K(Qt::ShiftModifier, Qt::Key_F10), K(Qt::Key_Menu)},
+     false, [](W& w, bool) { w.openPictureMenu(); }, nullptr, nullptr, nullptr},
     {C::kTakeBack, QT_TRANSLATE_NOOP("window", "usuwa linijkę, potem kursor pomiarowy, potem wychodzi z pełnego ekranu"),
      {K(Qt::Key_Escape)}, false, [](W& w, bool) { w.takeBack(); }, nullptr, nullptr, nullptr},
 };

@@ -9,12 +9,14 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
@@ -29,6 +31,7 @@
 #include "measuring/tools.h"
 #include "platform/centring.h"
 #include "platform/file_output.h"
+#include "platform/keyboard.h"
 #include "render/data_files.h"
 #include "render/layout.h"
 #include "render/picture.h"
@@ -93,9 +96,14 @@ MainWindow::MainWindow(const optics::ControlPositions& start, QWidget* parent) :
   platform::centreOnScreen(this);
   client_->focusFirstControl();
 
-  // The pictures take the focus when clicked, so that the Menu key opens
-  // their menu; they stay out of the Tab order of the controls.
+  // The pictures take the focus when clicked, so that the measuring keys
+  // reach them; they stay out of the Tab order of the controls.
   client_->installEventFilter(this);
+  // Installed after the menu bar's own, so seen before it: Alt alone, which
+  // the bar watches for on the window and, while it has the keyboard, on
+  // itself.
+  installEventFilter(this);
+  menuBar()->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -109,6 +117,7 @@ const QImage& MainWindow::clientImage() const { return client_->image(); }
 measuring::Tools& MainWindow::tools() const { return client_->tools(); }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == this || watched == menuBar()) return menuBarEvent(event);
   if (watched == client_ && event->type() == QEvent::MouseButtonPress) {
     pressOnClient(*static_cast<QMouseEvent*>(event));
   } else if (watched == client_ && event->type() == QEvent::MouseButtonDblClick) {
@@ -134,13 +143,43 @@ bool MainWindow::doubleClickOnClient(const QMouseEvent& event) {
 }
 
 void MainWindow::pressOnClient(const QMouseEvent& event) {
-  if (onPicture(client_->toClient(event.position()))) client_->setFocus(Qt::MouseFocusReason);
+  // A right click opens the menu and leaves the keyboard where it was, to
+  // be found there again when the menu or a dialog from it closes.
+  if (event.button() == Qt::LeftButton && onPicture(client_->toClient(event.position()))) {
+    client_->setFocus(Qt::MouseFocusReason);
+  }
+}
+
+bool MainWindow::menuBarEvent(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && !openingMenuBar_ && !platform::altAloneOpensMenuBar()) {
+    // Alt alone, which the bar would take as a call from the keyboard.
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta) && key->modifiers() == Qt::AltModifier) return true;
+  }
+  return false;
+}
+
+void MainWindow::openMenuBar() {
+  // What Alt alone does: the bar takes the keyboard, its first item lit,
+  // and gives it back when it is done. Told so as the bar hears it: Alt
+  // pressed (Qt adds the key's own modifier to those before it), then let go.
+  QKeyEvent alt(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+  {
+    const QScopedValueRollback opening(openingMenuBar_, true);
+    QCoreApplication::sendEvent(this, &alt);
+  }
+  QKeyEvent letGo(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+  QCoreApplication::sendEvent(this, &letGo);
+}
+
+void MainWindow::openPictureMenu() {
+  showPictureMenu(
+      client_->mapToGlobal(client_->toWidget(QPointF(render::kFigureArea.topLeft() + QPoint(20, 20))).toPoint()));
 }
 
 bool MainWindow::contextMenuOnClient(const QContextMenuEvent& event) {
   if (event.reason() == QContextMenuEvent::Keyboard) {
-    const QPointF at = client_->toWidget(QPointF(render::kFigureArea.topLeft() + QPoint(20, 20)));
-    showPictureMenu(client_->mapToGlobal(at.toPoint()));
+    openPictureMenu();
     return true;
   }
   if (!onPicture(client_->toClient(event.pos()))) return false;

@@ -146,6 +146,12 @@ class MainWindow : public QMainWindow {
   // drawn are gathered, and the last choice asked for is shown once.
   void askZoom(look::ZoomChoice choice);
   void setFullScreen(bool on);
+  // F10: the menu bar from the keyboard, its first item lit, as Alt alone
+  // does where that is the custom; F10 again or Escape gives the keyboard
+  // back.
+  void openMenuBar();
+  // Shift+F10 and the Menu key: the pictures' menu, wherever the focus is.
+  void openPictureMenu();
   // Escape: one thing taken back, the innermost first: a measuring tool,
   // then full screen.
   void takeBack();
@@ -165,6 +171,8 @@ class MainWindow : public QMainWindow {
   bool contextMenuOnClient(const QContextMenuEvent& event);
   bool doubleClickOnClient(const QMouseEvent& event);
   void showPictureMenu(QPoint globalPosition);
+  // Alt alone, kept from the menu bar where it opens nothing.
+  bool menuBarEvent(QEvent* event);
   // The languages' menu, each by its own name; the recent files' menu.
   void buildLanguageMenu();
   void fillRecentMenu();
@@ -201,6 +209,7 @@ class MainWindow : public QMainWindow {
   // screen; none when the window was never shown in a window.
   std::optional<QPoint> cornerBefore_;
   QPointer<QScreen> screenBefore_;
+  bool openingMenuBar_ = false;  // F10 tells the bar of an Alt of its own
   look::ZoomChoice windowedChoice_ = look::ZoomChoice::whole(1);
   // What the zoom keys have asked for and not yet shown; none when all are
   // shown.

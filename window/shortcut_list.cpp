@@ -83,7 +83,7 @@ QString oneStepBars() {
 }
 
 QString barKeyText(const ScrollBar::Key& k) {
-  const QString what = window(k.what);
+  QString what = window(k.what);
   if (k.action != QAbstractSlider::SliderPageStepSub && k.action != QAbstractSlider::SliderPageStepAdd) return what;
   const QString bars = oneStepBars();
   if (bars.isEmpty()) return what;

@@ -1009,5 +1009,23 @@ Esc or F11 – back to the window.</translation>
         <source>prawy przycisk na obrazach</source>
         <translation>right button on the pictures</translation>
     </message>
+    <message>
+        <source>Ctrl+9 – dopasuj do ekranu.</source>
+        <translation>Ctrl+9 – fit to screen.</translation>
+    </message>
+    <message>
+        <source>Okno ma stały rozmiar.
+Ctrl+9 – dopasuj do ekranu.</source>
+        <translation>The window has a fixed size.
+Ctrl+9 – fit to screen.</translation>
+    </message>
+    <message>
+        <source>Powiększenie %1 to największe, jakie dają klawisze.</source>
+        <translation>Zoom %1 is the largest the keys give.</translation>
+    </message>
+    <message>
+        <source>Powiększenie %1 nie mieści się na ekranie.</source>
+        <translation>Zoom %1 does not fit the screen.</translation>
+    </message>
 </context>
 </TS>

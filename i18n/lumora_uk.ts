@@ -1009,5 +1009,23 @@ Esc або F11 — назад до вікна.</translation>
         <source>prawy przycisk na obrazach</source>
         <translation>права кнопка на зображеннях</translation>
     </message>
+    <message>
+        <source>Ctrl+9 – dopasuj do ekranu.</source>
+        <translation>Ctrl+9 — припасувати до екрана.</translation>
+    </message>
+    <message>
+        <source>Okno ma stały rozmiar.
+Ctrl+9 – dopasuj do ekranu.</source>
+        <translation>Вікно має сталий розмір.
+Ctrl+9 — припасувати до екрана.</translation>
+    </message>
+    <message>
+        <source>Powiększenie %1 to największe, jakie dają klawisze.</source>
+        <translation>Масштаб %1 — найбільший, який дають клавіші.</translation>
+    </message>
+    <message>
+        <source>Powiększenie %1 nie mieści się na ekranie.</source>
+        <translation>Масштаб %1 не вміщується на екрані.</translation>
+    </message>
 </context>
 </TS>

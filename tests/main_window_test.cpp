@@ -93,6 +93,19 @@ TEST_F(MainWindowTest, MenuWithoutMnemonics) {
   EXPECT_EQ(help[2]->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
+// Maximised by the window manager, the window keeps its size and place and
+// says on the grey what gives a larger one.
+TEST_F(MainWindowTest, MaximisedItKeepsItsSizeAndSaysWhy) {
+  const QRect before = window->geometry();
+  window->showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized(); }));
+  EXPECT_EQ(window->geometry(), before);
+  const auto* note = child<QLabel>("note");
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text(), QStringLiteral("Okno ma stały rozmiar.\nCtrl+9 – dopasuj do ekranu."));
+}
+
 TEST_F(MainWindowTest, ScrollBarsRangesStepsAndPlaces) {
   struct BarCase {
     const char* name;

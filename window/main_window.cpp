@@ -434,7 +434,39 @@ void MainWindow::zoomStep(int direction) {
   const double from = comingLevel();
   const std::optional<look::ZoomChoice> to =
       direction > 0 ? look::zoomedIn(from, fitting()) : look::zoomedOut(from, fitting());
-  if (to) askZoom(*to);
+  if (to) {
+    askZoom(*to);
+  } else if (direction > 0) {
+    refuseZoomIn(from);
+  }
+}
+
+void MainWindow::refuseZoomIn(double from) {
+  const int next = static_cast<int>(std::floor(from)) + 1;
+  QString text =
+      next > look::kLargestZoom
+          ? i18n::translate("window", "Powiększenie %1 to największe, jakie dają klawisze.").arg(look::kLargestZoom)
+          : i18n::translate("window", "Powiększenie %1 nie mieści się na ekranie.").arg(next);
+  // Where the screen holds more than the whole levels, the key that gives it.
+  if (fittedLevel() > from) text += QLatin1Char('\n') + i18n::translate("window", "Ctrl+9 – dopasuj do ekranu.");
+  client_->showNote(text, kFullScreenNoteMs);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || fullScreen_ || !windowState().testFlag(Qt::WindowMaximized)) {
+    return;
+  }
+  // Maximised by the window manager: the window keeps its size, and says
+  // what gives a larger one.
+  QMetaObject::invokeMethod(this, &MainWindow::refuseMaximise, Qt::QueuedConnection);
+}
+
+void MainWindow::refuseMaximise() {
+  if (fullScreen_ || !windowState().testFlag(Qt::WindowMaximized)) return;
+  showNormal();
+  client_->showNote(i18n::translate("window", "Okno ma stały rozmiar.\nCtrl+9 – dopasuj do ekranu."),
+                    kFullScreenNoteMs);
 }
 
 void MainWindow::askZoom(look::ZoomChoice choice) {

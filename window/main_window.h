@@ -159,6 +159,7 @@ class MainWindow : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -197,6 +198,10 @@ class MainWindow : public QMainWindow {
   // The window manager's frame, once it is there or when it changes: kept
   // for fits(), and the level taken again with it.
   void learnFrame();
+  // Refusals, said on the grey: a zoom key the screen cannot hold, and the
+  // window manager's maximise.
+  void refuseZoomIn(double from);
+  void refuseMaximise();
   void watchScreen();
   void watchScreenSize();
 

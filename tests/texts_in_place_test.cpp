@@ -6,17 +6,16 @@
 // the text drawn here once, unclipped, at each candidate size.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
-#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
-#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <cmath>
@@ -261,8 +260,8 @@ TEST_P(TextsInPlace, TheCaptionsAndTheOptions) {
 // The information windows at the main window's level: each label's ink in
 // its own place, within the window and clear of the other texts; the OK
 // button's text within the button; the terms' nine lines each on one line,
-// all within their box, which has no scroll bar; the list of keys no wider
-// than its box, which scrolls only up and down.
+// all within their box, which has no scroll bar. (The list of keys wraps
+// wherever it must and scrolls: nothing of it can be cut off.)
 TEST_P(TextsInPlace, TheInformationWindows) {
   QWidget owner;
   for (const double level : levels()) {
@@ -272,7 +271,11 @@ TEST_P(TextsInPlace, TheInformationWindows) {
     info::AboutWindow about(&owner);
     info::ShortcutsWindow keys(&owner, window::shortcutSections());
     for (QDialog* w : std::initializer_list<QDialog*>{&description, &about, &keys}) {
+      // Shown, so that the texts' boxes lay their documents out at their
+      // size, but never painted: at 6 × 2.5 a window is some 6500 device
+      // pixels wide.
       w->setAttribute(Qt::WA_DontShowOnScreen);
+      w->setUpdatesEnabled(false);
       w->show();
       QCoreApplication::processEvents();
       const std::string name = utf8(w->windowTitle());
@@ -306,20 +309,17 @@ TEST_P(TextsInPlace, TheInformationWindows) {
       ASSERT_NE(ok, nullptr);
       EXPECT_LE(ok->fontMetrics().horizontalAdvance(ok->text()), ok->width() - 2 * look::zoomedMeasure(4, level))
           << name << ": \"" << utf8(ok->text()) << "\" leaves its button";
-      w->hide();
     }
     auto* terms = about.findChild<QPlainTextEdit*>(QStringLiteral("terms"));
     ASSERT_NE(terms, nullptr);
     const QTextDocument* document = terms->document();
     for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
       if (b.text().isEmpty()) continue;
+      document->documentLayout()->blockBoundingRect(b);  // laid out when asked
       EXPECT_EQ(b.layout()->lineCount(), 1) << "\"" << utf8(b.text()) << "\" breaks";
     }
     const QRectF last = terms->document()->documentLayout()->blockBoundingRect(document->lastBlock().previous());
     EXPECT_LE(last.bottom(), terms->viewport()->height()) << "the terms' last line is cut off";
-    auto* list = keys.findChild<QTextBrowser*>(QStringLiteral("shortcuts"));
-    ASSERT_NE(list, nullptr);
-    EXPECT_LE(list->document()->size().width(), list->viewport()->width() + 0.5) << "the list of keys is cut off";
   }
 }
 

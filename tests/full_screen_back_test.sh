@@ -12,6 +12,7 @@ if [[ -z "${LUMORA_IN_XVFB:-}" ]]; then
 fi
 
 lumora=$1
+xhandled=$(dirname "$lumora")/tests/xhandled
 unset QT_QPA_PLATFORM
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -69,7 +70,10 @@ run() {  # where
   there_and_back F11 "$1, F11 twice"
   there_and_back Escape "$1, F11 and Escape"
   if [[ -n $wm ]]; then
-    # Moved by the user through the window manager.
+    # Moved by the user through the window manager, once it and the program
+    # have settled the frame.
+    "$xhandled" --window-manager && "$xhandled" "$wid" && "$xhandled" --window-manager ||
+      fail "$1: the program or the window manager did not catch up"
     local fitted
     fitted=$(placed)
     xdotool windowmove "$wid" 20 30

@@ -110,7 +110,12 @@ limited() {
   shift
   local as=()
   [[ $(id -u) -eq 0 ]] && as=(setpriv --reuid="$uid" --regid="$uid" --clear-groups)
-  run_bounded 20 "${as[@]}" env HOME="$user" XDG_CACHE_HOME="$user/cache" XDG_CONFIG_HOME="$user" \
+  # LeakSanitizer stops the world from a thread of its own at the exit,
+  # which a limit on processes forbids: it would fail where the program
+  # did not.
+  local leaks=()
+  [[ $sanitized == 1 ]] && leaks=(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
+  run_bounded 20 "${as[@]}" env "${leaks[@]}" HOME="$user" XDG_CACHE_HOME="$user/cache" XDG_CONFIG_HOME="$user" \
     XDG_RUNTIME_DIR="$user/runtime" DISPLAY="$display" bash -c "$limits && exec \"\$@\"" -- "$@"
 }
 

@@ -31,6 +31,8 @@ QString allowed(const QString& option) {
     if (option == QLatin1String(c.option)) return rangeOf(c.quantity);
   }
   if (option == QLatin1String(option::kZoom)) return i18n::translate("program", "1, 2, 3 albo 4");
+  if (option == QLatin1String(option::kExportLevel)) return i18n::translate("program", "1, 2, 3, 4, 5 albo 6");
+  if (option == QLatin1String(option::kExportSeries)) return i18n::translate("program", "distance albo spacing");
   return i18n::translate("program", "pl, en albo uk");
 }
 
@@ -105,6 +107,27 @@ std::vector<Option> options() {
           {{QLatin1String(option::kExportCsv)},
            file,
            i18n::translate("program", "zapisuje natężenie na ekranie w CSV, nie otwierając okna")},
+          {{QLatin1String(option::kExportLevel)},
+           QStringLiteral("N"),
+           i18n::translate("program",
+                           "obraz PNG N razy większy, 1–6, jak okno na tym poziomie, z napisami w tej "
+                           "rozdzielczości (bez opcji: 1)")},
+          {{QLatin1String(option::kWithTools)},
+           {},
+           i18n::translate("program",
+                           "przyrządy pomiarowe na obrazie PNG i na arkuszu: rzędy prążków i kursor, jeśli "
+                           "plik doświadczenia go ma")},
+          {{QLatin1String(option::kExportSeries)},
+           QStringLiteral("distance|spacing ") + file,
+           i18n::translate("program",
+                           "zapisuje serię pomiarów w CSV: odstęp prążków na wykresie, λL/d i pierwsze zero "
+                           "obwiedni przy każdej odległości od ekranu (distance) albo szczelin (spacing)"),
+           true},
+          {{QLatin1String(option::kExportWorksheet)},
+           file,
+           i18n::translate("program",
+                           "zapisuje arkusz ćwiczeń w PDF (A4, ze stroną odpowiedzi dla nauczyciela), nie "
+                           "otwierając okna")},
           {{QStringLiteral("h"), QLatin1String(option::kHelp)},
            {},
            i18n::translate("program", "wypisuje ten opis i kończy działanie")},
@@ -139,6 +162,12 @@ QString complaintText(const Complaint& c) {
                              "opcja „--slit-width”: wartość „%1” nie ma znaczenia przy „--narrow-slits”, "
                              "gdzie szczeliny są wąskie wobec długości fali")
           .arg(detail(0));
+    case Kind::kOnlyWithAnExport:
+      return detail(0) == dashed(QLatin1String(option::kExportLevel))
+                 ? i18n::translate("program", "opcja „%1” ma znaczenie tylko przy „--export-png”").arg(detail(0))
+                 : i18n::translate("program",
+                                   "opcja „%1” ma znaczenie tylko przy „--export-png” albo „--export-worksheet”")
+                       .arg(detail(0));
   }
   return {};
 }

@@ -2,24 +2,49 @@
 
 #include <QLocale>
 
-#include "optics/experiment.h"
 #include "platform/file_output.h"
 #include "platform/standard_error.h"
 #include "program/exit_codes.h"
 #include "render/data_files.h"
-#include "render/picture.h"
+#include "sheet/pictures.h"
+#include "sheet/series.h"
+#include "sheet/worksheet.h"
 
 namespace program {
 
-int exportFiles(const CommandLine& commandLine, const optics::ControlPositions& positions) {
-  const render::Frame frame = render::frameOf(optics::Experiment(positions), QLocale());
+namespace {
+
+// What --with-tools draws: the marks of the orders, and the cursor where
+// the file keeps one; nothing without it.
+measuring::State toolsAsked(const CommandLine& commandLine, std::optional<double> cursorMm) {
+  measuring::State tools;
+  if (!commandLine.withTools) return tools;
+  tools.orders = true;
+  tools.cursorMm = cursorMm;
+  return tools;
+}
+
+platform::Outcome writePicture(const CommandLine& commandLine, const render::Frame& frame,
+                               const measuring::State& tools) {
+  const QImage picture = sheet::pictureWithTools(frame, commandLine.exportLevel,
+                                                 sheet::toolsToKeep(tools, frame, QLocale()));
+  const std::optional<QByteArray> png = render::pngOf(picture);
+  return png ? platform::writeFile(commandLine.exportPng, *png) : platform::Failure{render::pngFailure()};
+}
+
+}  // namespace
+
+int exportFiles(const CommandLine& commandLine, const optics::Experiment& experiment, std::optional<double> cursorMm) {
+  const render::Frame frame = render::frameOf(experiment, QLocale());
+  const measuring::State tools = toolsAsked(commandLine, cursorMm);
   platform::Outcome written = platform::Done{};
-  if (!commandLine.exportPng.isEmpty()) {
-    const std::optional<QByteArray> png = render::pngOf(render::clientPicture(frame));
-    written = png ? platform::writeFile(commandLine.exportPng, *png) : platform::Failure{render::pngFailure()};
-  }
+  if (!commandLine.exportPng.isEmpty()) written = writePicture(commandLine, frame, tools);
   if (written && !commandLine.exportCsv.isEmpty())
     written = platform::writeFile(commandLine.exportCsv, render::csvOf(frame));
+  if (written && commandLine.seriesSwept)
+    written = platform::writeFile(commandLine.exportSeries, sheet::seriesCsv(experiment, *commandLine.seriesSwept));
+  if (written && !commandLine.exportWorksheet.isEmpty())
+    written = sheet::writeWorksheet(commandLine.exportWorksheet, sheet::worksheetOf(experiment, tools).tasks, tools);
   if (!written) {
     platform::reportOnStandardError(written.reason());
     return kExitUsage;

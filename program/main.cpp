@@ -126,6 +126,8 @@ int main(int argc, char** argv) {
   }
   guard.reset();
   program::setUpApplication(application);
-  return commandLine.exports() ? program::exportFiles(commandLine, start->positions)
-                               : runWindow(application, commandLine, *start);
+  return commandLine.exports()
+             ? program::exportFiles(commandLine, optics::Experiment(start->positions),
+                                    start->lesson ? start->lesson->experiment.cursorMm : std::nullopt)
+             : runWindow(application, commandLine, *start);
 }

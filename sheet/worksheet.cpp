@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "i18n/translation.h"
 #include "look/fonts.h"
@@ -279,6 +280,23 @@ void paintTeacherPage(Paper& paper, const Worksheet& sheet, std::size_t first, c
   if (sheet.tasks.size() == 1) paintAnswers(paper, y + kLegendMm + 4, sheet.tasks.front().experiment, locale);
 }
 
+// A PDF of A4 pages made in memory by paint.
+std::optional<QByteArray> pdfOf(const QString& title, const std::function<bool(QPagedPaintDevice&)>& paint) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;
+  {
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    writer.setResolution(kPdfResolution);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Lumora"));
+    if (!paint(writer)) return std::nullopt;
+  }
+  if (bytes.isEmpty()) return std::nullopt;
+  return bytes;
+}
+
 }  // namespace
 
 Worksheet worksheetOf(const optics::Experiment& experiment, const measuring::State& tools) {
@@ -313,21 +331,26 @@ bool paintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet, int first
   return painter.end();
 }
 
-std::optional<QByteArray> worksheetPdf(const Worksheet& sheet) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;
-  {
-    QPdfWriter writer(&buffer);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    writer.setResolution(kPdfResolution);
-    writer.setTitle(words::title());
-    writer.setCreator(QStringLiteral("Lumora"));
-    if (!paintWorksheet(writer, sheet)) return std::nullopt;
-  }
-  if (bytes.isEmpty()) return std::nullopt;
-  return bytes;
+std::optional<QByteArray> worksheetPdf(const Worksheet& sheet, int first, int last) {
+  return pdfOf(words::title(), [&](QPagedPaintDevice& device) { return paintWorksheet(device, sheet, first, last); });
 }
+
+bool paintPicture(QPagedPaintDevice& device, const QImage& picture) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::LosslessImageRendering);
+  const Paper paper(painter, QSizeF(device.width(), device.height()));
+  QSizeF shown(kWidthMm, kWidthMm * picture.height() / picture.width());
+  shown.scale(QSizeF(kWidthMm, kBottomMm - kTopMm), Qt::KeepAspectRatio);
+  painter.drawImage(paper.rect((kPaperWidthMm - shown.width()) / 2, kTopMm, shown.width(), shown.height()), picture);
+  return painter.end();
+}
+
+std::optional<QByteArray> picturePdf(const QImage& picture) {
+  return pdfOf(words::title(), [&](QPagedPaintDevice& device) { return paintPicture(device, picture); });
+}
+
+QString worksheetTitle() { return words::title(); }
 
 QString worksheetFailure() { return i18n::translate("sheet", "nie można utworzyć arkusza PDF: za mało pamięci."); }
 

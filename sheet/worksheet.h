@@ -10,6 +10,7 @@
 #include "optics/experiment.h"
 #include "platform/result.h"
 
+class QImage;
 class QPagedPaintDevice;
 
 // The worksheet of the exercise, on A4 in the language spoken now: a page
@@ -60,11 +61,19 @@ int pageCount(const Worksheet& sheet);
 // started on it.
 bool paintWorksheet(QPagedPaintDevice& device, const Worksheet& sheet, int first = 1, int last = 0);
 
-// The PDF file's bytes, made in memory: A4 pages, the fonts embedded, the
-// pictures lossless. Nothing when it cannot be made, which worksheetFailure
-// says in one line.
-std::optional<QByteArray> worksheetPdf(const Worksheet& sheet);
+// The PDF file's bytes, made in memory: A4 pages (first to last, as
+// above), the fonts embedded, the pictures lossless. Nothing when it cannot
+// be made, which worksheetFailure says in one line.
+std::optional<QByteArray> worksheetPdf(const Worksheet& sheet, int first = 1, int last = 0);
 QString worksheetFailure();
+// Its title, as a PDF's properties and a print job name it.
+QString worksheetTitle();
+
+// A picture on one A4 page, fitted within its margins and centred, painted
+// on a device open for painting (false when no painter can be started on
+// it), or as a PDF made in memory.
+bool paintPicture(QPagedPaintDevice& device, const QImage& picture);
+std::optional<QByteArray> picturePdf(const QImage& picture);
 
 // For the class set's command line and dialog: the PDF of a pupil's page
 // per task, each with its code, and the teacher's pages listing every code

@@ -295,7 +295,7 @@ TEST_F(PictureMenu, OnThePicturesOnly) {
     }));
   }
   EXPECT_EQ(commands, (QStringList{QStringLiteral("Kopiuj obraz"), QStringLiteral("Zapisz obraz…"),
-                                   QStringLiteral("Zapisz dane…"), QString(), QStringLiteral("Pomiar"),
+                                   QStringLiteral("Drukuj obraz…"), QStringLiteral("Zapisz dane…"), QString(), QStringLiteral("Pomiar"),
                                    QStringLiteral("Pokaż rzędy prążków"), QStringLiteral("Odczyt pod wskaźnikiem"),
                                    QString(), QStringLiteral("Powiększ"), QStringLiteral("Pomniejsz"),
                                    QStringLiteral("Rzeczywista wielkość"), QStringLiteral("Dopasuj do ekranu"),

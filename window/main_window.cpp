@@ -32,6 +32,7 @@
 #include "render/data_files.h"
 #include "render/layout.h"
 #include "render/picture.h"
+#include "sheet/pictures.h"
 #include "window/client_area.h"
 #include "window/commands.h"
 #include "window/error_box.h"
@@ -294,7 +295,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::copyPicture() { QGuiApplication::clipboard()->setImage(render::clientPicture(frame())); }
 
 void MainWindow::savePicture() {
-  const std::optional<QByteArray> png = render::pngOf(render::clientPicture(frame()));
+  const std::optional<QByteArray> png = render::pngOf(sheet::pictureWithTools(
+      frame(), zoomLevel(), sheet::toolsToKeep(tools().state(), frame(), QLocale())));
   if (!png) throw ShownError(render::pngFailure());
   saveWithDialog(
       this,

@@ -125,8 +125,16 @@ class MainWindow : public QMainWindow {
   void showAbout();
   void showKeys();
   void copyPicture();
+  // What the window shows, at its level, with the measuring tools shown.
   void savePicture();
   void saveData();
+  // What goes on paper (window/sheet_commands.cpp): the picture printed,
+  // the series over the distance or the spacing, the worksheet as a PDF
+  // file and printed.
+  void printPicture();
+  void saveSeries(optics::Control swept);
+  void saveWorksheet();
+  void printWorksheet();
   // The values dialog, on a quantity's field when one is given.
   void setValues(std::optional<optics::Control> focus = {});
   void openExperiment();

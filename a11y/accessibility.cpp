@@ -40,13 +40,16 @@ class AccessibleBar : public QAccessibleWidget, public QAccessibleValueInterface
         return render::nameOf(optics::quantityOf(control()));
       case QAccessible::Value:
       case QAccessible::Description:
-        return valueText(control(), bar()->value(), QLocale());
+        return quantity_.valueHidden() ? render::hiddenValueWord() : valueText(control(), bar()->value(), QLocale());
       default:
         return QAccessibleWidget::text(t);
     }
   }
 
-  QVariant currentValue() const override { return optics::valueAt(control(), bar()->value()); }
+  // A hidden quantity has no value to be read; the bridge then says 0.
+  QVariant currentValue() const override {
+    return quantity_.valueHidden() ? QVariant() : QVariant(optics::valueAt(control(), bar()->value()));
+  }
   QVariant minimumValue() const override { return optics::valueAt(control(), bar()->minimum()); }
   QVariant maximumValue() const override { return optics::valueAt(control(), bar()->maximum()); }
   QVariant minimumStepSize() const override { return optics::stepOf(control()); }
@@ -116,7 +119,10 @@ class DrawnItem : public QAccessibleInterface {
       }
       return {};
     }
-    if (t == QAccessible::Name || t == QAccessible::Value) return frame.readouts[index_ - 1].text;
+    if (t == QAccessible::Name || t == QAccessible::Value) {
+      const bool hidden = frame.experiment.hidden().contains(optics::kControlTable[index_ - 1].control);
+      return hidden ? render::hiddenValueWord() : frame.readouts[index_ - 1].text;
+    }
     if (t == QAccessible::Description) return render::nameOf(optics::kControlTable[index_ - 1].quantity);
     return {};
   }
@@ -215,9 +221,14 @@ void announceChange(QWidget* area, const render::Frame& before, const render::Fr
   for (const optics::ControlEntry& entry : optics::kControlTable) {
     const optics::Control c = entry.control;
     const int position = optics::positionOf(after.experiment.positions(), c);
-    if (optics::positionOf(before.experiment.positions(), c) == position) continue;
+    const bool hidden = after.experiment.hidden().contains(c);
+    if (optics::positionOf(before.experiment.positions(), c) == position &&
+        before.experiment.hidden().contains(c) == hidden) {
+      continue;
+    }
     QScrollBar* bar = view->bar(c);
-    send(QAccessibleValueChangeEvent(bar, optics::valueAt(c, position)));
+    // A quantity just hidden is said to be hidden; its value is not told.
+    if (!hidden) send(QAccessibleValueChangeEvent(bar, optics::valueAt(c, position)));
     send(QAccessibleEvent(bar, QAccessible::DescriptionChanged));
   }
   auto* client = dynamic_cast<AccessibleClientArea*>(QAccessible::queryAccessibleInterface(area));

@@ -17,6 +17,8 @@ namespace a11y {
 class QuantityControl {
  public:
   virtual optics::Control control() const = 0;
+  // Whether its quantity is hidden from the pupils: then it tells no value.
+  virtual bool valueHidden() const = 0;
 
  protected:
   ~QuantityControl() = default;

@@ -116,6 +116,22 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
         <source>nie można otworzyć doświadczenia „%1”: %2.</source>
         <translation>cannot open the experiment “%1”: %2.</translation>
     </message>
+    <message>
+        <source>kod zadania, osiem liter i cyfr</source>
+        <translation>a task code, eight letters and digits</translation>
+    </message>
+    <message>
+        <source>kod</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>ukryte</source>
+        <translation>hidden</translation>
+    </message>
+    <message>
+        <source>tolerancja [%]</source>
+        <translation>tolerance [%]</translation>
+    </message>
 </context>
 <context>
     <name>measuring</name>
@@ -761,6 +777,10 @@ Options:
         <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów m (różnica dróg mλ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
         <translation> The envelope shifts the peaks of the bright fringes slightly towards the centre from where their orders m lie (path difference mλ), and an order that falls in one of its dark bands is missing from the picture.</translation>
     </message>
+    <message>
+        <source>ukryta</source>
+        <translation>hidden</translation>
+    </message>
 </context>
 <context>
     <name>sheet</name>
@@ -1204,6 +1224,122 @@ Esc or F11 – back to the window.</translation>
     <message>
         <source>Dokument PDF (*.pdf)</source>
         <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Sprawdź odpowiedź</source>
+        <translation>Check the answer</translation>
+    </message>
+    <message>
+        <source>Wielkość</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Twoja odpowiedź</source>
+        <translation>Your answer</translation>
+    </message>
+    <message>
+        <source>Sprawdź</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Wpisz liczbę, na przykład 589 albo 0,025.</source>
+        <translation>Type a number, for example 589 or 0.025.</translation>
+    </message>
+    <message>
+        <source>Dobrze: odpowiedź mieści się w tolerancji %1 %.</source>
+        <translation>Right: the answer is within the tolerance of %1 %.</translation>
+    </message>
+    <message>
+        <source>Za dużo: odpowiedź jest większa od szukanej wartości.</source>
+        <translation>Too much: the answer is larger than the value sought.</translation>
+    </message>
+    <message>
+        <source>Za mało: odpowiedź jest mniejsza od szukanej wartości.</source>
+        <translation>Too little: the answer is smaller than the value sought.</translation>
+    </message>
+    <message>
+        <source>Zadanie: nieznana wartość…</source>
+        <translation>Task: an unknown value…</translation>
+    </message>
+    <message>
+        <source>Sprawdź odpowiedź…</source>
+        <translation>Check the answer…</translation>
+    </message>
+    <message>
+        <source>Pokaż wartości</source>
+        <translation>Show the values</translation>
+    </message>
+    <message>
+        <source>Zapisz zestaw kodów</source>
+        <translation>Save the class set</translation>
+    </message>
+    <message>
+        <source>Tabela CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>zestaw-zadan.csv</source>
+        <translation>class-set.csv</translation>
+    </message>
+    <message>
+        <source>Zadanie: nieznana wartość</source>
+        <translation>Task: an unknown value</translation>
+    </message>
+    <message>
+        <source>np. N8E2-GS04</source>
+        <translation>e.g. N8E2-GS04</translation>
+    </message>
+    <message>
+        <source>Kod zadania ucznia</source>
+        <translation>A pupil&apos;s task code</translation>
+    </message>
+    <message>
+        <source>Rozpocznij zadanie</source>
+        <translation>Start the task</translation>
+    </message>
+    <message>
+        <source>Ukryte wielkości</source>
+        <translation>Hidden quantities</translation>
+    </message>
+    <message>
+        <source>wartości takie, jak ustawione</source>
+        <translation>the values as they are set</translation>
+    </message>
+    <message>
+        <source>wartości wylosowane z zakresów</source>
+        <translation>values drawn at random from the ranges</translation>
+    </message>
+    <message>
+        <source>Tolerancja odpowiedzi</source>
+        <translation>Tolerance of the answers</translation>
+    </message>
+    <message>
+        <source>Zestaw dla klasy</source>
+        <translation>A set for the class</translation>
+    </message>
+    <message>
+        <source>Liczba uczniów</source>
+        <translation>Number of pupils</translation>
+    </message>
+    <message>
+        <source>Ziarno losowania</source>
+        <translation>Seed of the draw</translation>
+    </message>
+    <message>
+        <source>Zapisz zestaw kodów…</source>
+        <translation>Save the class set…</translation>
+    </message>
+    <message>
+        <source>To nie jest kod zadania: osiem liter i cyfr, jak N8E2-GS04.</source>
+        <translation>This is not a task code: eight letters and digits, like N8E2-GS04.</translation>
+    </message>
+    <message>
+        <source>Zaznacz wielkość do ukrycia albo wpisz kod zadania ucznia.</source>
+        <translation>Tick a quantity to hide or type a pupil&apos;s task code.</translation>
+    </message>
+    <message>
+        <source>Ukryte wielkości dają tylko %1 różnych zadań.</source>
+        <translation>The hidden quantities give only %1 different tasks.</translation>
     </message>
 </context>
 </TS>

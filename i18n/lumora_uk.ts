@@ -116,6 +116,22 @@ Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizy
         <source>nie można otworzyć doświadczenia „%1”: %2.</source>
         <translation>не вдається відкрити дослід «%1»: %2.</translation>
     </message>
+    <message>
+        <source>kod zadania, osiem liter i cyfr</source>
+        <translation>код завдання, вісім літер і цифр</translation>
+    </message>
+    <message>
+        <source>kod</source>
+        <translation>код</translation>
+    </message>
+    <message>
+        <source>ukryte</source>
+        <translation>приховані</translation>
+    </message>
+    <message>
+        <source>tolerancja [%]</source>
+        <translation>допуск [%]</translation>
+    </message>
 </context>
 <context>
     <name>measuring</name>
@@ -761,6 +777,10 @@ Opcje:
         <source> Obwiednia przesuwa szczyty jasnych prążków nieco ku środkowi względem miejsc ich rzędów m (różnica dróg mλ), a rzędu, którego miejsce wypada w jej ciemnym paśmie, brak na obrazie.</source>
         <translation> Обвідна трохи зсуває максимуми світлих смуг до центру відносно місць їхніх порядків m (різниця ходу mλ), а порядку, місце якого припадає на її темну смугу, на зображенні немає.</translation>
     </message>
+    <message>
+        <source>ukryta</source>
+        <translation>прихована</translation>
+    </message>
 </context>
 <context>
     <name>sheet</name>
@@ -1204,6 +1224,122 @@ Esc або F11 — назад до вікна.</translation>
     <message>
         <source>Dokument PDF (*.pdf)</source>
         <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Sprawdź odpowiedź</source>
+        <translation>Перевірити відповідь</translation>
+    </message>
+    <message>
+        <source>Wielkość</source>
+        <translation>Величина</translation>
+    </message>
+    <message>
+        <source>Twoja odpowiedź</source>
+        <translation>Твоя відповідь</translation>
+    </message>
+    <message>
+        <source>Sprawdź</source>
+        <translation>Перевірити</translation>
+    </message>
+    <message>
+        <source>Wpisz liczbę, na przykład 589 albo 0,025.</source>
+        <translation>Введи число, наприклад 589 або 0,025.</translation>
+    </message>
+    <message>
+        <source>Dobrze: odpowiedź mieści się w tolerancji %1 %.</source>
+        <translation>Правильно: відповідь у межах допуску %1 %.</translation>
+    </message>
+    <message>
+        <source>Za dużo: odpowiedź jest większa od szukanej wartości.</source>
+        <translation>Забагато: відповідь більша за шукане значення.</translation>
+    </message>
+    <message>
+        <source>Za mało: odpowiedź jest mniejsza od szukanej wartości.</source>
+        <translation>Замало: відповідь менша за шукане значення.</translation>
+    </message>
+    <message>
+        <source>Zadanie: nieznana wartość…</source>
+        <translation>Завдання: невідоме значення…</translation>
+    </message>
+    <message>
+        <source>Sprawdź odpowiedź…</source>
+        <translation>Перевірити відповідь…</translation>
+    </message>
+    <message>
+        <source>Pokaż wartości</source>
+        <translation>Показати значення</translation>
+    </message>
+    <message>
+        <source>Zapisz zestaw kodów</source>
+        <translation>Зберегти набір кодів</translation>
+    </message>
+    <message>
+        <source>Tabela CSV (*.csv)</source>
+        <translation>Таблиця CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>zestaw-zadan.csv</source>
+        <translation>nabir-zavdan.csv</translation>
+    </message>
+    <message>
+        <source>Zadanie: nieznana wartość</source>
+        <translation>Завдання: невідоме значення</translation>
+    </message>
+    <message>
+        <source>np. N8E2-GS04</source>
+        <translation>напр. N8E2-GS04</translation>
+    </message>
+    <message>
+        <source>Kod zadania ucznia</source>
+        <translation>Код завдання учня</translation>
+    </message>
+    <message>
+        <source>Rozpocznij zadanie</source>
+        <translation>Почати завдання</translation>
+    </message>
+    <message>
+        <source>Ukryte wielkości</source>
+        <translation>Приховані величини</translation>
+    </message>
+    <message>
+        <source>wartości takie, jak ustawione</source>
+        <translation>значення, як встановлено</translation>
+    </message>
+    <message>
+        <source>wartości wylosowane z zakresów</source>
+        <translation>значення, випадково вибрані з діапазонів</translation>
+    </message>
+    <message>
+        <source>Tolerancja odpowiedzi</source>
+        <translation>Допуск відповіді</translation>
+    </message>
+    <message>
+        <source>Zestaw dla klasy</source>
+        <translation>Набір для класу</translation>
+    </message>
+    <message>
+        <source>Liczba uczniów</source>
+        <translation>Кількість учнів</translation>
+    </message>
+    <message>
+        <source>Ziarno losowania</source>
+        <translation>Зерно жеребкування</translation>
+    </message>
+    <message>
+        <source>Zapisz zestaw kodów…</source>
+        <translation>Зберегти набір кодів…</translation>
+    </message>
+    <message>
+        <source>To nie jest kod zadania: osiem liter i cyfr, jak N8E2-GS04.</source>
+        <translation>Це не код завдання: вісім літер і цифр, як N8E2-GS04.</translation>
+    </message>
+    <message>
+        <source>Zaznacz wielkość do ukrycia albo wpisz kod zadania ucznia.</source>
+        <translation>Познач величину, яку приховати, або введи код завдання учня.</translation>
+    </message>
+    <message>
+        <source>Ukryte wielkości dają tylko %1 różnych zadań.</source>
+        <translation>Приховані величини дають лише %1 різних завдань.</translation>
     </message>
 </context>
 </TS>

@@ -109,6 +109,23 @@ QString allowedOf(const Key& key) {
   return {};
 }
 
+constexpr char kTaskKey[] = "task";
+
+// The task's hidden quantities and tolerance, its positions for every
+// quantity the file leaves out or hides.
+void withTask(const Task& task, const QSet<QString>& stated, ExperimentFile& into) {
+  const optics::ControlPositions& coded = task.experiment.positions();
+  into.hidden = task.experiment.hidden();
+  into.tolerancePermille = task.tolerancePermille;
+  for (const optics::ControlEntry& c : optics::kControlTable) {
+    if (into.hidden.contains(c.control) || !stated.contains(QLatin1String(c.option))) {
+      into.positions.*c.position = coded.*c.position;
+    }
+  }
+  if (!stated.contains(QStringLiteral("narrow-slits"))) into.positions.narrowSlits = coded.narrowSlits;
+  if (into.hidden.contains(optics::Control::kSlitWidth)) into.positions.narrowSlits = false;
+}
+
 platform::Failure atLine(int line, const QString& what) { return {tr("wiersz %1: %2").arg(line).arg(what)}; }
 
 // The version line, the first that is not blank or a comment.
@@ -132,12 +149,18 @@ std::optional<platform::Failure> checkVersion(const QString& line, int number) {
 QByteArray experimentText(const ExperimentFile& e) {
   QString text = QStringLiteral("%1 %2\n").arg(QLatin1String(kVersionLine)).arg(kExperimentVersion);
   for (const optics::ControlEntry& c : optics::kControlTable) {
+    if (e.hidden.contains(c.control)) continue;
     text += QStringLiteral("%1 = %2 %3\n")
                 .arg(QLatin1String(c.option),
                      QString::fromStdString(c.quantity.text(optics::positionOf(e.positions, c.control))),
                      QString::fromUtf8(c.quantity.unit));
   }
   text += QStringLiteral("narrow-slits = %1\n").arg(yesNo(e.positions.narrowSlits));
+  if (!e.hidden.empty()) {
+    optics::Experiment task(e.positions);
+    task.setHidden(e.hidden);
+    text += QStringLiteral("task = %1\n").arg(QString::fromStdString(shownCode(taskCode(task, e.tolerancePermille))));
+  }
   text += QStringLiteral("orders = %1\n").arg(onOff(e.orders));
   text += QStringLiteral("readings = %1\n").arg(onOff(e.readings));
   text +=
@@ -155,6 +178,7 @@ platform::Result<ReadExperiment> parseExperiment(const QByteArray& given) {
   }
   const std::vector<Key> known = keys();
   ReadExperiment read;
+  std::optional<Task> task;
   QSet<QString> seen;
   bool versioned = false;
   const QStringList lines = text.split(QLatin1Char('\n'));
@@ -172,6 +196,15 @@ platform::Result<ReadExperiment> parseExperiment(const QByteArray& given) {
     const QString value = line.mid(equals + 1).trimmed();
     if (seen.contains(name)) return atLine(i + 1, tr("klucz „%1” podany drugi raz").arg(name));
     seen.insert(name);
+    if (name == QLatin1String(kTaskKey)) {
+      const QByteArray code = value.toUtf8();
+      task = taskOfCode(std::string_view(code.constData(), static_cast<std::size_t>(code.size())));
+      if (!task) {
+        return atLine(i + 1, tr("niedozwolona wartość „%1” klucza „%2”; dozwolone %3")
+                                 .arg(platform::printable(code), name, tr("kod zadania, osiem liter i cyfr")));
+      }
+      continue;
+    }
     const auto key =
         std::find_if(known.begin(), known.end(), [&](const Key& k) { return name == QLatin1String(k.name); });
     if (key == known.end()) {
@@ -184,6 +217,7 @@ platform::Result<ReadExperiment> parseExperiment(const QByteArray& given) {
     }
   }
   if (!versioned) return platform::Failure{tr("plik doświadczenia jest pusty")};
+  if (task) withTask(*task, seen, read.experiment);
   return read;
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "lesson/task.h"
 #include "look/zoom.h"
 #include "optics/experiment.h"
 #include "platform/result.h"
@@ -24,6 +25,10 @@
 //   readings = on
 //   zoom = 1
 //
+// An exercise leaves its hidden quantities out and names its task instead,
+// whose code carries them ("task = N8E2-GS04"); the quantities the file
+// states besides override the code's.
+//
 // Every key may be left out (its default, as the window starts); the unit
 // after a number may be left out too; a decimal comma does as well as a
 // point. A value off its control's range or step is refused, as the command
@@ -36,6 +41,11 @@ inline constexpr int kExperimentVersion = 1;
 // What a file keeps: the controls and what the window shows besides.
 struct ExperimentFile {
   optics::ControlPositions positions;
+  // An exercise's hidden quantities and its tolerance. The file keeps them
+  // as the task's code ("task = N8E2-GS04") in place of the hidden values,
+  // so that the text shows no unknown at a glance.
+  optics::ControlSet hidden;
+  int tolerancePermille = kDefaultTolerancePermille;
   bool orders = false;             // the marks of the orders
   bool readings = true;            // the pointer's reading
   std::optional<double> cursorMm;  // the measuring cursor, where it is on

@@ -44,6 +44,7 @@ void drawScrollBar(QPainter& painter, const QRect& place, const ScrollBarState& 
   QStyleOptionSlider option;
   initialise(option, place, bar.enabled, QApplication::font());
   option.subControls = QStyle::SC_All;
+  if (!bar.thumbShown) option.subControls &= ~QStyle::SC_ScrollBarSlider;
   option.activeSubControls = QStyle::SC_None;
   option.orientation = Qt::Horizontal;
   option.state |= QStyle::State_Horizontal;

@@ -23,6 +23,8 @@ struct ScrollBarState {
   int singleStep = 1;
   int pageStep = 1;
   bool enabled = true;
+  // Off for a bar whose quantity is hidden: no thumb tells its position.
+  bool thumbShown = true;
 };
 
 // A horizontal scroll bar at place, unpressed, unhovered, unfocused.

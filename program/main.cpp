@@ -126,8 +126,10 @@ int main(int argc, char** argv) {
   }
   guard.reset();
   program::setUpApplication(application);
-  return commandLine.exports()
-             ? program::exportFiles(commandLine, optics::Experiment(start->positions),
-                                    start->lesson ? start->lesson->experiment.cursorMm : std::nullopt)
-             : runWindow(application, commandLine, *start);
+  if (!commandLine.exports()) return runWindow(application, commandLine, *start);
+  // An exercise's file keeps its hidden quantities: the worksheet leaves them blank.
+  optics::Experiment experiment(start->positions);
+  if (start->lesson) experiment.setHidden(start->lesson->experiment.hidden);
+  return program::exportFiles(commandLine, experiment,
+                              start->lesson ? start->lesson->experiment.cursorMm : std::nullopt);
 }

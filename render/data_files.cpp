@@ -57,14 +57,18 @@ QByteArray csvOf(const Frame& frame) {
 
 QString suggestedFileName(const optics::Experiment& e, const QString& suffix) {
   const optics::ControlPositions& p = e.positions();
-  const auto part = [](const optics::Quantity& q, int position) {
-    return QString::fromStdString(q.fileNameText(position));
+  // A hidden quantity is "x", the unknown, so that the name gives nothing
+  // away.
+  const auto part = [&e, &p](optics::Control c) {
+    if (e.hidden().contains(c)) return QStringLiteral("x");
+    return QString::fromStdString(optics::quantityOf(c).fileNameText(optics::positionOf(p, c)));
   };
+  using optics::Control;
   // In Latin letters whatever the language, as the units are.
-  const QString width = p.narrowSlits ? i18n::translate("render", "waskie") : part(optics::kSlitWidth, p.slitWidth);
+  const QString width = p.narrowSlits && !e.hidden().contains(Control::kSlitWidth) ? i18n::translate("render", "waskie")
+                                                                                   : part(Control::kSlitWidth);
   return QStringLiteral("lumora-%1-%2-%3-%4.%5")
-      .arg(part(optics::kWavelength, p.wavelength), part(optics::kSpacing, p.spacing),
-           part(optics::kDistance, p.distance), width, suffix);
+      .arg(part(Control::kWavelength), part(Control::kSpacing), part(Control::kDistance), width, suffix);
 }
 
 }  // namespace render

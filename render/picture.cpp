@@ -40,10 +40,13 @@ void drawControls(QPainter& p, const Frame& frame, double level) {
   const auto place = [level](const QRect& r) { return look::zoomed(r, level); };
   for (const ControlPlace& control : kControlPlaces) {
     const optics::ControlRange& range = optics::rangeOf(control.control);
-    const bool enabled = control.control != optics::Control::kSlitWidth || !positions.narrowSlits;
+    // A hidden quantity's bar is greyed and drawn as at its range's start,
+    // its thumb left out: nothing of it tells the value.
+    const bool hidden = frame.experiment.hidden().contains(control.control);
+    const bool enabled = !hidden && (control.control != optics::Control::kSlitWidth || !positions.narrowSlits);
     look::drawScrollBar(p, place(control.bar),
-                        {range.min, range.max, optics::positionOf(positions, control.control), range.smallChange,
-                         range.largeChange, enabled},
+                        {range.min, range.max, hidden ? range.min : optics::positionOf(positions, control.control),
+                         range.smallChange, range.largeChange, enabled, !hidden},
                         level);
     label(p, place(control.captionArea), captionOf(control), look::kCaptionFont, level);
   }

@@ -19,9 +19,12 @@ Readouts readouts(const optics::Experiment& e, const QLocale& locale) {
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const optics::ControlEntry& control = optics::kControlTable[i];
     const QPoint origin = kControlPlaces[i].readout;
-    shown[i] = {QString::fromStdString(control.quantity.bracketedText(positionOf(e.positions(), control.control),
-                                                                      separator, unitTextOf(control.quantity))),
-                {origin.x(), origin.y()}};
+    const QString text =
+        e.hidden().contains(control.control)
+            ? kHiddenReadout
+            : QString::fromStdString(control.quantity.bracketedText(positionOf(e.positions(), control.control),
+                                                                    separator, unitTextOf(control.quantity)));
+    shown[i] = {text, {origin.x(), origin.y()}};
   }
   return shown;
 }

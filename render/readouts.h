@@ -27,7 +27,7 @@ using Readouts = std::array<Readout, optics::kControlCount>;
 
 // The four read-outs beside the controls: wavelength, slit spacing, distance,
 // slit width, in drawing order. The slit width is the control's setting, also
-// while the slits are narrow.
+// while the slits are narrow. A hidden quantity's read-out is "?".
 Readouts readouts(const optics::Experiment& experiment, const QLocale& locale);
 
 // Draws them as opaque text cells in the read-outs' font on the face colour,

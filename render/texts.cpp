@@ -14,6 +14,8 @@ QString captionOf(const ControlPlace& place) { return i18n::translate("render", 
 
 QString optionTitle() { return i18n::translate("render", "Opcje"); }
 
+QString hiddenValueWord() { return i18n::translate("render", "ukryta"); }
+
 QString adjustableSlitsItem() { return i18n::translate("render", "a  regulowane"); }
 
 }  // namespace render

@@ -27,5 +27,10 @@ inline const QString kNarrowSlitsItem = QStringLiteral("a <<");
 // "Symbol" face spells them (look::symbolText shows them Greek).
 inline const QString kWavelengthSymbol = QStringLiteral("l = ");
 inline const QString kNarrowSlitSymbol = QStringLiteral("l");
+// Where a hidden quantity's value would be: the read-out shows "?" in every
+// language, and what is said of it is "ukryta" (hidden) in the language
+// spoken.
+inline const QString kHiddenReadout = QStringLiteral("?");
+QString hiddenValueWord();
 
 }  // namespace render

@@ -122,6 +122,10 @@ class Paper {
   QPointF origin_;
 };
 
+QString shownCode(const lesson::Task& task) {
+  return task.code.empty() ? QString() : QString::fromStdString(lesson::shownCode(task.code));
+}
+
 // The title with the code at the right; where the next line starts.
 double paintTitle(Paper& paper, double y, const QString& title, const QString& code) {
   double codeWidth = 0;
@@ -231,7 +235,7 @@ void paintQuestions(Paper& paper, double y, const std::vector<words::Question>& 
 }
 
 void paintPupilPage(Paper& paper, const lesson::Task& task, const measuring::State& tools, const QLocale& locale) {
-  double y = paintTitle(paper, kTopMm, words::title(), QString::fromStdString(task.code));
+  double y = paintTitle(paper, kTopMm, words::title(), shownCode(task));
   y = paintNameAndDate(paper, y);
   y = paintPictures(paper, y, render::frameOf(task.experiment, locale), tools, locale);
   y = paintMeasurements(paper, y, task.experiment);
@@ -272,7 +276,7 @@ void paintTeacherPage(Paper& paper, const Worksheet& sheet, std::size_t first, c
   const std::size_t end = std::min(sheet.tasks.size(), first + kTeacherRowsPerPage);
   for (std::size_t i = first; i < end; ++i) {
     QStringList cells = words::answerRow(sheet.tasks[i].experiment, locale);
-    if (withCodes) cells.prepend(QString::fromStdString(sheet.tasks[i].code));
+    if (withCodes) cells.prepend(shownCode(sheet.tasks[i]));
     paintRow(paper, y, kTeacherRowMm, cells, font);
     y += kTeacherRowMm;
   }

@@ -68,6 +68,42 @@ TEST(ExperimentFile, HandWrittenFilesAreRead) {
   EXPECT_EQ(read.value().unknownKeys, QStringList{QStringLiteral("colour-of-the-walls")});
 }
 
+// An exercise keeps its unknowns in the task's code, not in the text: the
+// hidden quantities' lines are left out, and the code alone brings them
+// back. What the file states besides overrides the code; a wrong code is
+// one line, and nothing is taken.
+TEST(ExperimentFile, AnExerciseKeepsItsUnknownsInItsCode) {
+  ExperimentFile e;
+  e.positions = {221, 25, 195, 40, false};  // 600 nm
+  e.hidden = {optics::Control::kWavelength, optics::Control::kSlitWidth};
+  e.tolerancePermille = 50;
+  const QByteArray text = lesson::experimentText(e);
+  EXPECT_FALSE(text.contains("wavelength")) << text.toStdString();
+  EXPECT_FALSE(text.contains("600")) << text.toStdString();
+  EXPECT_FALSE(text.contains("slit-width")) << text.toStdString();
+  EXPECT_TRUE(text.contains("spacing = 0.025 mm\n"));
+  optics::Experiment task(e.positions);
+  task.setHidden(e.hidden);
+  const QByteArray line = "task = " + QByteArray::fromStdString(lesson::shownCode(lesson::taskCode(task, 50))) + "\n";
+  EXPECT_TRUE(text.contains(line)) << text.toStdString();
+  const auto read = lesson::parseExperiment(text);
+  ASSERT_TRUE(read) << utf8(read.reason());
+  EXPECT_EQ(read.value().experiment, e);
+
+  // The code and one quantity stated after it: the statement wins, the
+  // hidden ones are the code's whatever the file says of them.
+  const auto edited =
+      lesson::parseExperiment("lumora experiment 1\n" + line + "distance = 2.00 m\nwavelength = 380 nm\n");
+  ASSERT_TRUE(edited) << utf8(edited.reason());
+  EXPECT_EQ(edited.value().experiment.positions, (optics::ControlPositions{221, 25, 220, 40, false}));
+  EXPECT_EQ(edited.value().experiment.hidden, e.hidden);
+
+  const auto wrong = lesson::parseExperiment("lumora experiment 1\ntask = N8E2-GS05\n");
+  ASSERT_FALSE(wrong);
+  EXPECT_EQ(utf8(wrong.reason()),
+            "wiersz 2: niedozwolona wartość „N8E2-GS05” klucza „task”; dozwolone kod zadania, osiem liter i cyfr");
+}
+
 // Each wrong text gives one line naming what is wrong, and where.
 TEST(ExperimentFile, EveryWrongTextIsOneLineNamingIt) {
   struct Case {

@@ -155,6 +155,10 @@ TEST_F(Export, FileNamesStateTheSettings) {
             QStringLiteral("lumora-760nm-0.040mm-2.00m-10000nm.csv"));
   EXPECT_EQ(render::suggestedFileName(optics::Experiment({1, 20, 170, 37, true}), QStringLiteral("png")),
             QStringLiteral("lumora-380nm-0.020mm-1.50m-waskie.png"));
+  // An exercise's name gives nothing away: the hidden quantities are x.
+  optics::Experiment task({121, 30, 195, 40, true});
+  task.setHidden({optics::Control::kWavelength, optics::Control::kSlitWidth});
+  EXPECT_EQ(render::suggestedFileName(task, QStringLiteral("png")), QStringLiteral("lumora-x-0.030mm-1.75m-x.png"));
 }
 
 // The real program writes, without a display, the bytes the window would

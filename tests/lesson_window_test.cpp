@@ -33,22 +33,6 @@ class LessonWindow : public testing_support::MainWindowFixture {
  protected:
   ControlPositions positions() const { return window->experiment().positions(); }
 
-  // Runs act on the modal window of type Window once it is up, then the
-  // command that opens it; says whether it came.
-  template <class Window>
-  bool whileOpen(const std::function<void()>& open, const std::function<void(Window&)>& act) {
-    bool came = false;
-    QTimer::singleShot(0, [&] {
-      auto* modal = qobject_cast<Window*>(QApplication::activeModalWidget());
-      if (modal == nullptr) return;
-      came = true;
-      act(*modal);
-    });
-    open();
-    QCoreApplication::processEvents();
-    return came;
-  }
-
   static void type(window::ValuesDialog& dialog, const char* field, const QString& text) {
     auto* box = dialog.findChild<window::QuantityBox*>(QLatin1String(field));
     ASSERT_NE(box, nullptr) << field;

@@ -58,8 +58,8 @@ ClientArea::ClientArea(const optics::ControlPositions& start, QWidget* parent)
   programme_.setObserver([this](std::string_view step) { trace(step); });
 
   buildControls(start);
-  slitWidthBar()->setEnabled(!start.narrowSlits);
   narrowSlits_ = start.narrowSlits;
+  enableControls();
   refreshExperiment();
   tools_ = new measuring::Tools(this, *this);
   // Signals of the program's own, sent from handlers the guard runs.
@@ -418,7 +418,7 @@ void ClientArea::showPositions(const optics::ControlPositions& positions) {
     slitWidthOption_->selectItem(positions.narrowSlits ? 1 : 0);
   }
   narrowSlits_ = positions.narrowSlits;
-  slitWidthBar()->setEnabled(!narrowSlits_);
+  enableControls();
   handle([this] {
     trace("setPositions");
     refreshAndRedraw();
@@ -443,6 +443,34 @@ void ClientArea::redo() {
 
 void ClientArea::startState() { setPositions(history_.start()); }
 
+void ClientArea::startTask(const optics::Experiment& experiment) {
+  hidden_ = experiment.hidden();
+  {
+    const QScopedValueRollback quiet(goingBack_, true);
+    showPositions(experiment.positions());
+  }
+  history_ = lesson::History<optics::ControlPositions>(experiment_.positions());
+}
+
+void ClientArea::revealValues() {
+  if (hidden_.empty()) return;
+  hidden_ = {};
+  enableControls();
+  handle([this] {
+    trace("revealValues");
+    refreshAndRedraw();
+  });
+}
+
+void ClientArea::enableControls() {
+  for (ScrollBar* bar : bars_) {
+    const bool hidden = hidden_.contains(bar->control());
+    bar->setValueHidden(hidden);
+    bar->setEnabled(!hidden && (bar != slitWidthBar() || !narrowSlits_));
+  }
+  slitWidthOption_->setEnabled(!hidden_.contains(optics::Control::kSlitWidth));
+}
+
 void ClientArea::trace(std::string_view name) {
   if (observer_) observer_(name);
 }
@@ -454,6 +482,7 @@ void ClientArea::refreshExperiment() {
   }
   positions.narrowSlits = narrowSlits_;
   experiment_ = optics::Experiment(positions);
+  experiment_.setHidden(hidden_);
 }
 
 // The frame is made whole before anything is drawn: should the model fail,
@@ -467,13 +496,12 @@ void ClientArea::refreshAndRedraw() {
 void ClientArea::onSlitWidthOptionChanged() {
   trace("onSlitWidthOptionChanged");
   if (slitWidthOption_->selectedItem() == 0) {
-    slitWidthBar()->setEnabled(true);
     narrowSlits_ = false;
   } else if (slitWidthOption_->selectedItem() == 1) {
     // Greyed, it keeps its position for when the slits are adjustable again.
-    slitWidthBar()->setEnabled(false);
     narrowSlits_ = true;
   }
+  enableControls();
   refreshAndRedraw();
 }
 

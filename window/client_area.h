@@ -73,6 +73,14 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   // Back and forward through the changes since the window opened, and back
   // to the experiment it opened with (itself a change, undone as any); what
   // a screen reader is told is what changed.
+  // An exercise: the experiment's positions and hidden quantities shown,
+  // the hidden bars greyed with no thumb and their read-outs "?", as one
+  // change; the window's history starts again from it, so that going back
+  // never leaves the task. revealValues shows the hidden values again and
+  // ends the exercise, the history going on.
+  void startTask(const optics::Experiment& experiment);
+  void revealValues();
+
   bool canUndo() const { return history_.canUndo(); }
   bool canRedo() const { return history_.canRedo(); }
   void undo();
@@ -124,6 +132,9 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   // The captions' and the option group's texts.
   void nameControls();
 
+  // Each bar and the slit option enabled as the slits and the hidden
+  // quantities allow.
+  void enableControls();
   // The option group's handler; the bars' are made in buildControls.
   void onSlitWidthOptionChanged();
 
@@ -196,6 +207,7 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   measuring::Tools* tools_ = nullptr;
 
   bool narrowSlits_ = false;  // set only by the option's handler
+  optics::ControlSet hidden_;
   optics::Experiment experiment_;
   render::Frame frame_;
   lesson::History<optics::ControlPositions> history_;

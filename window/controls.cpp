@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleOptionSlider>
 
 #include "look/color.h"
 #include "look/drawn_controls.h"
@@ -46,7 +47,25 @@ void ScrollBar::keyPressEvent(QKeyEvent* event) {
   QScrollBar::keyPressEvent(event);
 }
 
+void ScrollBar::setValueHidden(bool hidden) {
+  if (hidden == valueHidden_) return;
+  valueHidden_ = hidden;
+  update();
+}
+
 void ScrollBar::paintEvent(QPaintEvent* event) {
+  if (valueHidden_) {
+    // As at the range's start with the thumb left out: nothing drawn tells
+    // the value.
+    QPainter p(this);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SubControls(QStyle::SC_All);
+    option.subControls &= ~QStyle::SC_ScrollBarSlider;
+    option.sliderPosition = option.sliderValue = minimum();
+    style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &p, this);
+    return;
+  }
   QScrollBar::paintEvent(event);
   // Whenever the bar has the focus, from the start on too: the arrow keys
   // change its quantity, and a class at a projector must see which.

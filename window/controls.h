@@ -25,6 +25,10 @@ class ScrollBar : public QScrollBar, public a11y::QuantityControl {
   ScrollBar(QWidget* parent, optics::Control control);
 
   optics::Control control() const override { return control_; }
+  // A hidden quantity's bar shows no thumb, whatever its value; its owner
+  // greys it.
+  bool valueHidden() const override { return valueHidden_; }
+  void setValueHidden(bool hidden);
 
   // The keys of a focused bar and what they do, for the keys' handling and
   // for the list of keys in Help.
@@ -43,6 +47,7 @@ class ScrollBar : public QScrollBar, public a11y::QuantityControl {
 
  private:
   optics::Control control_;
+  bool valueHidden_ = false;
 };
 
 // A framed group of radio items with its caption on the frame's top line;

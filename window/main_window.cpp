@@ -26,6 +26,7 @@
 #include "info/about_window.h"
 #include "info/description_window.h"
 #include "info/shortcuts_window.h"
+#include "lesson/task_list.h"
 #include "measuring/tools.h"
 #include "platform/centring.h"
 #include "platform/file_output.h"
@@ -33,12 +34,14 @@
 #include "render/layout.h"
 #include "render/picture.h"
 #include "sheet/pictures.h"
+#include "window/answer_dialog.h"
 #include "window/client_area.h"
 #include "window/commands.h"
 #include "window/error_box.h"
 #include "window/modal.h"
 #include "window/save_dialog.h"
 #include "window/shortcut_list.h"
+#include "window/task_dialog.h"
 #include "window/values_dialog.h"
 
 Q_LOGGING_CATEGORY(lcDrawing, "lumora.drawing", QtInfoMsg)
@@ -213,17 +216,35 @@ void MainWindow::keepRecent(const QString& path) {
 void MainWindow::setValues(std::optional<optics::Control> focus) {
   trace("setValues");
   i18n::useQtsTexts();
-  ValuesDialog dialog(this, experiment().positions(), focus);
+  ValuesDialog dialog(this, experiment(), focus);
   if (execModal(dialog, this) == QDialog::Accepted) client_->setPositions(dialog.positions());
 }
 
 lesson::ExperimentFile MainWindow::lessonState() const {
   const measuring::State& tools = this->tools().state();
-  return {experiment().positions(), tools.orders, tools.readings, tools.cursorMm, windowedChoice_};
+  lesson::ExperimentFile file;
+  file.positions = experiment().positions();
+  file.hidden = experiment().hidden();
+  file.tolerancePermille = tolerancePermille_;
+  file.orders = tools.orders;
+  file.readings = tools.readings;
+  file.cursorMm = tools.cursorMm;
+  file.zoom = windowedChoice_;
+  return file;
 }
 
 void MainWindow::showLesson(const lesson::ExperimentFile& lesson) {
-  client_->setPositions(lesson.positions);
+  // An exercise, or a file opened during one, starts afresh; any other file
+  // is one change, undone as any.
+  if (!lesson.hidden.empty() || taskRunning()) {
+    lesson::Task task;
+    task.experiment = optics::Experiment(lesson.positions);
+    task.experiment.setHidden(lesson.hidden);
+    task.tolerancePermille = lesson.tolerancePermille;
+    startTask(task);
+  } else {
+    client_->setPositions(lesson.positions);
+  }
   tools().showOrders(lesson.orders);
   tools().showReadings(lesson.readings);
   tools().placeCursor(lesson.cursorMm);
@@ -279,6 +300,44 @@ void MainWindow::undo() { client_->undo(); }
 void MainWindow::redo() { client_->redo(); }
 
 void MainWindow::startState() { client_->startState(); }
+
+void MainWindow::chooseTask() {
+  trace("chooseTask");
+  i18n::useQtsTexts();
+  TaskDialog dialog(this, experiment(), [this](const std::vector<lesson::Task>& tasks) { saveClassSet(tasks); });
+  if (execModal(dialog, this) == QDialog::Accepted && dialog.task()) startTask(*dialog.task());
+}
+
+void MainWindow::startTask(const lesson::Task& task) {
+  tolerancePermille_ = task.tolerancePermille;
+  client_->startTask(task.experiment);
+  commands_->update();
+}
+
+void MainWindow::checkAnswer() {
+  if (!taskRunning()) return;
+  trace("checkAnswer");
+  i18n::useQtsTexts();
+  lesson::Task task;
+  task.experiment = experiment();
+  task.tolerancePermille = tolerancePermille_;
+  AnswerDialog dialog(this, task);
+  execModal(dialog, this);
+}
+
+void MainWindow::revealValues() {
+  client_->revealValues();
+  commands_->update();
+}
+
+void MainWindow::saveClassSet(const std::vector<lesson::Task>& tasks) {
+  i18n::useQtsTexts();
+  saveWithDialog(
+      this,
+      {i18n::translate("window", "Zapisz zestaw kodów"), i18n::translate("window", "Tabela CSV (*.csv)"),
+       QStringLiteral("csv"), i18n::translate("window", "zestaw-zadan.csv"), QStandardPaths::DocumentsLocation},
+      lesson::taskListCsv(tasks));
+}
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();

@@ -8,6 +8,7 @@
 
 #include "i18n/language.h"
 #include "lesson/experiment_file.h"
+#include "lesson/task.h"
 #include "look/zoom.h"
 #include "optics/experiment.h"
 #include "render/frame.h"
@@ -145,6 +146,16 @@ class MainWindow : public QMainWindow {
   void redo();
   void startState();
   void showReadings(bool shown);
+  // The exercise: the task dialog; a task started (its hidden quantities
+  // hidden, the history starting again from it); a pupil's answer checked;
+  // the hidden values shown again, which ends it.
+  void chooseTask();
+  void startTask(const lesson::Task& task);
+  bool taskRunning() const { return !experiment().hidden().empty(); }
+  void checkAnswer();
+  void revealValues();
+  // A class set's list for the teacher, saved where the teacher says.
+  void saveClassSet(const std::vector<lesson::Task>& tasks);
   // A zoom key: +1 in, -1 out, as look::zoomedIn and zoomedOut decide.
   void zoomStep(int direction);
   // The user's choice of level. Keys pressed faster than the window is
@@ -205,6 +216,9 @@ class MainWindow : public QMainWindow {
   std::function<void(bool)> keepReadings_;
   std::function<void(const QStringList&)> keepRecent_;
   QStringList recentFiles_;
+  // The running exercise's tolerance (its hidden quantities are the
+  // experiment's).
+  int tolerancePermille_ = lesson::kDefaultTolerancePermille;
   QMenu* languages_ = nullptr;
   QMenu* recent_ = nullptr;
   QMetaObject::Connection screenSize_;

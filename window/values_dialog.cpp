@@ -73,9 +73,9 @@ double QuantityBox::valueFromText(const QString&) const {
   return optics::valueAt(control_, value ? value->position : optics::rangeOf(control_).min);
 }
 
-ValuesDialog::ValuesDialog(QWidget* owner, const optics::ControlPositions& positions,
-                           std::optional<optics::Control> focus)
-    : QDialog(owner), start_(positions) {
+ValuesDialog::ValuesDialog(QWidget* owner, const optics::Experiment& experiment, std::optional<optics::Control> focus)
+    : QDialog(owner), start_(experiment.positions()), hidden_(experiment.hidden()) {
+  const optics::ControlPositions& positions = start_;
   setObjectName(QStringLiteral("valuesDialog"));
   setWindowTitle(text(QT_TRANSLATE_NOOP("window", "Ustaw wartości")));
   const double level = look::zoomLevel(owner);
@@ -86,7 +86,15 @@ ValuesDialog::ValuesDialog(QWidget* owner, const optics::ControlPositions& posit
     Field& f = fields_[static_cast<std::size_t>(entry.control)];
     f.box = new QuantityBox(entry.control, this);
     f.box->setObjectName(QString::fromLatin1(entry.option) + QStringLiteral("Value"));
-    f.box->setValue(optics::valueAt(entry.control, optics::positionOf(positions, entry.control)));
+    if (hidden_.contains(entry.control)) {
+      // Shown at the range's start under the special text, so that no
+      // digit of the value is in the field.
+      f.box->setSpecialValueText(render::hiddenValueWord());
+      f.box->setValue(f.box->minimum());
+      f.box->setEnabled(false);
+    } else {
+      f.box->setValue(optics::valueAt(entry.control, optics::positionOf(positions, entry.control)));
+    }
     f.note = new QLabel(this);
     f.note->setObjectName(QString::fromLatin1(entry.option) + QStringLiteral("Note"));
     form->addRow(render::nameOf(entry.quantity), f.box);
@@ -97,6 +105,7 @@ ValuesDialog::ValuesDialog(QWidget* owner, const optics::ControlPositions& posit
       new QCheckBox(text(QT_TRANSLATE_NOOP("window", "szczeliny bardzo wąskie wobec długości fali (a << λ)")), this);
   narrow_->setObjectName(QStringLiteral("narrowSlitsValue"));
   narrow_->setChecked(positions.narrowSlits);
+  narrow_->setEnabled(!hidden_.contains(optics::Control::kSlitWidth));
   connect(narrow_, &QCheckBox::toggled, this, &ValuesDialog::check);
   form->addRow(QString(), narrow_);
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -107,6 +116,10 @@ ValuesDialog::ValuesDialog(QWidget* owner, const optics::ControlPositions& posit
   layout->addWidget(buttons_);
   check();
   first_ = fields_[static_cast<std::size_t>(focus.value_or(optics::Control::kWavelength))].box;
+  for (const optics::ControlEntry& entry : optics::kControlTable) {
+    if (first_->isEnabled()) break;
+    first_ = fields_[static_cast<std::size_t>(entry.control)].box;
+  }
   first_->setFocus(Qt::OtherFocusReason);
   first_->selectAll();
 }
@@ -122,6 +135,7 @@ void ValuesDialog::check() {
   bool acceptable = true;
   for (const optics::ControlEntry& entry : optics::kControlTable) {
     const Field& f = fields_[static_cast<std::size_t>(entry.control)];
+    if (hidden_.contains(entry.control)) continue;
     const bool governed = entry.control == optics::Control::kSlitWidth && narrow_ != nullptr && narrow_->isChecked();
     // Greyed while the slits are narrow: it keeps its value, as the bar does.
     f.box->setEnabled(!governed);
@@ -150,7 +164,8 @@ optics::ControlPositions ValuesDialog::positions() const {
   optics::ControlPositions p;
   for (const optics::ControlEntry& entry : optics::kControlTable) {
     const Field& f = fields_[static_cast<std::size_t>(entry.control)];
-    const std::optional<optics::Quantity::Nearest> value = f.box->typed();
+    const std::optional<optics::Quantity::Nearest> value =
+        hidden_.contains(entry.control) ? std::nullopt : f.box->typed();
     p.*entry.position = value ? value->position : optics::positionOf(start_, entry.control);
   }
   p.narrowSlits = narrow_->isChecked();

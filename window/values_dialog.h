@@ -46,7 +46,9 @@ class ValuesDialog : public QDialog {
   Q_OBJECT
 
  public:
-  ValuesDialog(QWidget* owner, const optics::ControlPositions& positions, std::optional<optics::Control> focus = {});
+  // A hidden quantity's field is greyed and says only that it is hidden;
+  // it keeps its value.
+  ValuesDialog(QWidget* owner, const optics::Experiment& experiment, std::optional<optics::Control> focus = {});
 
   // What the dialog sets, the values on their steps.
   optics::ControlPositions positions() const;
@@ -63,6 +65,7 @@ class ValuesDialog : public QDialog {
   };
   std::array<Field, optics::kControlCount> fields_;
   optics::ControlPositions start_;
+  optics::ControlSet hidden_;
   QuantityBox* first_ = nullptr;
   QCheckBox* narrow_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;

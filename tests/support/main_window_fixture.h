@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,22 @@ class MainWindowFixture : public ::testing::Test {
     }
     ADD_FAILURE() << "no command " << caption.toStdString();
     return nullptr;
+  }
+
+  // Runs act on the modal window of type Window once it is up, then the
+  // command that opens it; says whether it came.
+  template <class Window>
+  static bool whileOpen(const std::function<void()>& open, const std::function<void(Window&)>& act) {
+    bool came = false;
+    QTimer::singleShot(0, [&] {
+      auto* modal = qobject_cast<Window*>(QApplication::activeModalWidget());
+      if (modal == nullptr) return;
+      came = true;
+      act(*modal);
+    });
+    open();
+    QCoreApplication::processEvents();
+    return came;
   }
 
   std::unique_ptr<window::MainWindow> window;

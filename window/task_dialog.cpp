@@ -1,0 +1,190 @@
+#include "window/task_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "i18n/translation.h"
+#include "look/zoom.h"
+#include "render/texts.h"
+
+namespace window {
+
+namespace {
+
+// Marked for lupdate in the window's context, looked up there at run time.
+QString text(const char* source) { return i18n::translate("window", source); }
+
+constexpr int kLargestSeed = 999999;
+
+}  // namespace
+
+TaskDialog::TaskDialog(QWidget* owner, const optics::Experiment& experiment,
+                       std::function<void(const std::vector<lesson::Task>&)> saveClassSet)
+    : QDialog(owner), experiment_(experiment), saveClassSet_(std::move(saveClassSet)) {
+  setObjectName(QStringLiteral("taskDialog"));
+  setWindowTitle(text(QT_TRANSLATE_NOOP("window", "Zadanie: nieznana wartość")));
+  const double level = look::zoomLevel(owner);
+  look::setZoomLevel(this, level);
+  setFont(look::zoomedDefaultFont(level));
+  auto* layout = new QVBoxLayout(this);
+  buildHidden(*layout);
+  buildClassSet(*layout);
+  auto* codeForm = new QFormLayout;
+  code_ = new QLineEdit(this);
+  code_->setObjectName(QStringLiteral("taskCode"));
+  code_->setPlaceholderText(text(QT_TRANSLATE_NOOP("window", "np. N8E2-GS04")));
+  codeForm->addRow(text(QT_TRANSLATE_NOOP("window", "Kod zadania ucznia")), code_);
+  layout->addLayout(codeForm);
+  connect(code_, &QLineEdit::textChanged, this, &TaskDialog::check);
+  note_ = new QLabel(this);
+  note_->setObjectName(QStringLiteral("taskNote"));
+  note_->setWordWrap(true);
+  layout->addWidget(note_);
+  buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons_->button(QDialogButtonBox::Ok)->setText(text(QT_TRANSLATE_NOOP("window", "Rozpocznij zadanie")));
+  connect(buttons_, &QDialogButtonBox::accepted, this, &TaskDialog::accept);
+  connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons_);
+  check();
+}
+
+void TaskDialog::buildHidden(QVBoxLayout& layout) {
+  auto* hidden = new QGroupBox(text(QT_TRANSLATE_NOOP("window", "Ukryte wielkości")), this);
+  auto* column = new QVBoxLayout(hidden);
+  for (const optics::ControlEntry& entry : optics::kControlTable) {
+    auto* box = new QCheckBox(render::nameOf(entry.quantity), hidden);
+    box->setObjectName(QStringLiteral("hide-") + QLatin1String(entry.option));
+    box->setChecked(experiment_.hidden().contains(entry.control));
+    connect(box, &QCheckBox::toggled, this, &TaskDialog::check);
+    column->addWidget(box);
+    hide_[static_cast<std::size_t>(entry.control)] = box;
+  }
+  auto* kept = new QRadioButton(text(QT_TRANSLATE_NOOP("window", "wartości takie, jak ustawione")), hidden);
+  drawn_ = new QRadioButton(text(QT_TRANSLATE_NOOP("window", "wartości wylosowane z zakresów")), hidden);
+  drawn_->setObjectName(QStringLiteral("drawnValues"));
+  kept->setChecked(true);
+  column->addWidget(kept);
+  column->addWidget(drawn_);
+  auto* form = new QFormLayout;
+  tolerance_ = new QDoubleSpinBox(hidden);
+  tolerance_->setObjectName(QStringLiteral("tolerance"));
+  tolerance_->setDecimals(1);
+  tolerance_->setRange(lesson::kSmallestTolerancePermille / 10.0, lesson::kLargestTolerancePermille / 10.0);
+  tolerance_->setSingleStep(lesson::kTolerancePermilleStep / 10.0);
+  tolerance_->setValue(lesson::kDefaultTolerancePermille / 10.0);
+  tolerance_->setSuffix(QStringLiteral(" %"));
+  form->addRow(text(QT_TRANSLATE_NOOP("window", "Tolerancja odpowiedzi")), tolerance_);
+  column->addLayout(form);
+  layout.addWidget(hidden);
+}
+
+void TaskDialog::buildClassSet(QVBoxLayout& layout) {
+  auto* set = new QGroupBox(text(QT_TRANSLATE_NOOP("window", "Zestaw dla klasy")), this);
+  auto* form = new QFormLayout(set);
+  pupils_ = new QSpinBox(set);
+  pupils_->setObjectName(QStringLiteral("pupils"));
+  pupils_->setRange(1, lesson::kLargestClassSet);
+  pupils_->setValue(30);
+  connect(pupils_, &QSpinBox::valueChanged, this, &TaskDialog::check);
+  form->addRow(text(QT_TRANSLATE_NOOP("window", "Liczba uczniów")), pupils_);
+  seed_ = new QSpinBox(set);
+  seed_->setObjectName(QStringLiteral("seed"));
+  seed_->setRange(1, kLargestSeed);
+  // A new set each time unless the teacher types an earlier seed again.
+  seed_->setValue(static_cast<int>(QRandomGenerator::global()->bounded(1, kLargestSeed + 1)));
+  form->addRow(text(QT_TRANSLATE_NOOP("window", "Ziarno losowania")), seed_);
+  saveSet_ = new QPushButton(text(QT_TRANSLATE_NOOP("window", "Zapisz zestaw kodów…")), set);
+  saveSet_->setObjectName(QStringLiteral("saveClassSet"));
+  saveSet_->setAutoDefault(false);
+  connect(saveSet_, &QPushButton::clicked, this, &TaskDialog::saveClassSet);
+  form->addRow(QString(), saveSet_);
+  layout.addWidget(set);
+}
+
+optics::ControlSet TaskDialog::hiddenChosen() const {
+  optics::ControlSet hidden;
+  for (const optics::ControlEntry& entry : optics::kControlTable) {
+    if (hide_[static_cast<std::size_t>(entry.control)]->isChecked()) hidden.insert(entry.control);
+  }
+  return hidden;
+}
+
+int TaskDialog::tolerancePermille() const {
+  const int permille = static_cast<int>(std::lround(tolerance_->value() * 10));
+  return permille - permille % lesson::kTolerancePermilleStep;
+}
+
+lesson::ClassSetRequest TaskDialog::classSetRequest() const {
+  lesson::ClassSetRequest request;
+  request.experiment = optics::Experiment(experiment_.positions());
+  request.hidden = hiddenChosen();
+  request.tolerancePermille = tolerancePermille();
+  request.seed = static_cast<std::uint64_t>(seed_->value());
+  request.count = pupils_->value();
+  return request;
+}
+
+void TaskDialog::check() {
+  const QString code = code_->text().trimmed();
+  const optics::ControlSet hidden = hiddenChosen();
+  const std::uint64_t different = lesson::differentUnknowns(hidden);
+  QString note;
+  bool startable = true;
+  if (!code.isEmpty()) {
+    const QByteArray bytes = code.toUtf8();
+    startable =
+        lesson::taskOfCode(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))).has_value();
+    if (!startable)
+      note = text(QT_TRANSLATE_NOOP("window", "To nie jest kod zadania: osiem liter i cyfr, jak N8E2-GS04."));
+  } else if (hidden.empty()) {
+    startable = false;
+    note = text(QT_TRANSLATE_NOOP("window", "Zaznacz wielkość do ukrycia albo wpisz kod zadania ucznia."));
+  }
+  const bool setPossible = !hidden.empty() && different >= static_cast<std::uint64_t>(pupils_->value());
+  if (!hidden.empty() && !setPossible) {
+    note = text(QT_TRANSLATE_NOOP("window", "Ukryte wielkości dają tylko %1 różnych zadań.")).arg(different);
+  }
+  note_->setText(note);
+  note_->setVisible(!note.isEmpty());
+  saveSet_->setEnabled(setPossible);
+  buttons_->button(QDialogButtonBox::Ok)->setEnabled(startable);
+}
+
+void TaskDialog::saveClassSet() {
+  if (const std::optional<std::vector<lesson::Task>> set = lesson::classSet(classSetRequest())) saveClassSet_(*set);
+}
+
+void TaskDialog::accept() {
+  const QString code = code_->text().trimmed();
+  if (!code.isEmpty()) {
+    const QByteArray bytes = code.toUtf8();
+    chosen_ = lesson::taskOfCode(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  } else if (drawn_->isChecked()) {
+    lesson::ClassSetRequest request = classSetRequest();
+    request.seed = QRandomGenerator::global()->generate64();
+    chosen_ = lesson::randomTask(request);
+  } else {
+    lesson::Task task;
+    optics::ControlPositions positions = experiment_.positions();
+    // A slit width to find is a finite one.
+    if (hiddenChosen().contains(optics::Control::kSlitWidth)) positions.narrowSlits = false;
+    task.experiment = optics::Experiment(positions);
+    task.experiment.setHidden(hiddenChosen());
+    task.tolerancePermille = tolerancePermille();
+    chosen_ = task;
+  }
+  if (chosen_) QDialog::accept();
+}
+
+}  // namespace window

@@ -126,15 +126,14 @@ QString shownCode(const lesson::Task& task) {
   return task.code.empty() ? QString() : QString::fromStdString(lesson::shownCode(task.code));
 }
 
-// The title with the code at the right; where the next line starts.
+// The title, and a class set's code at the top right above it; where the
+// next line starts.
 double paintTitle(Paper& paper, double y, const QString& title, const QString& code) {
-  double codeWidth = 0;
   if (!code.isEmpty()) {
-    const QFont font = paper.font(kHeadingPoints, true);
-    codeWidth = 50;
-    paper.text(kRightMm - codeWidth, y + 1, codeWidth, words::codeLine(code), font, Qt::AlignRight | Qt::AlignTop);
+    paper.textIn(kLeftMm, y - 7, kWidthMm, 6, words::codeLine(code), paper.font(kHeadingPoints, true),
+                 Qt::AlignRight | Qt::AlignBottom);
   }
-  return y + paper.text(kLeftMm, y, kWidthMm - codeWidth - 2, title, paper.font(kTitlePoints, true)) + 3;
+  return y + paper.text(kLeftMm, y, kWidthMm, title, paper.font(kTitlePoints, true)) + 3;
 }
 
 // A label with a ruled line after it to write on, up to end; the height
@@ -280,7 +279,9 @@ void paintTeacherPage(Paper& paper, const Worksheet& sheet, std::size_t first, c
     paintRow(paper, y, kTeacherRowMm, cells, font);
     y += kTeacherRowMm;
   }
-  paper.text(kLeftMm, y + 2, kWidthMm, words::hiddenLegend(), paper.font(kSmallPoints));
+  const bool anyHidden = std::any_of(sheet.tasks.begin(), sheet.tasks.end(),
+                                     [](const lesson::Task& t) { return !t.experiment.hidden().empty(); });
+  if (anyHidden) paper.text(kLeftMm, y + 2, kWidthMm, words::hiddenLegend(), paper.font(kSmallPoints));
   if (sheet.tasks.size() == 1) paintAnswers(paper, y + kLegendMm + 4, sheet.tasks.front().experiment, locale);
 }
 

@@ -96,7 +96,8 @@ std::optional<Complaint> readExports(const Collected& collected, CommandLine& re
     // One digit, as the window's levels are written.
     if (value.size() != 1 || value[0] < '1' || value[0] > '6') return notAllowed(option::kExportLevel);
     result.exportLevel = value[0] - '0';
-    if (result.exportPng.isEmpty()) return Complaint{Kind::kOnlyWithAnExport, {dashed(QString::fromLatin1(option::kExportLevel))}};
+    if (result.exportPng.isEmpty())
+      return Complaint{Kind::kOnlyWithAnExport, {dashed(QString::fromLatin1(option::kExportLevel))}};
   }
   result.withTools = given.contains(option::kWithTools);
   if (result.withTools && result.exportPng.isEmpty() && result.exportWorksheet.isEmpty()) {

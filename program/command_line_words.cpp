@@ -181,10 +181,20 @@ QString helpText() {
                                  "\n"
                                  "Opcje:\n");
   const std::vector<Option> all = options();
+  // An option too long for the column of names has its description on the
+  // next line, so that the others keep their room.
+  constexpr int kWidestName = 24;
   int width = 0;
-  for (const Option& o : all) width = std::max(width, int(spelled(o).size()));
-  for (const Option& o : all)
-    text += QStringLiteral("  %1  ").arg(spelled(o), -width) + wrapped(o.description, width + 4);
+  for (const Option& o : all) {
+    if (spelled(o).size() <= kWidestName) width = std::max(width, int(spelled(o).size()));
+  }
+  for (const Option& o : all) {
+    if (spelled(o).size() > width)
+      text += QStringLiteral("  %1\n").arg(spelled(o)) + QString(width + 4, QLatin1Char(' '));
+    else
+      text += QStringLiteral("  %1  ").arg(spelled(o), -width);
+    text += wrapped(o.description, width + 4);
+  }
   text += i18n::translate("program",
                           "\n"
                           "Liczby można pisać z kropką albo z przecinkiem: --spacing 0,030.\n"

@@ -26,8 +26,8 @@ measuring::State toolsAsked(const CommandLine& commandLine, std::optional<double
 
 platform::Outcome writePicture(const CommandLine& commandLine, const render::Frame& frame,
                                const measuring::State& tools) {
-  const QImage picture = sheet::pictureWithTools(frame, commandLine.exportLevel,
-                                                 sheet::toolsToKeep(tools, frame, QLocale()));
+  const QImage picture =
+      sheet::pictureWithTools(frame, commandLine.exportLevel, sheet::toolsToKeep(tools, frame, QLocale()));
   const std::optional<QByteArray> png = render::pngOf(picture);
   return png ? platform::writeFile(commandLine.exportPng, *png) : platform::Failure{render::pngFailure()};
 }

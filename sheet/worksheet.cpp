@@ -72,10 +72,13 @@ class Paper {
   QRectF rect(double x, double y, double width, double height) const {
     return {at(x, y), QSizeF(width, height) * scale_};
   }
-  // The text face of the program in points of the A4 page.
+  // The text face of the program in points of the A4 page: in points of
+  // the device, whatever its resolution, so that the texts lay out alike on
+  // every device, scaled with the page where it is fitted.
   QFont font(double points, bool bold = false) const {
     QFont f = look::kCaptionFont.resolved();
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 25.4 / 72 * scale_))));
+    const double devicePixelsPerMm = painter_.device()->logicalDpiY() / 25.4;
+    f.setPointSizeF(points * scale_ / devicePixelsPerMm);
     f.setBold(bold);
     return f;
   }
@@ -187,8 +190,8 @@ double paintPictures(Paper& paper, double y, const render::Frame& frame, const m
   const QImage apparatus = client.copy(look::zoomed(kApparatus, kPictureLevel));
   paper.image(kLeftMm, y, kApparatusWidthMm, apparatus);
   const double pictureEnd = y + kApparatusWidthMm * apparatus.height() / apparatus.width();
-  const double columnEnd = paintQuantitiesAndFormulas(paper, kLeftMm + kApparatusWidthMm + 6, y, frame.experiment,
-                                                      locale);
+  const double columnEnd =
+      paintQuantitiesAndFormulas(paper, kLeftMm + kApparatusWidthMm + 6, y, frame.experiment, locale);
   return std::max(pictureEnd, columnEnd) + 5;
 }
 
@@ -227,8 +230,8 @@ void paintQuestions(Paper& paper, double y, const std::vector<words::Question>& 
   for (std::size_t i = 0; i < questions.size(); ++i) {
     paper.text(kLeftMm, y, kNumberMm, QStringLiteral("%1.").arg(i + 1), text);
     y += paper.text(kLeftMm + kNumberMm, y, kWidthMm - kNumberMm, questions[i].text, text);
-    for (int line = 1; line <= 2; ++line) paper.line(kLeftMm + kNumberMm, y + line * kAnswerLineMm, kRightMm,
-                                                      y + line * kAnswerLineMm);
+    for (int line = 1; line <= 2; ++line)
+      paper.line(kLeftMm + kNumberMm, y + line * kAnswerLineMm, kRightMm, y + line * kAnswerLineMm);
     y += 2 * kAnswerLineMm + 4;
   }
 }
@@ -265,8 +268,8 @@ void paintAnswers(Paper& paper, double y, const optics::Experiment& experiment, 
 void paintTeacherPage(Paper& paper, const Worksheet& sheet, std::size_t first, const QLocale& locale) {
   paintTitle(paper, kTopMm, words::teachersTitle(), QString());
   paper.text(kLeftMm, kTopMm + 9, kWidthMm, words::title(), paper.font(kTextPoints));
-  const bool withCodes = std::any_of(sheet.tasks.begin(), sheet.tasks.end(),
-                                     [](const lesson::Task& t) { return !t.code.empty(); });
+  const bool withCodes =
+      std::any_of(sheet.tasks.begin(), sheet.tasks.end(), [](const lesson::Task& t) { return !t.code.empty(); });
   double y = kTeacherTableTopMm;
   paintRow(paper, y, kTeacherHeadingRowMm, words::answerHeadings(withCodes), paper.font(kSmallPoints, true));
   paper.line(kLeftMm, y, kRightMm, y);

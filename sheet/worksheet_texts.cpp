@@ -48,22 +48,28 @@ QString formulaFor(Control c) {
 }
 
 Question toFind(const optics::Experiment& e, Control c, const QLocale& locale) {
-  const QString answer = QStringLiteral("%1 = %2.").arg(QString::fromUtf8(optics::quantityOf(c).symbol),
-                                                       withUnit(e, c, locale));
+  const QString answer =
+      QStringLiteral("%1 = %2.").arg(QString::fromUtf8(optics::quantityOf(c).symbol), withUnit(e, c, locale));
   switch (c) {
     case Control::kWavelength:
-      return {i18n::translate("sheet", "Oblicz długość fali %1 z odstępu Δx, który zmierzyłeś.").arg(formulaFor(c)), answer};
+      return {i18n::translate("sheet", "Oblicz długość fali %1 z odstępu Δx, który zmierzyłeś.").arg(formulaFor(c)),
+              answer};
     case Control::kSpacing:
-      return {i18n::translate("sheet", "Oblicz odległość szczelin %1 z odstępu Δx, który zmierzyłeś.").arg(formulaFor(c)), answer};
+      return {
+          i18n::translate("sheet", "Oblicz odległość szczelin %1 z odstępu Δx, który zmierzyłeś.").arg(formulaFor(c)),
+          answer};
     case Control::kDistance:
-      return {i18n::translate("sheet", "Oblicz odległość od szczelin do ekranu %1 z odstępu Δx, który zmierzyłeś.").arg(formulaFor(c)),
+      return {i18n::translate("sheet", "Oblicz odległość od szczelin do ekranu %1 z odstępu Δx, który zmierzyłeś.")
+                  .arg(formulaFor(c)),
               answer};
     case Control::kSlitWidth:
       break;
   }
-  const QString text = i18n::translate("sheet", "Odczytaj, gdzie obwiednia ma pierwsze zero x₁ (najbliżej środka miejsce, gdzie gasną "
-                          "prążki), i oblicz szerokość szczelin %1.")
-                           .arg(formulaFor(c));
+  const QString text =
+      i18n::translate("sheet",
+                      "Odczytaj, gdzie obwiednia ma pierwsze zero x₁ (najbliżej środka miejsce, gdzie gasną "
+                      "prążki), i oblicz szerokość szczelin %1.")
+          .arg(formulaFor(c));
   if (e.positions().narrowSlits) return {text, i18n::translate("sheet", "a ≪ λ: obwiednia nie ma zera na ekranie.")};
   const double zero = optics::envelopeZeroMm(e, 1);
   QString where = QStringLiteral("x₁ = λ·L / a ≈ %1").arg(millimetres(zero, locale));
@@ -112,15 +118,17 @@ std::array<QString, 4> measurementHeadings(const optics::Experiment& e) {
       break;
     }
   }
-  return {i18n::translate("sheet", "liczba prążków n"), i18n::translate("sheet", "ich szerokość w [%1]").arg(mm()), QStringLiteral("Δx = w / n [%1]").arg(mm()),
-          QStringLiteral("%1 [%2]").arg(formulaFor(found), unitOf(found))};
+  return {i18n::translate("sheet", "liczba prążków n"), i18n::translate("sheet", "ich szerokość w [%1]").arg(mm()),
+          QStringLiteral("Δx = w / n [%1]").arg(mm()), QStringLiteral("%1 [%2]").arg(formulaFor(found), unitOf(found))};
 }
 
 std::vector<Question> questionsFor(const optics::Experiment& e, const QLocale& locale) {
   const double spacing = optics::fringeSpacingMm(e);
   std::vector<Question> questions{
-      {i18n::translate("sheet", "Zmierz na wykresie albo na pasku szerokość w kilku (n) sąsiednich prążków, od jasnego prążka do "
-          "jasnego prążka odległego o n, i oblicz Δx = w / n."),
+      {i18n::translate(
+           "sheet",
+           "Zmierz na wykresie albo na pasku szerokość w kilku (n) sąsiednich prążków, od jasnego prążka do "
+           "jasnego prążka odległego o n, i oblicz Δx = w / n."),
        QStringLiteral("Δx = λ·L / d ≈ %1.").arg(millimetres(spacing, locale))}};
   for (const Control c : {Control::kWavelength, Control::kSpacing, Control::kDistance, Control::kSlitWidth}) {
     if (e.hidden().contains(c)) questions.push_back(toFind(e, c, locale));
@@ -128,20 +136,24 @@ std::vector<Question> questionsFor(const optics::Experiment& e, const QLocale& l
   const bool allGiven = std::none_of(std::begin(kFoundFromSpacing), std::end(kFoundFromSpacing),
                                      [&e](Control c) { return e.hidden().contains(c); });
   if (allGiven) {
-    questions.push_back({i18n::translate("sheet", "Oblicz Δx = λ·L / d z podanych wielkości i porównaj z odstępem, który zmierzyłeś. "
-                            "O ile procent się różnią?"),
-                         i18n::translate("sheet", "λ·L / d ≈ %1; staranny pomiar różni się o kilka procent.")
-                             .arg(millimetres(spacing, locale))});
+    questions.push_back(
+        {i18n::translate("sheet",
+                         "Oblicz Δx = λ·L / d z podanych wielkości i porównaj z odstępem, który zmierzyłeś. "
+                         "O ile procent się różnią?"),
+         i18n::translate("sheet", "λ·L / d ≈ %1; staranny pomiar różni się o kilka procent.")
+             .arg(millimetres(spacing, locale))});
   }
   const double error = 1.0 / 5;
   questions.push_back(
-      {i18n::translate("sheet", "Szerokość w odczytujesz z dokładnością do około 1 mm. Jaki to daje błąd Δx? Jak go zmniejszyć?"),
+      {i18n::translate(
+           "sheet", "Szerokość w odczytujesz z dokładnością do około 1 mm. Jaki to daje błąd Δx? Jak go zmniejszyć?"),
        i18n::translate("sheet", "Około 1 mm / n: przy n = 5 to %1 (%2 % z Δx); im więcej prążków n, tym mniejszy błąd.")
            .arg(render::decimalText(error, 1, locale) + QLatin1Char(' ') + mm(),
                 render::decimalText(100 * error / spacing, 1, locale))});
-  questions.push_back({i18n::translate("sheet", "Jak zmieni się Δx, gdy szczeliny zbliżymy do siebie dwa razy? A gdy odsuniemy ekran?"),
-                       i18n::translate("sheet", "Δx wzrośnie dwa razy, do %1; dalszy ekran daje większe Δx, w proporcji do L.")
-                           .arg(millimetres(2 * spacing, locale))});
+  questions.push_back(
+      {i18n::translate("sheet", "Jak zmieni się Δx, gdy szczeliny zbliżymy do siebie dwa razy? A gdy odsuniemy ekran?"),
+       i18n::translate("sheet", "Δx wzrośnie dwa razy, do %1; dalszy ekran daje większe Δx, w proporcji do L.")
+           .arg(millimetres(2 * spacing, locale))});
   questions.resize(3);
   return questions;
 }

@@ -44,8 +44,8 @@ Ran lumora(const QStringList& arguments) {
   env.remove(QStringLiteral("DISPLAY"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   process.setProcessEnvironment(env);
-  process.start(QStringLiteral(LUMORA_EXECUTABLE), QStringList{QStringLiteral("--language"), QStringLiteral("pl")} +
-                                                       arguments);
+  process.start(QStringLiteral(LUMORA_EXECUTABLE),
+                QStringList{QStringLiteral("--language"), QStringLiteral("pl")} + arguments);
   if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return {};
   return {process.exitCode(), process.readAllStandardError()};
 }
@@ -106,8 +106,8 @@ TEST_F(PrintSize, ALevelIsTheFirstLevelEnlargedExactlyOutsideTheTexts) {
     std::map<int, QImage> pictures;
     for (const int level : {1, 4, 6}) {
       const QString png = dir.filePath(QStringLiteral("%1-%2.png").arg(level).arg(withTools));
-      const Ran run = lumora(options + QStringList{QStringLiteral("--export-png"), png, QStringLiteral("--export-level"),
-                                                   QString::number(level)});
+      const Ran run = lumora(options + QStringList{QStringLiteral("--export-png"), png,
+                                                   QStringLiteral("--export-level"), QString::number(level)});
       ASSERT_EQ(run.exitCode, 0) << run.errors.constData();
       pictures[level] = QImage(png).convertToFormat(QImage::Format_RGB32);
       EXPECT_EQ(pictures[level].size(), render::kClientSize * level);
@@ -118,9 +118,8 @@ TEST_F(PrintSize, ALevelIsTheFirstLevelEnlargedExactlyOutsideTheTexts) {
     EXPECT_EQ(pictures[1] == render::clientPicture(frame), !withTools) << "the tools show";
     for (const int level : {4, 6}) {
       long compared = 0;
-      const QString difference =
-          enlargedExactly(pictures[level], pictures[1], level, texts + (withTools ? toolTexts(tools) : QRegion()),
-                          &compared);
+      const QString difference = enlargedExactly(pictures[level], pictures[1], level,
+                                                 texts + (withTools ? toolTexts(tools) : QRegion()), &compared);
       EXPECT_TRUE(difference.isEmpty()) << "at " << level << ": " << difference.toStdString();
       EXPECT_GT(compared, 150000L * level * level) << "most of the picture is compared";
       // The texts are drawn anew at the level's size, not enlarged.

@@ -1,6 +1,8 @@
 // The series of measurements: each step's fringe spacing as the chart
 // draws it, λL/d and the envelope's first zero, against the formulas worked
 // out here on their own; and its CSV in each language.
+#include "sheet/series.h"
+
 #include <gtest/gtest.h>
 
 #include <QList>
@@ -14,7 +16,6 @@
 #include <vector>
 
 #include "i18n/translation.h"
-#include "sheet/series.h"
 
 namespace {
 
@@ -108,8 +109,8 @@ TEST(Series, EachStepAgainstTheFormulas) {
     const optics::Experiment experiment = experimentOf(s);
     const std::vector<sheet::SeriesStep> series = sheet::seriesOf(experiment, s.swept);
     const int position = optics::positionOf(experiment.positions(), s.swept);
-    const auto step = std::find_if(series.begin(), series.end(),
-                                   [&](const sheet::SeriesStep& t) { return t.position == position; });
+    const auto step =
+        std::find_if(series.begin(), series.end(), [&](const sheet::SeriesStep& t) { return t.position == position; });
     ASSERT_NE(step, series.end());
     // λL/d and λL/a in mm: nm · m / mm and nm · m / nm, times 10³.
     EXPECT_NEAR(step->spacingMm, s.wavelengthNm * s.distanceM / s.spacingMm * 1e-3, 1e-12);
@@ -162,8 +163,10 @@ TEST(Series, CsvInEachLanguage) {
     const char* heading;
   } languages[] = {
       {i18n::Language::kPolish, "L [m],odstęp prążków na wykresie [mm],λL/d [mm],pierwsze zero obwiedni λL/a [mm]"},
-      {i18n::Language::kEnglish, "L [m],fringe spacing on the chart [mm],λL/d [mm],first zero of the envelope λL/a [mm]"},
-      {i18n::Language::kUkrainian, "L [м],відстань між смугами на графіку [мм],λL/d [мм],перший нуль обвідної λL/a [мм]"},
+      {i18n::Language::kEnglish,
+       "L [m],fringe spacing on the chart [mm],λL/d [mm],first zero of the envelope λL/a [mm]"},
+      {i18n::Language::kUkrainian,
+       "L [м],відстань між смугами на графіку [мм],λL/d [мм],перший нуль обвідної λL/a [мм]"},
   };
   for (const bool narrow : {false, true}) {
     const optics::Experiment base({121, 30, 195, 40, narrow});

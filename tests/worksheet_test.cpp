@@ -3,6 +3,8 @@
 // fonts embedded, its texts searchable in each language, a hidden quantity
 // blank for the pupils and given to the teacher, a page for each code of a
 // class set.
+#include "sheet/worksheet.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,7 +20,6 @@
 #include "lesson/task.h"
 #include "platform/file_output.h"
 #include "program/application.h"
-#include "sheet/worksheet.h"
 #include "tests/support/outcome.h"
 
 namespace {
@@ -58,7 +59,8 @@ QString tool(const QString& program, const QStringList& arguments) {
 // The text of a page (from 1), or of all, as pdftotext gives it back.
 QString textOf(const QString& pdf, int page = 0) {
   QStringList arguments;
-  if (page > 0) arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+  if (page > 0)
+    arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
   return tool(QStringLiteral("pdftotext"), arguments << pdf << QStringLiteral("-"));
 }
 
@@ -128,9 +130,9 @@ TEST_F(Worksheet, TextsSearchableInEachLanguage) {
     std::vector<const char*> teachers;
   } cases[] = {
       {i18n::Language::kPolish,
-       {"Dyfrakcja światła na dwóch szczelinach – arkusz ćwiczeń", "Imię i nazwisko:", "Data:",
-        "długość fali λ = 500 nm", "odległość szczelin d = 0,030 mm", "odległość od ekranu L = 1,75 m",
-        "szerokość szczelin a = 4000 nm", "odstęp jasnych prążków: Δx = λ·L / d",
+       {"Dyfrakcja światła na dwóch szczelinach – arkusz ćwiczeń",
+        "Imię i nazwisko:", "Data:", "długość fali λ = 500 nm", "odległość szczelin d = 0,030 mm",
+        "odległość od ekranu L = 1,75 m", "szerokość szczelin a = 4000 nm", "odstęp jasnych prążków: Δx = λ·L / d",
         "natężenie: I = I₀ · cos²β · (sin α / α)²", "β = π·d·x / (λ·L)", "α = π·a·x / (λ·L)", "liczba prążków n",
         "ich szerokość w [mm]", "Δx = w / n [mm]", "λ = Δx·d / L [nm]", "Pytania"},
        {"Odpowiedzi dla nauczyciela", "29,2", "218,8", "Δx = λ·L / d ≈ 29,2 mm."}},
@@ -141,8 +143,8 @@ TEST_F(Worksheet, TextsSearchableInEachLanguage) {
         "their width w [mm]", "Questions"},
        {"Answers for the teacher", "29.2", "Δx = λ·L / d ≈ 29.2 mm."}},
       {i18n::Language::kUkrainian,
-       {"Дифракція світла на двох щілинах – робочий аркуш", "Ім’я та прізвище:", "Дата:",
-        "довжина хвилі λ = 500 нм", "відстань між щілинами d = 0,030 мм", "відстань між світлими смугами: Δx = λ·L / d",
+       {"Дифракція світла на двох щілинах – робочий аркуш", "Ім’я та прізвище:", "Дата:", "довжина хвилі λ = 500 нм",
+        "відстань між щілинами d = 0,030 мм", "відстань між світлими смугами: Δx = λ·L / d",
         "інтенсивність: I = I₀ · cos²β · (sin α / α)²", "кількість смуг n", "їхня ширина w [мм]", "Запитання"},
        {"Відповіді для вчителя", "29,2", "Δx = λ·L / d ≈ 29,2 мм."}},
   };
@@ -216,8 +218,8 @@ TEST_F(Worksheet, ClassSetPageForEachCode) {
     EXPECT_FALSE(pupils.contains(QRegularExpression(QStringLiteral("długość fali λ = \\d"))))
         << "the wavelength is hidden";
     EXPECT_TRUE(teachers.contains(shown((*tasks)[i])));
-    EXPECT_TRUE(teachers.contains(QString::number(optics::kWavelength.units((*tasks)[i].experiment.positions().wavelength)) +
-                                  QLatin1Char('*')));
+    EXPECT_TRUE(teachers.contains(
+        QString::number(optics::kWavelength.units((*tasks)[i].experiment.positions().wavelength)) + QLatin1Char('*')));
   }
 }
 
@@ -245,8 +247,8 @@ TEST_F(Worksheet, ALongClassSetsTableOverTwoPages) {
 // Written whole or not at all, as every file; the PDF whole.
 TEST_F(Worksheet, WrittenWholeOrNotAtAll) {
   const QString missing = dir_.filePath(QStringLiteral("nie/ma/arkusz.pdf"));
-  const std::optional<QString> error = errorOf(
-      sheet::writeWorksheet(platform::pathBytes(missing), {lesson::Task{{}, optics::Experiment(kSetting)}}));
+  const std::optional<QString> error =
+      errorOf(sheet::writeWorksheet(platform::pathBytes(missing), {lesson::Task{{}, optics::Experiment(kSetting)}}));
   ASSERT_TRUE(error);
   EXPECT_TRUE(error->startsWith(QStringLiteral("nie można zapisać pliku"))) << error->toStdString();
   EXPECT_TRUE(QDir(dir_.path()).isEmpty());

@@ -82,7 +82,7 @@ inline constexpr Command kExperimentFiles[] = {Command::kOpen, Command::kSave};
 inline constexpr Command kExperimentHistory[] = {Command::kUndo, Command::kRedo, Command::kStartState};
 inline constexpr Command kExperimentTask[] = {Command::kTask, Command::kCheckAnswer, Command::kRevealValues};
 inline constexpr Command kPictureFiles[] = {Command::kCopyPicture, Command::kSavePicture, Command::kPrintPicture,
-                                           Command::kSaveData};
+                                            Command::kSaveData};
 inline constexpr Command kExperimentSheets[] = {Command::kSeriesOfDistance, Command::kSeriesOfSpacing,
                                                 Command::kWorksheet, Command::kPrint};
 inline constexpr Command kPictureTools[] = {Command::kMeasure, Command::kOrders, Command::kReadings};
@@ -90,7 +90,7 @@ inline constexpr Command kPictureZoom[] = {Command::kZoomIn, Command::kZoomOut, 
                                            Command::kFullScreen};
 inline constexpr std::span<const Command> kPictureMenu[] = {kPictureFiles, kPictureTools, kPictureZoom};
 inline constexpr std::span<const Command> kExperimentMenu[] = {kExperimentValues, kExperimentFiles, kExperimentHistory,
-                                                               kExperimentTask, kPictureFiles, kExperimentSheets};
+                                                               kExperimentTask,   kPictureFiles,    kExperimentSheets};
 inline constexpr std::span<const Command> kViewMenu[] = {kPictureZoom, kPictureTools};
 
 // The main window's commands as actions: made from the table once, their

@@ -354,8 +354,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::copyPicture() { QGuiApplication::clipboard()->setImage(render::clientPicture(frame())); }
 
 void MainWindow::savePicture() {
-  const std::optional<QByteArray> png = render::pngOf(sheet::pictureWithTools(
-      frame(), zoomLevel(), sheet::toolsToKeep(tools().state(), frame(), QLocale())));
+  const std::optional<QByteArray> png = render::pngOf(
+      sheet::pictureWithTools(frame(), zoomLevel(), sheet::toolsToKeep(tools().state(), frame(), QLocale())));
   if (!png) throw ShownError(render::pngFailure());
   saveWithDialog(
       this,

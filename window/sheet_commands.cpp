@@ -37,9 +37,9 @@ void MainWindow::printPicture() {
 void MainWindow::saveSeries(optics::Control swept) {
   trace("saveSeries");
   i18n::useQtsTexts();
-  const QString name = render::suggestedFileName(experiment(), QStringLiteral("csv"))
-                           .replace(QStringLiteral(".csv"), QStringLiteral("-%1.csv").arg(QLatin1String(
-                                                                                   optics::entryOf(swept).option)));
+  const QString name =
+      render::suggestedFileName(experiment(), QStringLiteral("csv"))
+          .replace(QStringLiteral(".csv"), QStringLiteral("-%1.csv").arg(QLatin1String(optics::entryOf(swept).option)));
   saveWithDialog(this,
                  {i18n::translate("window", "Zapisz serię pomiarów"), i18n::translate("window", "Dane CSV (*.csv)"),
                   QStringLiteral("csv"), name, QStandardPaths::DocumentsLocation},

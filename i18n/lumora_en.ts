@@ -639,12 +639,84 @@ Options:
         <translation>writes the worksheet as PDF (A4, with a page of answers for the teacher) without opening the window</translation>
     </message>
     <message>
-        <source>opcja „%1” ma znaczenie tylko przy „--export-png”</source>
-        <translation>option “%1” means something only with “--export-png”</translation>
+        <source>kod zadania: osiem liter i cyfr, np. N8E2-GS04</source>
+        <translation>a task code: eight letters and digits, e.g. N8E2-GS04</translation>
     </message>
     <message>
-        <source>opcja „%1” ma znaczenie tylko przy „--export-png” albo „--export-worksheet”</source>
-        <translation>option “%1” means something only with “--export-png” or “--export-worksheet”</translation>
+        <source>wavelength, spacing, distance, slit-width albo kilka z nich po przecinku</source>
+        <translation>wavelength, spacing, distance, slit-width or several of them separated by commas</translation>
+    </message>
+    <message>
+        <source>od %1 do 10, co %1</source>
+        <translation>from %1 to 10, in steps of %1</translation>
+    </message>
+    <message>
+        <source>od 1 do %1</source>
+        <translation>from 1 to %1</translation>
+    </message>
+    <message>
+        <source>KOD</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>otwiera zadanie ucznia o tym kodzie, z ukrytymi wartościami</source>
+        <translation>opens the pupil’s task with this code, its values hidden</translation>
+    </message>
+    <message>
+        <source>WIELKOŚCI</source>
+        <translation>QUANTITIES</translation>
+    </message>
+    <message>
+        <source>ukrywa przed uczniami wielkości, np. wavelength albo spacing,slit-width</source>
+        <translation>hides quantities from the pupils, e.g. wavelength or spacing,slit-width</translation>
+    </message>
+    <message>
+        <source>PROCENT</source>
+        <translation>PERCENT</translation>
+    </message>
+    <message>
+        <source>tolerancja sprawdzania odpowiedzi w procentach: %1 (bez opcji: 3)</source>
+        <translation>the tolerance answers are checked with, in per cent: %1 (without the option: 3)</translation>
+    </message>
+    <message>
+        <source>zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna</source>
+        <translation>writes a class set of tasks in CSV, the hidden values drawn at random, without opening the window</translation>
+    </message>
+    <message>
+        <source>liczba zadań w zestawie: od 1 do 200 (bez opcji: 30)</source>
+        <translation>the number of tasks in the set: from 1 to 200 (without the option: 30)</translation>
+    </message>
+    <message>
+        <source>ziarno losowania: to samo ziarno daje ten sam zestaw (bez opcji: losowe)</source>
+        <translation>the seed of the draw: the same seed gives the same set (without the option: random)</translation>
+    </message>
+    <message>
+        <source>opcja „%1” ma znaczenie tylko obok „--export-png”</source>
+        <translation>option “%1” has a meaning only beside “--export-png”</translation>
+    </message>
+    <message>
+        <source>opcja „%1” ma znaczenie tylko obok „--export-png” albo „--export-worksheet”</source>
+        <translation>option “%1” has a meaning only beside “--export-png” or “--export-worksheet”</translation>
+    </message>
+    <message>
+        <source>opcja „--task” podaje całe zadanie; nie można podać obok niej „%1”</source>
+        <translation>option “--task” gives the whole task; “%1” cannot be given beside it</translation>
+    </message>
+    <message>
+        <source>opcja „--hide”: szerokości szczelin nie można ukryć przy „--narrow-slits”, gdzie szczeliny są wąskie wobec długości fali</source>
+        <translation>option “--hide”: the slit width cannot be hidden with “--narrow-slits”, where the slits are much narrower than the wavelength</translation>
+    </message>
+    <message>
+        <source>opcja „%1” ma znaczenie tylko obok „--export-class-set”</source>
+        <translation>option “%1” has a meaning only beside “--export-class-set”</translation>
+    </message>
+    <message>
+        <source>opcja „--export-class-set” wymaga „--hide”: którą wielkość mają znaleźć uczniowie</source>
+        <translation>option “--export-class-set” needs “--hide”: which quantity the pupils are to find</translation>
+    </message>
+    <message>
+        <source>ukryte wielkości dają tylko %1 różnych zadań, a „--pupils” prosi o %2</source>
+        <translation>the hidden quantities give only %1 different tasks, and “--pupils” asks for %2</translation>
     </message>
 </context>
 <context>

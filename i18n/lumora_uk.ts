@@ -639,12 +639,84 @@ Opcje:
         <translation>записує робочий аркуш у PDF (A4, зі сторінкою відповідей для вчителя), не відкриваючи вікна</translation>
     </message>
     <message>
-        <source>opcja „%1” ma znaczenie tylko przy „--export-png”</source>
-        <translation>параметр «%1» має значення лише з «--export-png»</translation>
+        <source>kod zadania: osiem liter i cyfr, np. N8E2-GS04</source>
+        <translation>код завдання: вісім літер і цифр, напр. N8E2-GS04</translation>
     </message>
     <message>
-        <source>opcja „%1” ma znaczenie tylko przy „--export-png” albo „--export-worksheet”</source>
-        <translation>параметр «%1» має значення лише з «--export-png» або «--export-worksheet»</translation>
+        <source>wavelength, spacing, distance, slit-width albo kilka z nich po przecinku</source>
+        <translation>wavelength, spacing, distance, slit-width або кілька з них через кому</translation>
+    </message>
+    <message>
+        <source>od %1 do 10, co %1</source>
+        <translation>від %1 до 10, з кроком %1</translation>
+    </message>
+    <message>
+        <source>od 1 do %1</source>
+        <translation>від 1 до %1</translation>
+    </message>
+    <message>
+        <source>KOD</source>
+        <translation>КОД</translation>
+    </message>
+    <message>
+        <source>otwiera zadanie ucznia o tym kodzie, z ukrytymi wartościami</source>
+        <translation>відкриває завдання учня з цим кодом, із прихованими значеннями</translation>
+    </message>
+    <message>
+        <source>WIELKOŚCI</source>
+        <translation>ВЕЛИЧИНИ</translation>
+    </message>
+    <message>
+        <source>ukrywa przed uczniami wielkości, np. wavelength albo spacing,slit-width</source>
+        <translation>приховує від учнів величини, напр. wavelength або spacing,slit-width</translation>
+    </message>
+    <message>
+        <source>PROCENT</source>
+        <translation>ВІДСОТКИ</translation>
+    </message>
+    <message>
+        <source>tolerancja sprawdzania odpowiedzi w procentach: %1 (bez opcji: 3)</source>
+        <translation>допуск перевірки відповідей у відсотках: %1 (без параметра: 3)</translation>
+    </message>
+    <message>
+        <source>zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna</source>
+        <translation>записує в CSV набір завдань для класу з випадково вибраними прихованими значеннями, не відкриваючи вікна</translation>
+    </message>
+    <message>
+        <source>liczba zadań w zestawie: od 1 do 200 (bez opcji: 30)</source>
+        <translation>кількість завдань у наборі: від 1 до 200 (без параметра: 30)</translation>
+    </message>
+    <message>
+        <source>ziarno losowania: to samo ziarno daje ten sam zestaw (bez opcji: losowe)</source>
+        <translation>зерно жеребкування: те саме зерно дає той самий набір (без параметра: випадкове)</translation>
+    </message>
+    <message>
+        <source>opcja „%1” ma znaczenie tylko obok „--export-png”</source>
+        <translation>параметр «%1» має сенс лише поряд із «--export-png»</translation>
+    </message>
+    <message>
+        <source>opcja „%1” ma znaczenie tylko obok „--export-png” albo „--export-worksheet”</source>
+        <translation>параметр «%1» має сенс лише поряд із «--export-png» або «--export-worksheet»</translation>
+    </message>
+    <message>
+        <source>opcja „--task” podaje całe zadanie; nie można podać obok niej „%1”</source>
+        <translation>параметр «--task» задає все завдання; поряд із ним не можна задати «%1»</translation>
+    </message>
+    <message>
+        <source>opcja „--hide”: szerokości szczelin nie można ukryć przy „--narrow-slits”, gdzie szczeliny są wąskie wobec długości fali</source>
+        <translation>параметр «--hide»: ширину щілин не можна приховати разом із «--narrow-slits», де щілини вузькі порівняно з довжиною хвилі</translation>
+    </message>
+    <message>
+        <source>opcja „%1” ma znaczenie tylko obok „--export-class-set”</source>
+        <translation>параметр «%1» має сенс лише поряд із «--export-class-set»</translation>
+    </message>
+    <message>
+        <source>opcja „--export-class-set” wymaga „--hide”: którą wielkość mają znaleźć uczniowie</source>
+        <translation>параметр «--export-class-set» потребує «--hide»: яку величину мають знайти учні</translation>
+    </message>
+    <message>
+        <source>ukryte wielkości dają tylko %1 różnych zadań, a „--pupils” prosi o %2</source>
+        <translation>приховані величини дають лише %1 різних завдань, а «--pupils» просить %2</translation>
     </message>
 </context>
 <context>

@@ -70,10 +70,10 @@ void drawLabel(QPainter& painter, const QRect& place, const QString& text, const
 }
 
 void drawRadioItem(QPainter& painter, const QRect& place, const QString& text, bool checked, const QFont& font,
-                   double level) {
+                   double level, bool enabled) {
   const WidgetlessLevel drawnAt(level);
   QStyleOptionButton option;
-  initialise(option, place, true, font);
+  initialise(option, place, enabled, font);
   option.text = text;
   option.iconSize = QSize(QApplication::style()->pixelMetric(QStyle::PM_ButtonIconSize),
                           QApplication::style()->pixelMetric(QStyle::PM_ButtonIconSize));

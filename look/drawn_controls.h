@@ -34,9 +34,10 @@ void drawScrollBar(QPainter& painter, const QRect& place, const ScrollBarState& 
 // at its top left in the window-text colour.
 void drawLabel(QPainter& painter, const QRect& place, const QString& text, const QFont& font);
 
-// A radio item, its indicator and its text, unfocused.
+// A radio item, its indicator and its text, unfocused; greyed when not
+// enabled.
 void drawRadioItem(QPainter& painter, const QRect& place, const QString& text, bool checked, const QFont& font,
-                   double level);
+                   double level, bool enabled = true);
 
 // The option group's font at level: the largest up to the level's size
 // that keeps its title whole on its frame and each item's text whole beside

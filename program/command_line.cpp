@@ -111,6 +111,107 @@ std::optional<Complaint> readExports(const Collected& collected, CommandLine& re
   return std::nullopt;
 }
 
+// "wavelength,slit-width": the quantities by their options' names.
+std::optional<optics::ControlSet> hiddenOf(const QByteArray& value) {
+  optics::ControlSet hidden;
+  for (const QByteArray& name : value.split(',')) {
+    const auto c = std::find_if(std::begin(optics::kControlTable), std::end(optics::kControlTable),
+                                [&name](const optics::ControlEntry& e) { return name.trimmed() == e.option; });
+    if (c == std::end(optics::kControlTable)) return std::nullopt;
+    hidden.insert(c->control);
+  }
+  return hidden;
+}
+
+// A whole number from lowest to highest, digits only.
+std::optional<std::uint64_t> wholeOf(const QByteArray& value, std::uint64_t lowest, std::uint64_t highest) {
+  bool ok = false;
+  const std::uint64_t n = value.toULongLong(&ok);
+  if (!ok || value.startsWith('+') || value.contains(' ') || n < lowest || n > highest) return std::nullopt;
+  return n;
+}
+
+// "3", "2.5", "2,5": per cent in steps of 0.5, as thousandths.
+std::optional<int> toleranceOf(QByteArray value) {
+  value.replace(',', '.');
+  const qsizetype point = value.indexOf('.');
+  const QByteArray whole = point < 0 ? value : value.left(point);
+  const QByteArray tenths = point < 0 ? QByteArray("0") : value.mid(point + 1);
+  const std::optional<std::uint64_t> w = wholeOf(whole, 0, 10);
+  const std::optional<std::uint64_t> t = tenths.size() == 1 ? wholeOf(tenths, 0, 9) : std::nullopt;
+  if (!w || !t) return std::nullopt;
+  const int permille = static_cast<int>(*w * 10 + *t);
+  return lesson::isTolerance(permille) ? std::optional<int>(permille) : std::nullopt;
+}
+
+constexpr std::uint64_t kLargestSeed = 999999;
+
+// The class set's size and seed, only beside --export-class-set, which
+// needs --hide.
+std::optional<Complaint> readClassSet(const Given& given, CommandLine& into) {
+  const auto notAllowed = [&](const char* name) {
+    return Complaint{Kind::kValueNotAllowed,
+                     {dashed(QString::fromLatin1(name)), platform::printable(given.value(QByteArray(name)))}};
+  };
+  into.exportClassSet = given.value(option::kExportClassSet);
+  for (const char* name : {option::kPupils, option::kSeed}) {
+    if (given.contains(name) && into.exportClassSet.isEmpty()) {
+      return Complaint{Kind::kOnlyWithClassSet, {dashed(QString::fromLatin1(name))}};
+    }
+  }
+  if (given.contains(option::kPupils)) {
+    const std::optional<std::uint64_t> pupils = wholeOf(given.value(option::kPupils), 1, lesson::kLargestClassSet);
+    if (!pupils) return notAllowed(option::kPupils);
+    into.pupils = static_cast<int>(*pupils);
+  }
+  if (given.contains(option::kSeed)) {
+    into.seed = wholeOf(given.value(option::kSeed), 1, kLargestSeed);
+    if (!into.seed) return notAllowed(option::kSeed);
+  }
+  if (into.exportClassSet.isEmpty()) return std::nullopt;
+  if (into.hidden.empty()) return Complaint{Kind::kClassSetWithoutHidden, {}};
+  const std::uint64_t different = lesson::differentUnknowns(into.hidden);
+  if (different < static_cast<std::uint64_t>(into.pupils)) {
+    return Complaint{Kind::kFewerUnknowns, {QString::number(different), QString::number(into.pupils)}};
+  }
+  return std::nullopt;
+}
+
+// The exercise's options: --task alone names the whole experiment; --hide
+// and --tolerance set one over the rest; a class set needs what to hide.
+std::optional<Complaint> readExercise(const Given& given, CommandLine& into) {
+  const auto notAllowed = [&](const char* name) {
+    return Complaint{Kind::kValueNotAllowed,
+                     {dashed(QString::fromLatin1(name)), platform::printable(given.value(QByteArray(name)))}};
+  };
+  if (given.contains(option::kTask)) {
+    QByteArrayList beside{option::kNarrowSlits, option::kHide, option::kTolerance, option::kExportClassSet};
+    for (const optics::ControlEntry& c : optics::kControlTable) beside << c.option;
+    for (const QByteArray& name : beside) {
+      if (given.contains(name)) return Complaint{Kind::kTaskWithExperiment, {dashed(QString::fromLatin1(name))}};
+    }
+    if (given.contains(QByteArray())) {
+      return Complaint{Kind::kTaskWithExperiment, {platform::printable(given.value(QByteArray()))}};
+    }
+    const QByteArray code = given.value(option::kTask);
+    into.task = lesson::taskOfCode(std::string_view(code.constData(), static_cast<std::size_t>(code.size())));
+    if (!into.task) return notAllowed(option::kTask);
+  }
+  if (given.contains(option::kHide)) {
+    const std::optional<optics::ControlSet> hidden = hiddenOf(given.value(option::kHide));
+    if (!hidden) return notAllowed(option::kHide);
+    if (hidden->contains(optics::Control::kSlitWidth) && into.positions.narrowSlits) {
+      return Complaint{Kind::kHiddenSlitWidthNarrow, {}};
+    }
+    into.hidden = *hidden;
+  }
+  if (given.contains(option::kTolerance)) {
+    into.tolerancePermille = toleranceOf(given.value(option::kTolerance));
+    if (!into.tolerancePermille) return notAllowed(option::kTolerance);
+  }
+  return readClassSet(given, into);
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const QByteArrayList& arguments) {
@@ -168,6 +269,7 @@ CommandLine parseCommandLine(const QByteArrayList& arguments) {
   result.exportCsv = given.value(option::kExportCsv);
   result.exportWorksheet = given.value(option::kExportWorksheet);
   if (const std::optional<Complaint> wrong = readExports(collected, result)) return fail(*wrong);
+  if (std::optional<Complaint> wrong = readExercise(given, result)) return fail(std::move(*wrong));
   return result;
 }
 

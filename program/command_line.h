@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "i18n/language.h"
+#include "lesson/task.h"
 #include "look/zoom.h"
 #include "optics/experiment.h"
 #include "program/command_line_words.h"
@@ -67,8 +68,21 @@ struct CommandLine {
   std::optional<look::ZoomChoice> zoom;
   bool fullScreen = false;
 
+  // An exercise: the pupil's task given with --task (the whole experiment
+  // and its hidden quantities), or the quantities --hide hides with the
+  // tolerance --tolerance sets, over the experiment the rest gives.
+  std::optional<lesson::Task> task;
+  optics::ControlSet hidden;
+  std::optional<int> tolerancePermille;
+  // A class set's list to write instead of opening the window, its size and
+  // its seed (none: drawn at random).
+  QByteArray exportClassSet;
+  int pupils = 30;
+  std::optional<std::uint64_t> seed;
+
   bool exports() const {
-    return !exportPng.isEmpty() || !exportCsv.isEmpty() || !exportSeries.isEmpty() || !exportWorksheet.isEmpty();
+    return !exportPng.isEmpty() || !exportCsv.isEmpty() || !exportSeries.isEmpty() || !exportWorksheet.isEmpty() ||
+           !exportClassSet.isEmpty();
   }
 };
 

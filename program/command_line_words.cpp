@@ -5,6 +5,7 @@
 #include <string>
 
 #include "i18n/translation.h"
+#include "lesson/task.h"
 #include "optics/experiment.h"
 #include "render/numbers.h"
 #include "render/texts.h"
@@ -33,6 +34,17 @@ QString allowed(const QString& option) {
   if (option == QLatin1String(option::kZoom)) return i18n::translate("program", "1, 2, 3 albo 4");
   if (option == QLatin1String(option::kExportLevel)) return i18n::translate("program", "1, 2, 3, 4, 5 albo 6");
   if (option == QLatin1String(option::kExportSeries)) return i18n::translate("program", "distance albo spacing");
+  if (option == QLatin1String(option::kTask))
+    return i18n::translate("program", "kod zadania: osiem liter i cyfr, np. N8E2-GS04");
+  if (option == QLatin1String(option::kHide)) {
+    return i18n::translate("program", "wavelength, spacing, distance, slit-width albo kilka z nich po przecinku");
+  }
+  if (option == QLatin1String(option::kTolerance)) {
+    return i18n::translate("program", "od %1 do 10, co %1").arg(QLocale().toString(0.5, 'f', 1));
+  }
+  if (option == QLatin1String(option::kPupils))
+    return i18n::translate("program", "od 1 do %1").arg(lesson::kLargestClassSet);
+  if (option == QLatin1String(option::kSeed)) return i18n::translate("program", "od 1 do %1").arg(999999);
   return i18n::translate("program", "pl, en albo uk");
 }
 
@@ -128,6 +140,26 @@ std::vector<Option> options() {
            i18n::translate("program",
                            "zapisuje arkusz ćwiczeń w PDF (A4, ze stroną odpowiedzi dla nauczyciela), nie "
                            "otwierając okna")},
+          {{QLatin1String(option::kTask)},
+           i18n::translate("program", "KOD"),
+           i18n::translate("program", "otwiera zadanie ucznia o tym kodzie, z ukrytymi wartościami")},
+          {{QLatin1String(option::kHide)},
+           i18n::translate("program", "WIELKOŚCI"),
+           i18n::translate("program", "ukrywa przed uczniami wielkości, np. wavelength albo spacing,slit-width")},
+          {{QLatin1String(option::kTolerance)},
+           i18n::translate("program", "PROCENT"),
+           i18n::translate("program", "tolerancja sprawdzania odpowiedzi w procentach: %1 (bez opcji: 3)")
+               .arg(allowed(QLatin1String(option::kTolerance)))},
+          {{QLatin1String(option::kExportClassSet)},
+           file,
+           i18n::translate("program",
+                           "zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna")},
+          {{QLatin1String(option::kPupils)},
+           QStringLiteral("N"),
+           i18n::translate("program", "liczba zadań w zestawie: od 1 do 200 (bez opcji: 30)")},
+          {{QLatin1String(option::kSeed)},
+           QStringLiteral("N"),
+           i18n::translate("program", "ziarno losowania: to samo ziarno daje ten sam zestaw (bez opcji: losowe)")},
           {{QStringLiteral("h"), QLatin1String(option::kHelp)},
            {},
            i18n::translate("program", "wypisuje ten opis i kończy działanie")},
@@ -164,10 +196,25 @@ QString complaintText(const Complaint& c) {
           .arg(detail(0));
     case Kind::kOnlyWithAnExport:
       return detail(0) == dashed(QLatin1String(option::kExportLevel))
-                 ? i18n::translate("program", "opcja „%1” ma znaczenie tylko przy „--export-png”").arg(detail(0))
+                 ? i18n::translate("program", "opcja „%1” ma znaczenie tylko obok „--export-png”").arg(detail(0))
                  : i18n::translate("program",
-                                   "opcja „%1” ma znaczenie tylko przy „--export-png” albo „--export-worksheet”")
+                                   "opcja „%1” ma znaczenie tylko obok „--export-png” albo „--export-worksheet”")
                        .arg(detail(0));
+    case Kind::kTaskWithExperiment:
+      return i18n::translate("program", "opcja „--task” podaje całe zadanie; nie można podać obok niej „%1”")
+          .arg(detail(0));
+    case Kind::kHiddenSlitWidthNarrow:
+      return i18n::translate("program",
+                             "opcja „--hide”: szerokości szczelin nie można ukryć przy „--narrow-slits”, "
+                             "gdzie szczeliny są wąskie wobec długości fali");
+    case Kind::kOnlyWithClassSet:
+      return i18n::translate("program", "opcja „%1” ma znaczenie tylko obok „--export-class-set”").arg(detail(0));
+    case Kind::kClassSetWithoutHidden:
+      return i18n::translate("program",
+                             "opcja „--export-class-set” wymaga „--hide”: którą wielkość mają znaleźć uczniowie");
+    case Kind::kFewerUnknowns:
+      return i18n::translate("program", "ukryte wielkości dają tylko %1 różnych zadań, a „--pupils” prosi o %2")
+          .arg(detail(0), detail(1));
   }
   return {};
 }

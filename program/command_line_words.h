@@ -22,6 +22,12 @@ inline constexpr char kExportLevel[] = "export-level";
 inline constexpr char kWithTools[] = "with-tools";
 inline constexpr char kExportSeries[] = "export-series";
 inline constexpr char kExportWorksheet[] = "export-worksheet";
+inline constexpr char kTask[] = "task";
+inline constexpr char kHide[] = "hide";
+inline constexpr char kTolerance[] = "tolerance";
+inline constexpr char kExportClassSet[] = "export-class-set";
+inline constexpr char kPupils[] = "pupils";
+inline constexpr char kSeed[] = "seed";
 inline constexpr char kHelp[] = "help";
 inline constexpr char kVersion[] = "version";
 }  // namespace option
@@ -51,6 +57,11 @@ struct Complaint {
     kValueNotAllowed,           // the option, the value given (what it allows is the option's own)
     kSlitWidthWithNarrowSlits,  // the value given for the slit width
     kOnlyWithAnExport,          // the option, which means something only beside the exports it names
+    kTaskWithExperiment,        // what was given beside --task: an option, or the file
+    kHiddenSlitWidthNarrow,     // (none): --hide slit-width beside --narrow-slits
+    kOnlyWithClassSet,          // the option that needs --export-class-set
+    kClassSetWithoutHidden,     // (none): --export-class-set without --hide
+    kFewerUnknowns,             // how many different tasks the hidden quantities give, the pupils asked for
   };
   Kind kind;
   QStringList details;

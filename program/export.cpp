@@ -1,7 +1,10 @@
 #include "program/export.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 
+#include "lesson/task_list.h"
+#include "optics/experiment.h"
 #include "platform/file_output.h"
 #include "platform/standard_error.h"
 #include "program/exit_codes.h"
@@ -32,19 +35,34 @@ platform::Outcome writePicture(const CommandLine& commandLine, const render::Fra
   return png ? platform::writeFile(commandLine.exportPng, *png) : platform::Failure{render::pngFailure()};
 }
 
+// The class set the command line asks for around the task's experiment.
+QByteArray classSetList(const CommandLine& commandLine, const lesson::Task& task) {
+  lesson::ClassSetRequest request;
+  request.experiment = optics::Experiment(task.experiment.positions());
+  request.hidden = commandLine.hidden;
+  request.tolerancePermille = task.tolerancePermille;
+  request.seed = commandLine.seed.value_or(QRandomGenerator::global()->bounded(1U, 1000000U));
+  request.count = commandLine.pupils;
+  // The command line has checked all a class set needs.
+  return lesson::taskListCsv(lesson::classSet(request).value());
+}
+
 }  // namespace
 
-int exportFiles(const CommandLine& commandLine, const optics::Experiment& experiment, std::optional<double> cursorMm) {
-  const render::Frame frame = render::frameOf(experiment, QLocale());
+int exportFiles(const CommandLine& commandLine, const lesson::Task& task, std::optional<double> cursorMm) {
+  const render::Frame frame = render::frameOf(task.experiment, QLocale());
   const measuring::State tools = toolsAsked(commandLine, cursorMm);
   platform::Outcome written = platform::Done{};
   if (!commandLine.exportPng.isEmpty()) written = writePicture(commandLine, frame, tools);
   if (written && !commandLine.exportCsv.isEmpty())
     written = platform::writeFile(commandLine.exportCsv, render::csvOf(frame));
   if (written && commandLine.seriesSwept)
-    written = platform::writeFile(commandLine.exportSeries, sheet::seriesCsv(experiment, *commandLine.seriesSwept));
+    written =
+        platform::writeFile(commandLine.exportSeries, sheet::seriesCsv(task.experiment, *commandLine.seriesSwept));
   if (written && !commandLine.exportWorksheet.isEmpty())
-    written = sheet::writeWorksheet(commandLine.exportWorksheet, sheet::worksheetOf(experiment, tools).tasks, tools);
+    written = sheet::writeWorksheet(commandLine.exportWorksheet, {task}, tools);
+  if (written && !commandLine.exportClassSet.isEmpty())
+    written = platform::writeFile(commandLine.exportClassSet, classSetList(commandLine, task));
   if (!written) {
     platform::reportOnStandardError(written.reason());
     return kExitUsage;

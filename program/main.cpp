@@ -42,15 +42,33 @@ char** qtArguments(int argc, char** argv) {
 }
 
 // Where the program starts: the command line's experiment, or the file's
-// with the command line's options in its place.
+// with the command line's options in its place; an exercise when the
+// command line or the file hides quantities.
 struct Start {
-  optics::ControlPositions positions;
+  lesson::Task task;
   std::optional<lesson::ReadExperiment> lesson;
 };
 
+// The command line's task, or the experiment at positions with the
+// quantities hidden as the command line, else the file, says.
+lesson::Task taskOf(const program::CommandLine& commandLine, const optics::ControlPositions& positions,
+                    const std::optional<lesson::ReadExperiment>& file) {
+  if (commandLine.task) return *commandLine.task;
+  lesson::Task task;
+  const optics::ControlSet hidden = !commandLine.hidden.empty() || !file ? commandLine.hidden : file->experiment.hidden;
+  optics::ControlPositions shown = positions;
+  // A slit width to find is a finite one.
+  if (hidden.contains(optics::Control::kSlitWidth)) shown.narrowSlits = false;
+  task.experiment = optics::Experiment(shown);
+  task.experiment.setHidden(hidden);
+  task.tolerancePermille = commandLine.tolerancePermille.value_or(file ? file->experiment.tolerancePermille
+                                                                       : lesson::kDefaultTolerancePermille);
+  return task;
+}
+
 // Nothing, said in one line, when the file cannot be read.
 std::optional<Start> startOf(const program::CommandLine& commandLine) {
-  if (commandLine.experimentFile.isEmpty()) return Start{commandLine.positions, std::nullopt};
+  if (commandLine.experimentFile.isEmpty()) return Start{taskOf(commandLine, commandLine.positions, {}), std::nullopt};
   platform::Result<lesson::ReadExperiment> read = lesson::readExperimentFile(commandLine.experimentFile);
   if (!read) {
     platform::reportOnStandardError(read.reason());
@@ -61,12 +79,13 @@ std::optional<Start> startOf(const program::CommandLine& commandLine) {
         i18n::translate("program", "pominięte nieznane klucze pliku „%1”: %2.")
             .arg(platform::printable(commandLine.experimentFile), read.value().unknownKeys.join(QStringLiteral(", "))));
   }
-  return Start{commandLine.startingFrom(read.value().experiment.positions), std::move(read).value()};
+  const optics::ControlPositions positions = commandLine.startingFrom(read.value().experiment.positions);
+  return Start{taskOf(commandLine, positions, read.value()), std::move(read).value()};
 }
 
 // The window until it is closed (kExitClosed) or "Koniec" (kExitQuit).
 int runWindow(QApplication& application, const program::CommandLine& commandLine, const Start& start) {
-  window::MainWindow window(start.positions);
+  window::MainWindow window(start.task.experiment.positions());
   window.setReadingsShown(program::keptReadingsShown());
   window.setReadingsKeeper(program::keepReadingsShown);
   window.setZoomKeeper(program::keepZoom);
@@ -78,6 +97,7 @@ int runWindow(QApplication& application, const program::CommandLine& commandLine
     window.openedWith(QFile::decodeName(commandLine.experimentFile), start.lesson->experiment);
     zoom = start.lesson->experiment.zoom;
   }
+  if (!start.task.experiment.hidden().empty()) window.startTask(start.task);
   window.showAt(commandLine.zoom.value_or(zoom), commandLine.fullScreen);
   return application.exec();
 }
@@ -127,9 +147,6 @@ int main(int argc, char** argv) {
   guard.reset();
   program::setUpApplication(application);
   if (!commandLine.exports()) return runWindow(application, commandLine, *start);
-  // An exercise's file keeps its hidden quantities: the worksheet leaves them blank.
-  optics::Experiment experiment(start->positions);
-  if (start->lesson) experiment.setHidden(start->lesson->experiment.hidden);
-  return program::exportFiles(commandLine, experiment,
+  return program::exportFiles(commandLine, start->task,
                               start->lesson ? start->lesson->experiment.cursorMm : std::nullopt);
 }

@@ -58,7 +58,8 @@ void drawControls(QPainter& p, const Frame& frame, double level) {
   look::drawGroupFrame(p, group, optionTitle(), groupFont, level);
   for (std::size_t i = 0; i < std::size(items); ++i) {
     look::drawRadioItem(p, place(kOptionItemAreas[i]).translated(group.topLeft()), items[i],
-                        positions.narrowSlits == (i == 1), groupFont, level);
+                        positions.narrowSlits == (i == 1), groupFont, level,
+                        !frame.experiment.hidden().contains(optics::Control::kSlitWidth));
   }
   label(p, place(kNarrowSlitSymbolArea), look::symbolText(kNarrowSlitSymbol), look::kOptionSymbolFont, level);
 }

@@ -330,11 +330,11 @@ TEST(CommandLine, PicturesAtPrintSizeTheSeriesAndTheWorksheet) {
        "opcja „--export-level”: niedozwolona wartość „04”; dozwolone 1, 2, 3, 4, 5 albo 6"},
       {{"--export-png", "a.png", "--export-level", "fit"},
        "opcja „--export-level”: niedozwolona wartość „fit”; dozwolone 1, 2, 3, 4, 5 albo 6"},
-      {{"--export-level", "2"}, "opcja „--export-level” ma znaczenie tylko przy „--export-png”"},
+      {{"--export-level", "2"}, "opcja „--export-level” ma znaczenie tylko obok „--export-png”"},
       {{"--export-worksheet", "a.pdf", "--export-level", "2"},
-       "opcja „--export-level” ma znaczenie tylko przy „--export-png”"},
+       "opcja „--export-level” ma znaczenie tylko obok „--export-png”"},
       {{"--export-csv", "a.csv", "--with-tools"},
-       "opcja „--with-tools” ma znaczenie tylko przy „--export-png” albo „--export-worksheet”"},
+       "opcja „--with-tools” ma znaczenie tylko obok „--export-png” albo „--export-worksheet”"},
       {{"--export-png", "a.png", "--with-tools=tak"}, "opcja „--with-tools” nie przyjmuje wartości, a podano „tak”"},
       {{"--export-series", "wavelength", "l.csv"},
        "opcja „--export-series”: niedozwolona wartość „wavelength”; dozwolone distance albo spacing"},
@@ -381,14 +381,101 @@ TEST(CommandLine, AnExperimentFileAndTheOptionsBesideIt) {
             (optics::ControlPositions{210, 25, 195, 40, true}));
 }
 
+// An exercise: a pupil's code alone names the whole experiment; --hide and
+// --tolerance make one of the rest; a class set needs what to hide and no
+// more pupils than the hidden quantities have different tasks.
+TEST(CommandLine, AnExerciseAndAClassSet) {
+  using optics::Control;
+  const std::string code = lesson::taskCode(
+      [] {
+        optics::Experiment e({221, 25, 195, 40, false});
+        e.setHidden({Control::kWavelength});
+        return e;
+      }(),
+      30);
+  const program::CommandLine task = parse(
+      {"--task", QByteArray::fromStdString(lesson::shownCode(code)).toLower(), "--zoom", "2", "--export-png", "a.png"});
+  ASSERT_EQ(task.action, Action::Run) << errorOf(task).toStdString();
+  ASSERT_TRUE(task.task);
+  EXPECT_EQ(task.task->experiment.positions(), (optics::ControlPositions{221, 25, 195, 40, false}));
+  EXPECT_EQ(task.task->experiment.hidden(), optics::ControlSet{Control::kWavelength});
+
+  const program::CommandLine hide = parse({"--hide", "wavelength,slit-width", "--tolerance", "2,5",
+                                           "--export-class-set", "-", "--pupils", "12", "--seed", "7"});
+  ASSERT_EQ(hide.action, Action::Run) << errorOf(hide).toStdString();
+  EXPECT_EQ(hide.hidden, (optics::ControlSet{Control::kWavelength, Control::kSlitWidth}));
+  EXPECT_EQ(hide.tolerancePermille, 25);
+  EXPECT_EQ(hide.pupils, 12);
+  EXPECT_EQ(hide.seed, 7U);
+  EXPECT_TRUE(hide.exports());
+
+  const auto bad = [](const char* option, const char* value, const char* allowed) {
+    return QStringLiteral("opcja „--%1”: niedozwolona wartość „%2”; dozwolone %3")
+        .arg(QLatin1String(option), QString::fromUtf8(value), QString::fromUtf8(allowed));
+  };
+  const char* const kCode = "kod zadania: osiem liter i cyfr, np. N8E2-GS04";
+  const char* const kHide = "wavelength, spacing, distance, slit-width albo kilka z nich po przecinku";
+  const struct {
+    QByteArrayList arguments;
+    QString error;
+  } wrong[] = {
+      {{"--task", "N8E2-GS05"}, bad("task", "N8E2-GS05", kCode)},
+      {{"--task", "N8E2-GS04", "--wavelength", "500"},
+       QStringLiteral("opcja „--task” podaje całe zadanie; nie można podać obok niej „--wavelength”")},
+      {{"--task", "N8E2-GS04", "--hide", "spacing"},
+       QStringLiteral("opcja „--task” podaje całe zadanie; nie można podać obok niej „--hide”")},
+      {{"--task", "N8E2-GS04", "lekcja.lumora"},
+       QStringLiteral("opcja „--task” podaje całe zadanie; nie można podać obok niej „lekcja.lumora”")},
+      {{"--hide", "colour"}, bad("hide", "colour", kHide)},
+      {{"--hide", "wavelength,"}, bad("hide", "wavelength,", kHide)},
+      {{"--hide", "slit-width", "--narrow-slits"},
+       QStringLiteral("opcja „--hide”: szerokości szczelin nie można ukryć przy „--narrow-slits”, gdzie szczeliny "
+                      "są wąskie wobec długości fali")},
+      {{"--tolerance", "3.3"}, bad("tolerance", "3.3", "od 0.5 do 10, co 0.5")},
+      {{"--tolerance", "0"}, bad("tolerance", "0", "od 0.5 do 10, co 0.5")},
+      {{"--tolerance", "10.5"}, bad("tolerance", "10.5", "od 0.5 do 10, co 0.5")},
+      {{"--pupils", "30"}, QStringLiteral("opcja „--pupils” ma znaczenie tylko obok „--export-class-set”")},
+      {{"--export-class-set", "a.csv"},
+       QStringLiteral("opcja „--export-class-set” wymaga „--hide”: którą wielkość mają znaleźć uczniowie")},
+      {{"--export-class-set", "a.csv", "--hide", "spacing", "--pupils", "22"},
+       QStringLiteral("ukryte wielkości dają tylko 21 różnych zadań, a „--pupils” prosi o 22")},
+      {{"--export-class-set", "a.csv", "--hide", "spacing", "--pupils", "0"}, bad("pupils", "0", "od 1 do 200")},
+      {{"--export-class-set", "a.csv", "--hide", "spacing", "--seed", "1000000"},
+       bad("seed", "1000000", "od 1 do 999999")},
+  };
+  for (const auto& w : wrong) {
+    SCOPED_TRACE(shown(w.arguments));
+    const program::CommandLine got = parse(w.arguments);
+    EXPECT_EQ(got.action, Action::Error);
+    EXPECT_EQ(errorOf(got), w.error);
+  }
+}
+
 TEST(CommandLine, HelpListsEveryOptionInPolish) {
   const QString help = program::helpText();
   EXPECT_TRUE(help.startsWith(QStringLiteral("Użycie: lumora [opcje] [DOŚWIADCZENIE.lumora]\n")));
-  for (const char* option :
-       {"-h, --help", "-v, --version", "--wavelength NM", "--spacing MM", "--distance M", "--slit-width NM",
-        "--narrow-slits", "--zoom N", "--full-screen", "--export-png PLIK", "--export-csv PLIK", "--export-level N",
-        "--with-tools", "--export-series distance|spacing PLIK", "--export-worksheet PLIK"}) {
-    EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
+  for (const char* option : {"-h, --help",
+                             "-v, --version",
+                             "--wavelength NM",
+                             "--spacing MM",
+                             "--distance M",
+                             "--slit-width NM",
+                             "--narrow-slits",
+                             "--zoom N",
+                             "--full-screen",
+                             "--export-png PLIK",
+                             "--export-csv PLIK",
+                             "--export-level N",
+                             "--with-tools",
+                             "--export-series distance|spacing PLIK",
+                             "--export-worksheet PLIK",
+                             "--task KOD",
+                             "--hide WIELKOŚCI",
+                             "--tolerance PROCENT",
+                             "--export-class-set PLIK",
+                             "--pupils N",
+                             "--seed N"}) {
+    EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option;
   }
   EXPECT_FALSE(help.contains(QLatin1String("Usage"))) << "Qt's English headings";
   EXPECT_EQ(program::versionText(), QStringLiteral("lumora 1.0.0\n"));

@@ -166,6 +166,37 @@ grep -qF '„5\n00\t\x1b[31m”' "$err" || fail "control characters not escaped:
 run 2 0 2 "$lumora" --narrow-slits=1
 grep -q 'nie przyjmuje wartości' "$err" || fail "--narrow-slits=1: $(cat "$err")"
 
+# A class set of thirty, written in one run, opened code by code in others:
+# each pupil's task draws what its values draw, and the same seed gives the
+# same set again.
+cd "$work" || exit 1
+run 0 0 0 "$lumora" --export-class-set set.csv --hide wavelength,slit-width --pupils 30 --seed 11 --spacing 0.031
+run 0 0 0 "$lumora" --export-class-set again.csv --hide wavelength,slit-width --pupils 30 --seed 11 --spacing 0.031
+cmp -s set.csv again.csv || fail "the same seed gave another set"
+[[ $(wc -l <set.csv) -eq 31 ]] || fail "a class set of 30: $(wc -l <set.csv) lines"
+opened=0
+while IFS=, read -r code wavelength spacing distance width hidden tolerance; do
+  [[ $code == kod ]] && continue
+  [[ $hidden == "λ a" && $tolerance == 3.0 && $spacing == 0.031 ]] || fail "row $code: $hidden $tolerance $spacing"
+  "$lumora" --task "$code" --export-csv task.csv 2>"$err" || fail "--task $code: $(cat "$err")"
+  "$lumora" --wavelength "$wavelength" --spacing "$spacing" --distance "$distance" --slit-width "$width" \
+    --export-csv values.csv 2>"$err" || fail "the values of $code: $(cat "$err")"
+  cmp -s task.csv values.csv && opened=$((opened + 1)) || fail "--task $code is not $wavelength nm, $width nm"
+done <set.csv
+[[ $opened -eq 30 ]] || fail "$opened of 30 codes opened as their values"
+# A task's picture keeps its unknowns: its read-outs and bars are not those
+# of the same values shown.
+code=$(sed -n 2p set.csv | cut -d, -f1)
+run 0 0 0 "$lumora" --task "$code" --export-png task.png
+run 0 0 0 "$lumora" --task "$code" --export-png task2.png
+cmp -s task.png task2.png || fail "--task $code: two runs, two pictures"
+IFS=, read -r _ wavelength spacing distance width _ <<<"$(sed -n 2p set.csv)"
+run 0 0 0 "$lumora" --wavelength "$wavelength" --spacing "$spacing" --distance "$distance" --slit-width "$width" \
+  --export-png values.png
+! cmp -s task.png values.png || fail "--task $code: the picture shows the hidden values"
+rm -f set.csv again.csv task.csv values.csv task.png task2.png values.png
+cd - >/dev/null || exit 1
+
 # Standard output: the exports go there for "-", and a failed write to it
 # is an error, for --help and --version too.
 "$lumora" --export-csv - >"$out" 2>"$err"

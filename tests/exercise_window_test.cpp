@@ -185,7 +185,11 @@ TEST_F(Exercise, APupilsCodeOpensItsTask) {
   EXPECT_TRUE(whileOpen<window::TaskDialog>([&] { window->chooseTask(); },
                                             [&](window::TaskDialog& d) {
                                               auto* field = d.findChild<QLineEdit*>(QStringLiteral("taskCode"));
-                                              auto* ok = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+                                              QPushButton* ok = nullptr;
+                                              for (QPushButton* b : d.findChildren<QPushButton*>()) {
+                                                if (b->text() == QStringLiteral("Rozpocznij zadanie")) ok = b;
+                                              }
+                                              ASSERT_NE(ok, nullptr);
                                               QTest::keyClicks(field, QStringLiteral("N8E2-GS05"));
                                               EXPECT_FALSE(ok->isEnabled());
                                               EXPECT_TRUE(

@@ -9,11 +9,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -39,6 +41,7 @@
 #include "info/description_window.h"
 #include "info/info_window.h"
 #include "info/rich_text.h"
+#include "lesson/task.h"
 #include "look/fonts.h"
 #include "look/zoom.h"
 #include "measuring/readings.h"
@@ -112,8 +115,9 @@ const Words kWords[] = {
      "Natężenie",
      "Obraz doświadczenia",
      "Światło jest fioletowe. Jasne prążki",
-     {"Kopiuj obraz", "Zapisz obraz…", "Drukuj obraz…", "Zapisz dane…", "", "Pomiar", "Pokaż rzędy prążków", "Odczyt pod wskaźnikiem",
-      "", "Powiększ", "Pomniejsz", "Rzeczywista wielkość", "Dopasuj do ekranu", "Pełny ekran", "", "Język / Language"},
+     {"Kopiuj obraz", "Zapisz obraz…", "Drukuj obraz…", "Zapisz dane…", "", "Pomiar", "Pokaż rzędy prążków",
+      "Odczyt pod wskaźnikiem", "", "Powiększ", "Pomniejsz", "Rzeczywista wielkość", "Dopasuj do ekranu", "Pełny ekran",
+      "", "Język / Language"},
      "Użycie: lumora [opcje] [DOŚWIADCZENIE.lumora]",
      "x [mm],natężenie względne,wiersz wykresu,kolor paska",
      "x = 1,2 cm (12 mm)",
@@ -136,8 +140,9 @@ const Words kWords[] = {
      "Intensity",
      "Picture of the experiment",
      "The light is violet. Bright fringes",
-     {"Copy picture", "Save picture…", "Print picture…", "Save data…", "", "Measure", "Show fringe orders", "Reading under the pointer",
-      "", "Zoom in", "Zoom out", "Actual size", "Fit to screen", "Full screen", "", "Language"},
+     {"Copy picture", "Save picture…", "Print picture…", "Save data…", "", "Measure", "Show fringe orders",
+      "Reading under the pointer", "", "Zoom in", "Zoom out", "Actual size", "Fit to screen", "Full screen", "",
+      "Language"},
      "Usage: lumora [options] [EXPERIMENT.lumora]",
      "x [mm],relative intensity,chart row,strip colour",
      "x = 1.2 cm (12 mm)",
@@ -160,9 +165,9 @@ const Words kWords[] = {
      "Інтенсивність",
      "Зображення досліду",
      "Світло фіолетове. Світлі смуги",
-     {"Копіювати зображення", "Зберегти зображення…", "Друкувати зображення…", "Зберегти дані…", "", "Вимірювання", "Показати порядки смуг",
-      "Показ під вказівником", "", "Збільшити", "Зменшити", "Справжній розмір", "Припасувати до екрана",
-      "На весь екран", "", "Мова / Language"},
+     {"Копіювати зображення", "Зберегти зображення…", "Друкувати зображення…", "Зберегти дані…", "", "Вимірювання",
+      "Показати порядки смуг", "Показ під вказівником", "", "Збільшити", "Зменшити", "Справжній розмір",
+      "Припасувати до екрана", "На весь екран", "", "Мова / Language"},
      "Використання: lumora [параметри] [ДОСЛІД.lumora]",
      "x [мм],відносна інтенсивність,рядок графіка,колір смуги",
      "x = 1,2 см (12 мм)",
@@ -397,34 +402,56 @@ TEST_P(Speaking, TheKeysWindowInTheLanguage) {
   }
 }
 
-// The values dialog, opened as Ctrl+E opens it: its title, fields, notes,
-// option and buttons all in the language, no Polish text left outside
-// Polish.
-TEST_P(Speaking, TheValuesDialogInTheLanguage) {
-  const Words& w = GetParam();
+// Every text a modal dialog shows: its title, labels, buttons, fields.
+QStringList dialogTexts(const std::function<void()>& open) {
   QStringList texts;
   QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<window::ValuesDialog*>(QApplication::activeModalWidget());
+    QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
     texts << dialog->windowTitle();
     for (const QLabel* l : dialog->findChildren<QLabel*>()) texts << l->text();
     for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) texts << b->text();
     for (const QAbstractSpinBox* box : dialog->findChildren<QAbstractSpinBox*>()) texts << box->text();
-    dialog->reject();
+    for (const QLineEdit* e : dialog->findChildren<QLineEdit*>()) texts << e->placeholderText();
+    for (const QComboBox* c : dialog->findChildren<QComboBox*>()) texts << c->currentText();
+    dialog->close();
   });
-  QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
-  ASSERT_GE(texts.size(), 10);
-  const QString all = texts.join(QLatin1Char('|'));
+  open();
+  return texts;
+}
+
+// The lesson's dialogs, opened as their commands open them: the values
+// dialog (Ctrl+E), the task dialog and the answer's, every text in the
+// language, no Polish letter left outside Polish.
+TEST_P(Speaking, TheLessonsDialogsInTheLanguage) {
+  const Words& w = GetParam();
+  const QStringList values = dialogTexts([&] { QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier); });
+  ASSERT_GE(values.size(), 10);
   for (const char* name : w.sliders) {
-    EXPECT_TRUE(texts.contains(QString::fromUtf8(name))) << "each field named as its bar: " << name;
+    EXPECT_TRUE(values.contains(QString::fromUtf8(name))) << "each field named as its bar: " << name;
   }
+  const QStringList task = dialogTexts([&] { window->chooseTask(); });
+  ASSERT_GE(task.size(), 10);
+  for (const char* name : w.sliders) {
+    EXPECT_TRUE(task.contains(QString::fromUtf8(name))) << "each quantity to hide named as its bar: " << name;
+  }
+  lesson::Task hidden;
+  hidden.experiment.setHidden({optics::Control::kSpacing});
+  window->startTask(hidden);
+  const QStringList answer = dialogTexts([&] { window->checkAnswer(); });
+  ASSERT_GE(answer.size(), 4);
+  EXPECT_TRUE(answer.contains(QString::fromUtf8(w.sliders[1]))) << "the hidden quantity to answer";
   if (w.language == Language::kPolish) {
-    EXPECT_EQ(texts.front(), QStringLiteral("Ustaw wartości"));
-  } else {
-    for (const QChar polish : QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ")) {
-      EXPECT_FALSE(all.contains(polish)) << "a Polish text in: " << utf8(all);
-    }
+    EXPECT_EQ(values.front(), QStringLiteral("Ustaw wartości"));
+    EXPECT_EQ(task.front(), QStringLiteral("Zadanie: nieznana wartość"));
+    EXPECT_EQ(answer.front(), QStringLiteral("Sprawdź odpowiedź"));
+    return;
   }
+  const QString all = (values + task + answer).join(QLatin1Char('|'));
+  for (const QChar polish : QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ")) {
+    EXPECT_FALSE(all.contains(polish)) << "a Polish text in: " << utf8(all);
+  }
+  EXPECT_FALSE(task.contains(QStringLiteral("OK"))) << "the task is started by its own button";
 }
 
 // The distribution terms show whole, nine lines unbroken in their box, at
@@ -458,9 +485,9 @@ TEST_P(Speaking, TheCommandLine) {
   const Words& w = GetParam();
   const QString help = program::helpText();
   EXPECT_TRUE(help.startsWith(q(w.usage) + QLatin1Char('\n'))) << utf8(help);
-  for (const char* option :
-       {"--wavelength", "--spacing", "--distance", "--slit-width", "--narrow-slits", "--zoom", "--full-screen",
-        "--language", "--export-png", "--export-csv", "-h, --help", "-v, --version"}) {
+  for (const char* option : {"--wavelength", "--spacing", "--distance", "--slit-width", "--narrow-slits", "--zoom",
+                             "--full-screen", "--language", "--export-png", "--export-csv", "--export-level",
+                             "--with-tools", "--export-series", "--export-worksheet", "-h, --help", "-v, --version"}) {
     EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
   }
   // A terminal of 80 columns shows every line whole; a description that
@@ -473,7 +500,11 @@ TEST_P(Speaking, TheCommandLine) {
       ASSERT_GT(i, 0);
       const QString& above = lines[i - 1];
       const qsizetype column = line.indexOf(QRegularExpression(QStringLiteral("\\S")));
-      EXPECT_TRUE(above.at(column - 1).isSpace() && !above.at(column).isSpace()) << utf8(above) << "\n" << utf8(line);
+      // Under an option too long for the column, alone on its line, the
+      // description begins.
+      const bool optionAlone = above.startsWith(QStringLiteral("  -")) && !above.mid(2).contains(QStringLiteral("  "));
+      EXPECT_TRUE(optionAlone || (above.at(column - 1).isSpace() && !above.at(column).isSpace())) << utf8(above) << "\n"
+                                                                                                  << utf8(line);
       EXPECT_FALSE(QRegularExpression(QStringLiteral("^\\s*(mm|m|nm|мм|м|нм)(\\s|$)")).match(line).hasMatch())
           << utf8(line);
     }

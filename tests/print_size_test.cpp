@@ -168,9 +168,9 @@ TEST_F(PrintSize, AWrongLevelIsSaidOnceAndWritesNothing) {
       {{QStringLiteral("--export-png"), png, QStringLiteral("--export-level"), QStringLiteral("2.5")},
        "lumora: opcja „--export-level”: niedozwolona wartość „2.5”; dozwolone 1, 2, 3, 4, 5 albo 6\n"},
       {{QStringLiteral("--export-csv"), png, QStringLiteral("--export-level"), QStringLiteral("2")},
-       "lumora: opcja „--export-level” ma znaczenie tylko przy „--export-png”\n"},
+       "lumora: opcja „--export-level” ma znaczenie tylko obok „--export-png”\n"},
       {{QStringLiteral("--export-csv"), png, QStringLiteral("--with-tools")},
-       "lumora: opcja „--with-tools” ma znaczenie tylko przy „--export-png” albo „--export-worksheet”\n"},
+       "lumora: opcja „--with-tools” ma znaczenie tylko obok „--export-png” albo „--export-worksheet”\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());

@@ -13,6 +13,7 @@
 #include "look/color.h"
 #include "look/zoom.h"
 #include "render/texts.h"
+#include "window/modal.h"
 
 namespace window {
 
@@ -60,6 +61,7 @@ AnswerDialog::AnswerDialog(QWidget* owner, const lesson::Task& task) : QDialog(o
   layout->addWidget(buttons);
   showUnit();
   answer_->setFocus(Qt::OtherFocusReason);
+  widenForTitle(*this);
 }
 
 optics::Control AnswerDialog::chosen() const { return static_cast<optics::Control>(quantity_->currentData().toInt()); }

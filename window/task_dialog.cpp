@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "i18n/translation.h"
 #include "look/zoom.h"
 #include "render/texts.h"
+#include "window/modal.h"
 
 namespace window {
 
@@ -26,6 +26,16 @@ namespace {
 QString text(const char* source) { return i18n::translate("window", source); }
 
 constexpr int kLargestSeed = 999999;
+
+// A section's heading: the dialog's font, bold. Plain headings rather than
+// framed groups, whose frames the zoom would draw apart from their titles.
+QLabel* heading(const QString& title, QWidget* parent) {
+  auto* label = new QLabel(title, parent);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  return label;
+}
 
 }  // namespace
 
@@ -51,17 +61,22 @@ TaskDialog::TaskDialog(QWidget* owner, const optics::Experiment& experiment,
   note_->setObjectName(QStringLiteral("taskNote"));
   note_->setWordWrap(true);
   layout->addWidget(note_);
-  buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons_->button(QDialogButtonBox::Ok)->setText(text(QT_TRANSLATE_NOOP("window", "Rozpocznij zadanie")));
+  buttons_ = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+  // A button of its own: Qt gives its standard buttons their own texts again
+  // whenever its translations arrive.
+  start_ = buttons_->addButton(text(QT_TRANSLATE_NOOP("window", "Rozpocznij zadanie")), QDialogButtonBox::AcceptRole);
+  start_->setDefault(true);
   connect(buttons_, &QDialogButtonBox::accepted, this, &TaskDialog::accept);
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons_);
   check();
+  widenForTitle(*this);
 }
 
 void TaskDialog::buildHidden(QVBoxLayout& layout) {
-  auto* hidden = new QGroupBox(text(QT_TRANSLATE_NOOP("window", "Ukryte wielkości")), this);
-  auto* column = new QVBoxLayout(hidden);
+  layout.addWidget(heading(text(QT_TRANSLATE_NOOP("window", "Ukryte wielkości")), this));
+  QWidget* hidden = this;
+  auto* column = new QVBoxLayout;
   for (const optics::ControlEntry& entry : optics::kControlTable) {
     auto* box = new QCheckBox(render::nameOf(entry.quantity), hidden);
     box->setObjectName(QStringLiteral("hide-") + QLatin1String(entry.option));
@@ -86,12 +101,14 @@ void TaskDialog::buildHidden(QVBoxLayout& layout) {
   tolerance_->setSuffix(QStringLiteral(" %"));
   form->addRow(text(QT_TRANSLATE_NOOP("window", "Tolerancja odpowiedzi")), tolerance_);
   column->addLayout(form);
-  layout.addWidget(hidden);
+  layout.addLayout(column);
 }
 
 void TaskDialog::buildClassSet(QVBoxLayout& layout) {
-  auto* set = new QGroupBox(text(QT_TRANSLATE_NOOP("window", "Zestaw dla klasy")), this);
-  auto* form = new QFormLayout(set);
+  layout.addSpacing(fontMetrics().height() / 2);
+  layout.addWidget(heading(text(QT_TRANSLATE_NOOP("window", "Zestaw dla klasy")), this));
+  QWidget* set = this;
+  auto* form = new QFormLayout;
   pupils_ = new QSpinBox(set);
   pupils_->setObjectName(QStringLiteral("pupils"));
   pupils_->setRange(1, lesson::kLargestClassSet);
@@ -109,7 +126,8 @@ void TaskDialog::buildClassSet(QVBoxLayout& layout) {
   saveSet_->setAutoDefault(false);
   connect(saveSet_, &QPushButton::clicked, this, &TaskDialog::saveClassSet);
   form->addRow(QString(), saveSet_);
-  layout.addWidget(set);
+  layout.addLayout(form);
+  layout.addSpacing(fontMetrics().height() / 2);
 }
 
 optics::ControlSet TaskDialog::hiddenChosen() const {
@@ -158,7 +176,7 @@ void TaskDialog::check() {
   note_->setText(note);
   note_->setVisible(!note.isEmpty());
   saveSet_->setEnabled(setPossible);
-  buttons_->button(QDialogButtonBox::Ok)->setEnabled(startable);
+  start_->setEnabled(startable);
 }
 
 void TaskDialog::saveClassSet() {

@@ -65,6 +65,7 @@ class TaskDialog : public QDialog {
   QLabel* note_ = nullptr;
   QDialogButtonBox* buttons_ = nullptr;
   QPushButton* saveSet_ = nullptr;
+  QPushButton* start_ = nullptr;
   std::optional<lesson::Task> chosen_;
 };
 

@@ -86,6 +86,60 @@ QString wrapped(const QString& text, int indent) {
   return out + QLatin1Char('\n');
 }
 
+// The options of what goes on paper, after the exports of the window's
+// picture and data.
+std::vector<Option> paperOptions(const QString& file) {
+  return {
+      {{QLatin1String(option::kExportLevel)},
+       QStringLiteral("N"),
+       i18n::translate("program",
+                       "obraz PNG N razy większy, 1–6, jak okno na tym poziomie, z napisami w tej "
+                       "rozdzielczości (bez opcji: 1)")},
+      {{QLatin1String(option::kWithTools)},
+       {},
+       i18n::translate("program",
+                       "przyrządy pomiarowe na obrazie PNG i na arkuszu: rzędy prążków i kursor, jeśli "
+                       "plik doświadczenia go ma")},
+      {{QLatin1String(option::kExportSeries)},
+       QStringLiteral("distance|spacing ") + file,
+       i18n::translate("program",
+                       "zapisuje serię pomiarów w CSV: odstęp prążków na wykresie, λL/d i pierwsze zero "
+                       "obwiedni przy każdej odległości od ekranu (distance) albo szczelin (spacing)"),
+       true},
+      {{QLatin1String(option::kExportWorksheet)},
+       file,
+       i18n::translate("program",
+                       "zapisuje arkusz ćwiczeń w PDF (A4, ze stroną odpowiedzi dla nauczyciela), nie "
+                       "otwierając okna")},
+  };
+}
+
+// The options of an exercise and a class set.
+std::vector<Option> exerciseOptions(const QString& file) {
+  return {
+      {{QLatin1String(option::kTask)},
+       i18n::translate("program", "KOD"),
+       i18n::translate("program", "otwiera zadanie ucznia o tym kodzie, z ukrytymi wartościami")},
+      {{QLatin1String(option::kHide)},
+       i18n::translate("program", "WIELKOŚCI"),
+       i18n::translate("program", "ukrywa przed uczniami wielkości, np. wavelength albo spacing,slit-width")},
+      {{QLatin1String(option::kTolerance)},
+       i18n::translate("program", "PROCENT"),
+       i18n::translate("program", "tolerancja sprawdzania odpowiedzi w procentach: %1 (bez opcji: 3)")
+           .arg(allowed(QLatin1String(option::kTolerance)))},
+      {{QLatin1String(option::kExportClassSet)},
+       file,
+       i18n::translate("program",
+                       "zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna")},
+      {{QLatin1String(option::kPupils)},
+       QStringLiteral("N"),
+       i18n::translate("program", "liczba zadań w zestawie: od 1 do 200 (bez opcji: 30)")},
+      {{QLatin1String(option::kSeed)},
+       QStringLiteral("N"),
+       i18n::translate("program", "ziarno losowania: to samo ziarno daje ten sam zestaw (bez opcji: losowe)")},
+  };
+}
+
 }  // namespace
 
 QString dashed(const QString& name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
@@ -119,47 +173,6 @@ std::vector<Option> options() {
           {{QLatin1String(option::kExportCsv)},
            file,
            i18n::translate("program", "zapisuje natężenie na ekranie w CSV, nie otwierając okna")},
-          {{QLatin1String(option::kExportLevel)},
-           QStringLiteral("N"),
-           i18n::translate("program",
-                           "obraz PNG N razy większy, 1–6, jak okno na tym poziomie, z napisami w tej "
-                           "rozdzielczości (bez opcji: 1)")},
-          {{QLatin1String(option::kWithTools)},
-           {},
-           i18n::translate("program",
-                           "przyrządy pomiarowe na obrazie PNG i na arkuszu: rzędy prążków i kursor, jeśli "
-                           "plik doświadczenia go ma")},
-          {{QLatin1String(option::kExportSeries)},
-           QStringLiteral("distance|spacing ") + file,
-           i18n::translate("program",
-                           "zapisuje serię pomiarów w CSV: odstęp prążków na wykresie, λL/d i pierwsze zero "
-                           "obwiedni przy każdej odległości od ekranu (distance) albo szczelin (spacing)"),
-           true},
-          {{QLatin1String(option::kExportWorksheet)},
-           file,
-           i18n::translate("program",
-                           "zapisuje arkusz ćwiczeń w PDF (A4, ze stroną odpowiedzi dla nauczyciela), nie "
-                           "otwierając okna")},
-          {{QLatin1String(option::kTask)},
-           i18n::translate("program", "KOD"),
-           i18n::translate("program", "otwiera zadanie ucznia o tym kodzie, z ukrytymi wartościami")},
-          {{QLatin1String(option::kHide)},
-           i18n::translate("program", "WIELKOŚCI"),
-           i18n::translate("program", "ukrywa przed uczniami wielkości, np. wavelength albo spacing,slit-width")},
-          {{QLatin1String(option::kTolerance)},
-           i18n::translate("program", "PROCENT"),
-           i18n::translate("program", "tolerancja sprawdzania odpowiedzi w procentach: %1 (bez opcji: 3)")
-               .arg(allowed(QLatin1String(option::kTolerance)))},
-          {{QLatin1String(option::kExportClassSet)},
-           file,
-           i18n::translate("program",
-                           "zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna")},
-          {{QLatin1String(option::kPupils)},
-           QStringLiteral("N"),
-           i18n::translate("program", "liczba zadań w zestawie: od 1 do 200 (bez opcji: 30)")},
-          {{QLatin1String(option::kSeed)},
-           QStringLiteral("N"),
-           i18n::translate("program", "ziarno losowania: to samo ziarno daje ten sam zestaw (bez opcji: losowe)")},
           {{QStringLiteral("h"), QLatin1String(option::kHelp)},
            {},
            i18n::translate("program", "wypisuje ten opis i kończy działanie")},
@@ -167,6 +180,13 @@ std::vector<Option> options() {
            {},
            i18n::translate("program", "wypisuje wersję programu i kończy działanie")},
       });
+  // After the exports of the window's picture and data, what goes on paper,
+  // then the exercise's.
+  std::vector<Option> more = paperOptions(file);
+  for (Option& o : exerciseOptions(file)) more.push_back(std::move(o));
+  const auto csv = std::find_if(list.begin(), list.end(),
+                                [](const Option& o) { return o.names.last() == QLatin1String(option::kExportCsv); });
+  list.insert(csv + 1, more.begin(), more.end());
   return list;
 }
 

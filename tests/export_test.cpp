@@ -299,11 +299,12 @@ TEST_F(PictureMenu, OnThePicturesOnly) {
     }));
   }
   EXPECT_EQ(commands, (QStringList{QStringLiteral("Kopiuj obraz"), QStringLiteral("Zapisz obraz…"),
-                                   QStringLiteral("Drukuj obraz…"), QStringLiteral("Zapisz dane…"), QString(), QStringLiteral("Pomiar"),
-                                   QStringLiteral("Pokaż rzędy prążków"), QStringLiteral("Odczyt pod wskaźnikiem"),
-                                   QString(), QStringLiteral("Powiększ"), QStringLiteral("Pomniejsz"),
-                                   QStringLiteral("Rzeczywista wielkość"), QStringLiteral("Dopasuj do ekranu"),
-                                   QStringLiteral("Pełny ekran"), QString(), QStringLiteral("Język / Language")}));
+                                   QStringLiteral("Drukuj obraz…"), QStringLiteral("Zapisz dane…"), QString(),
+                                   QStringLiteral("Pomiar"), QStringLiteral("Pokaż rzędy prążków"),
+                                   QStringLiteral("Odczyt pod wskaźnikiem"), QString(), QStringLiteral("Powiększ"),
+                                   QStringLiteral("Pomniejsz"), QStringLiteral("Rzeczywista wielkość"),
+                                   QStringLiteral("Dopasuj do ekranu"), QStringLiteral("Pełny ekran"), QString(),
+                                   QStringLiteral("Język / Language")}));
   for (QPoint elsewhere : {QPoint(500, 400), QPoint(450, 170), QPoint(200, 420)}) {
     EXPECT_FALSE(menuAt(elsewhere, [](QMenu&) {})) << elsewhere.x() << "," << elsewhere.y();
   }

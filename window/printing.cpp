@@ -65,7 +65,8 @@ void printWorksheet(QWidget* owner, const sheet::Worksheet& sheet, const QString
   setUp(printer, name);
   const int pages = sheet::pageCount(sheet);
   if (!askPrinter(owner, printer, pages)) return;
-  const auto [first, last] = chosenPages(printer, pages);
+  const std::pair<int, int> chosen = chosenPages(printer, pages);
+  const int first = chosen.first, last = chosen.second;
   printOn(
       printer, [&] { return sheet::worksheetPdf(sheet, first, last); },
       [&](QPagedPaintDevice& device) { return sheet::paintWorksheet(device, sheet, first, last); });

@@ -1413,5 +1413,9 @@ Esc or F11 – back to the window.</translation>
         <source>Ukryte wielkości dają tylko %1 różnych zadań.</source>
         <translation>The hidden quantities give only %1 different tasks.</translation>
     </message>
+    <message>
+        <source>Nie można drukować: w systemie nie ma żadnej drukarki. Arkusz ćwiczeń zapisuje do pliku PDF polecenie „Arkusz ćwiczeń (PDF)…”, obraz – „Zapisz obraz…”.</source>
+        <translation>Cannot print: the system has no printer. “Worksheet (PDF)…” writes the worksheet to a PDF file, “Save picture…” the picture.</translation>
+    </message>
 </context>
 </TS>

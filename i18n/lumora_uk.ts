@@ -1413,5 +1413,9 @@ Esc або F11 — назад до вікна.</translation>
         <source>Ukryte wielkości dają tylko %1 różnych zadań.</source>
         <translation>Приховані величини дають лише %1 різних завдань.</translation>
     </message>
+    <message>
+        <source>Nie można drukować: w systemie nie ma żadnej drukarki. Arkusz ćwiczeń zapisuje do pliku PDF polecenie „Arkusz ćwiczeń (PDF)…”, obraz – „Zapisz obraz…”.</source>
+        <translation>Друк неможливий: у системі немає жодного принтера. Робочий аркуш записує у файл PDF команда «Робочий аркуш (PDF)…», зображення – «Зберегти зображення…».</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 
 #include "i18n/translation.h"
 #include "platform/file_output.h"
+#include "platform/places.h"
 #include "window/error_box.h"
 #include "window/modal.h"
 
@@ -25,8 +26,15 @@ void setUp(QPrinter& printer, const QString& name) {
 }
 
 // The system's dialog over the printer, its range of pages from 1 to
-// pages; whether the user chose to print.
+// pages; whether the user chose to print. No printer where the dialog needs
+// one is said in a message box.
 bool askPrinter(QWidget* owner, QPrinter& printer, int pages) {
+  // With no printer at all the system's dialog would not come up.
+  if (platform::printsOnlyToPrinters() && printer.outputFormat() != QPrinter::NativeFormat) {
+    throw ShownError(i18n::translate("window",
+                                     "Nie można drukować: w systemie nie ma żadnej drukarki. Arkusz ćwiczeń zapisuje "
+                                     "do pliku PDF polecenie „Arkusz ćwiczeń (PDF)…”, obraz – „Zapisz obraz…”."));
+  }
   i18n::useQtsTexts();
   QPrintDialog dialog(&printer, owner);
   dialog.setObjectName(QStringLiteral("printDialog"));

@@ -192,7 +192,7 @@ double paintPictures(Paper& paper, double y, const render::Frame& frame, const m
   const double pictureEnd = y + kApparatusWidthMm * apparatus.height() / apparatus.width();
   const double columnEnd =
       paintQuantitiesAndFormulas(paper, kLeftMm + kApparatusWidthMm + 6, y, frame.experiment, locale);
-  return std::max(pictureEnd, columnEnd) + 5;
+  return std::max(pictureEnd, columnEnd) + 4;
 }
 
 // The table of measurements to fill in: its headings and three empty rows.
@@ -200,7 +200,7 @@ double paintMeasurements(Paper& paper, double y, const optics::Experiment& exper
   y += paper.text(kLeftMm, y, kWidthMm, words::measurementsHeading(), paper.font(kHeadingPoints, true)) + 1.5;
   constexpr double kColumns[] = {36, 44, 44, 56};
   constexpr int kRows = 3;
-  constexpr double kRowMm = 8.5;
+  constexpr double kRowMm = 7.5;
   constexpr double kPaddingMm = 1.5;
   const std::array<QString, 4> headings = words::measurementHeadings(experiment);
   const QFont font = paper.font(kSmallPoints, true);
@@ -218,21 +218,26 @@ double paintMeasurements(Paper& paper, double y, const optics::Experiment& exper
     const double at = y + headingHeight + row * kRowMm;
     paper.line(kLeftMm, at, kRightMm, at);
   }
-  return y + headingHeight + kRows * kRowMm + 5;
+  return y + headingHeight + kRows * kRowMm + 4;
 }
 
-// The questions, numbered, each with two ruled lines for the answer.
+// The questions, numbered, each with two ruled lines for the answer, as far
+// apart as the rest of the page allows (within reason).
 void paintQuestions(Paper& paper, double y, const std::vector<words::Question>& questions) {
   y += paper.text(kLeftMm, y, kWidthMm, words::questionsHeading(), paper.font(kHeadingPoints, true)) + 1.5;
   const QFont text = paper.font(kTextPoints);
   constexpr double kNumberMm = 7;
-  constexpr double kAnswerLineMm = 7.5;
+  constexpr double kGapMm = 4;
+  double texts = 0;
+  for (const words::Question& q : questions) texts += paper.heightOf(kWidthMm - kNumberMm, q.text, text) + kGapMm;
+  const double lines = 2.0 * static_cast<double>(questions.size());
+  const double answerLineMm = std::clamp((kBottomMm - y - texts) / lines, 5.5, 9.0);
   for (std::size_t i = 0; i < questions.size(); ++i) {
     paper.text(kLeftMm, y, kNumberMm, QStringLiteral("%1.").arg(i + 1), text);
     y += paper.text(kLeftMm + kNumberMm, y, kWidthMm - kNumberMm, questions[i].text, text);
     for (int line = 1; line <= 2; ++line)
-      paper.line(kLeftMm + kNumberMm, y + line * kAnswerLineMm, kRightMm, y + line * kAnswerLineMm);
-    y += 2 * kAnswerLineMm + 4;
+      paper.line(kLeftMm + kNumberMm, y + line * answerLineMm, kRightMm, y + line * answerLineMm);
+    y += 2 * answerLineMm + kGapMm;
   }
 }
 
@@ -285,7 +290,8 @@ void paintTeacherPage(Paper& paper, const Worksheet& sheet, std::size_t first, c
   const bool anyHidden = std::any_of(sheet.tasks.begin(), sheet.tasks.end(),
                                      [](const lesson::Task& t) { return !t.experiment.hidden().empty(); });
   if (anyHidden) paper.text(kLeftMm, y + 2, kWidthMm, words::hiddenLegend(), paper.font(kSmallPoints));
-  if (sheet.tasks.size() == 1) paintAnswers(paper, y + kLegendMm + 4, sheet.tasks.front().experiment, locale);
+  if (sheet.tasks.size() == 1)
+    paintAnswers(paper, y + (anyHidden ? kLegendMm : 0) + 4, sheet.tasks.front().experiment, locale);
 }
 
 // A PDF of A4 pages made in memory by paint.

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -157,6 +158,15 @@ TEST_F(Worksheet, TextsSearchableInEachLanguage) {
     for (const char* text : c.pupils) EXPECT_TRUE(pupils.contains(QString::fromUtf8(text))) << text;
     const QString teachers = words(textOf(pdf, 2));
     for (const char* text : c.teachers) EXPECT_TRUE(teachers.contains(QString::fromUtf8(text))) << text;
+    // Every word within the page's margins, however long the language's.
+    const QString boxes = tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    double lowest = 0;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(QStringLiteral("yMax=\"([0-9.]+)\"")).globalMatch(boxes)) {
+      lowest = std::max(lowest, m.captured(1).toDouble());
+    }
+    EXPECT_GT(lowest, 0);
+    EXPECT_LE(lowest * 25.4 / 72, 285.0) << "mm from the top of the page";
   }
 }
 

@@ -17,11 +17,10 @@ namespace window {
 
 namespace {
 
-// A print job, and the PDF file it may print to, named as the exports are.
+// A print job, and the PDF file it may print to, named as the exports are,
+// its suffix with it: Qt's dialog takes what follows the last dot for one.
 QString jobName(const optics::Experiment& experiment) {
-  QString name = render::suggestedFileName(experiment, QStringLiteral("pdf"));
-  name.chop(4);
-  return name;
+  return render::suggestedFileName(experiment, QStringLiteral("pdf"));
 }
 
 }  // namespace

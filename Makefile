@@ -84,7 +84,7 @@ cross-arm64: deps-arm64
 	cmake --preset arm64
 	cmake --build --preset arm64 -j $(JOBS) --target $(ARM64_TARGETS)
 
-# Those tests under qemu-user, and exports of four settings and white
+# Those tests under qemu-user, and exports of six settings (two in white light) and white
 # light's numbers held byte for byte against the amd64 build's.
 test-arm64: cross-arm64
 	cmake --preset default -DLUMORA_BUILD_TESTS=ON

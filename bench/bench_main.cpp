@@ -71,6 +71,15 @@ int main(int argc, char** argv) {
         "%.1f us = %.2f x a monochrome one\n",
         white->second, white->second / mono->second, mono->second, whiteRedraw, whiteRedraw / redraw->second);
   }
+  // A change in white light against a monochrome one, both measured in
+  // this run (the target: at most 2 x).
+  for (const char* name : {"BM_ChangeRedrawWhite", "BM_ChangeRedrawWhiteBesideKept"}) {
+    const auto t = reporter.times.find(name);
+    if (t != reporter.times.end() && redraw != reporter.times.end() && redraw->second > 0) {
+      std::printf("%-30s %8.1f us = %.2f x a monochrome change redraw (%.1f us)\n", name, t->second,
+                  t->second / redraw->second, redraw->second);
+    }
+  }
   benchmark::Shutdown();
   return 0;
 }

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,8 @@
 #include <vector>
 
 #include "look/color.h"
+#include "optics/experiment.h"
+#include "render/frame.h"
 #include "render/layout.h"
 #include "tests/xdrive/expected.h"
 #include "tests/xdrive/lumora_window.h"
@@ -138,6 +141,44 @@ double keyToPixels(XConnection& x, LumoraWindow& lumora, int presses) {
       "ms, quartiles %.2f / %.2f ms, min %.2f ms, max %.2f ms%s\n",
       lumora.zoomLevel(), times.size(), q.median, q.q1, q.q3, q.min, q.max,
       missed ? (", " + std::to_string(missed) + " presses never showed").c_str() : "");
+  return q.median;
+}
+
+// White light at the window's level: the spacing bar's keys between 0.020
+// and 0.021 mm, timed to a pixel of the strip that the two settings colour
+// apart (the centre is white in both).
+double whiteKeyToPixels(XConnection& x, LumoraWindow& lumora, int presses) {
+  const auto colourAt = [](int spacing, int column) {
+    const optics::Experiment e({1, spacing, 170, 10}, optics::Light::kWhiteD65);
+    return render::frameOf(e, QLocale::c()).strip[static_cast<std::size_t>(column)].toQRgb();
+  };
+  int column = render::kCentreColumn + 1;
+  while (column + 1 < render::kScreenColumns && colourAt(20, column) == colourAt(21, column)) ++column;
+  const QRgb colours[2] = {colourAt(20, column), colourAt(21, column)};
+  const QPoint at = lumora.inWindow(QPoint(kStripArea.left() + column, kStripArea.top() + 10));
+  x.click(lumora.atClient(leftArrow(kSpacingBar)));
+  x.key(XK_Home);
+  x.moveTo(lumora.atClient({400, 425}));
+  if (!waitForPixel(x, lumora.id(), at, colours[0], 10000)) throw DriverError("the spacing bar did not go to 0.020 mm");
+  x.waitHandled(lumora.id());
+  std::vector<double> times;
+  for (int i = 0; i < presses; ++i) {
+    const bool up = i % 2 == 0;
+    const unsigned long key = up ? XK_Right : XK_Left;
+    const auto t0 = Clock::now();
+    x.keyDown(key);
+    const bool shown = waitForPixel(x, lumora.id(), at, colours[up ? 1 : 0], 5000);
+    const auto t1 = Clock::now();
+    x.keyUp(key);
+    if (shown) times.push_back(Ms(t1 - t0).count());
+    x.waitHandled(lumora.id());
+  }
+  if (times.empty()) throw DriverError("no key press showed on the screen in white light");
+  const Quartiles q = quartiles(times);
+  std::printf(
+      "key to pixels in white light at zoom %g (spacing 0.020 <-> 0.021 mm -> strip column %d), %zu presses: "
+      "median %.2f ms, quartiles %.2f / %.2f ms, min %.2f ms, max %.2f ms\n",
+      lumora.zoomLevel(), column, times.size(), q.median, q.q1, q.q3, q.min, q.max);
   return q.median;
 }
 
@@ -414,6 +455,17 @@ int main(int argc, char** argv) {
       LumoraWindow lumora(x, server.name(), lumoraPath, 60000, arguments, environment);
       x.waitHandled(lumora.id());
       keyMedian[run] = keyToPixels(x, lumora, presses);
+      std::fflush(stdout);
+      if (run == 0) {
+        // The same window in white light, from the pictures' menu.
+        LumoraWindow white(x, server.name(), lumoraPath, 60000, {"--zoom", "1", "--white-light"}, environment);
+        x.waitHandled(white.id());
+        const double whiteMedian = whiteKeyToPixels(x, white, presses);
+        std::printf("key to pixels in white light / in monochromatic light at zoom 1: %.2fx\n",
+                    whiteMedian / keyMedian[0]);
+        x.requestClose(white.id());
+        white.process().waitExit(20000);
+      }
       levels[run] = lumora.zoomLevel();
       std::fflush(stdout);
       changesPerSecond(x, lumora, 5);

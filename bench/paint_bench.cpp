@@ -35,6 +35,36 @@ void BM_ChangeRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangeRedraw)->Unit(benchmark::kMicrosecond);
 
+// The same change in white light: the frame with 381 wavelengths at every
+// column, and the chart's luminance with its three thin curves.
+void BM_ChangeRedrawWhite(benchmark::State& state) {
+  render::ClientSurface surface;
+  render::PaintProgramme programme(surface.canvas());
+  const optics::Experiment white(kExperiment.positions(), optics::Light::kWhiteD65);
+  for (auto _ : state) {
+    programme.redrawAfterChange(render::frameOf(white, QLocale::c()));
+    benchmark::DoNotOptimize(surface.image().constBits());
+  }
+}
+BENCHMARK(BM_ChangeRedrawWhite)->Unit(benchmark::kMicrosecond);
+
+// White light with a kept pattern in white light: the kept one taken from
+// the frame before, as the window does, and drawn beside the live one.
+void BM_ChangeRedrawWhiteBesideKept(benchmark::State& state) {
+  render::ClientSurface surface;
+  render::PaintProgramme programme(surface.canvas());
+  optics::Experiment white(kExperiment.positions(), optics::Light::kWhiteD65);
+  white.setReference(optics::Reference{optics::ControlPositions{}, optics::Light::kWhiteD65});
+  render::Frame before = render::frameOf(white, QLocale::c());
+  for (auto _ : state) {
+    render::Frame frame = render::frameOf(white, QLocale::c(), &before);
+    programme.redrawAfterChange(frame);
+    before = std::move(frame);
+    benchmark::DoNotOptimize(surface.image().constBits());
+  }
+}
+BENCHMARK(BM_ChangeRedrawWhiteBesideKept)->Unit(benchmark::kMicrosecond);
+
 // The floor: every pixel of the client surface and of the three bitmaps
 // written once with one colour.
 void BM_PlainFillOfTheSameMemory(benchmark::State& state) {

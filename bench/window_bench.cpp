@@ -39,13 +39,15 @@ namespace {
 
 // A shown window at a zoom level, its wavelength bar focused, with the
 // measuring tools at work or not: the pointer's reading over the chart and
-// the keyboard's cursor on it.
+// the keyboard's cursor on it. In white light the wavelength bar is greyed:
+// the spacing bar's key makes the change.
 struct Window {
-  Window(int level, bool tools) {
+  Window(int level, bool tools, bool white = false) {
+    if (white) window.setLight(optics::Light::kWhiteD65);
     window.showAt(look::ZoomChoice::whole(level), false);
     if (window.zoomLevel() != level) std::fprintf(stderr, "the screen does not hold level %d\n", level);
     if (!QTest::qWaitForWindowExposed(&window)) std::fprintf(stderr, "the window was not exposed\n");
-    bar = window.findChild<QScrollBar*>(QStringLiteral("wavelengthBar"));
+    bar = window.findChild<QScrollBar*>(white ? QStringLiteral("spacingBar") : QStringLiteral("wavelengthBar"));
     QWidget* client = window.centralWidget();
     if (tools) {
       const QPoint chart = render::kChartArea.center();
@@ -67,15 +69,17 @@ struct Window {
 };
 
 void BM_KeyPressInTheWindow(benchmark::State& state) {
-  Window w(static_cast<int>(state.range(0)), state.range(1) != 0);
+  Window w(static_cast<int>(state.range(0)), state.range(1) != 0, state.range(2) != 0);
   for (auto _ : state) w.change();
 }
 BENCHMARK(BM_KeyPressInTheWindow)
-    ->ArgNames({"level", "tools"})
-    ->Args({1, 0})
-    ->Args({1, 1})
-    ->Args({3, 0})
-    ->Args({3, 1})
+    ->ArgNames({"level", "tools", "white"})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({3, 0, 0})
+    ->Args({3, 1, 0})
+    ->Args({1, 0, 1})
+    ->Args({1, 1, 1})
     ->Unit(benchmark::kMicrosecond);
 
 // The model evaluations of one change, the mean over many.

@@ -132,6 +132,10 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
         <source>tolerancja [%]</source>
         <translation>tolerance [%]</translation>
     </message>
+    <message>
+        <source>monochromatic, white albo bulb</source>
+        <translation>monochromatic, white or bulb</translation>
+    </message>
 </context>
 <context>
     <name>measuring</name>
@@ -254,6 +258,18 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
     <message>
         <source>kursor na najbliższym maksimum krzywej</source>
         <translation>the cursor on the nearest maximum of the curve</translation>
+    </message>
+    <message>
+        <source>odniesienie</source>
+        <translation>reference</translation>
+    </message>
+    <message>
+        <source>%1, luminancja %2</source>
+        <translation>%1, luminance %2</translation>
+    </message>
+    <message>
+        <source>odniesienie: %1</source>
+        <translation>reference: %1</translation>
     </message>
 </context>
 <context>
@@ -718,6 +734,22 @@ Options:
         <source>ukryte wielkości dają tylko %1 różnych zadań, a „--pupils” prosi o %2</source>
         <translation>the hidden quantities give only %1 different tasks, and “--pupils” asks for %2</translation>
     </message>
+    <message>
+        <source>światło białe: widmo ciągłe światła dziennego (D65) od 380 do 760 nm</source>
+        <translation>white light: the continuous spectrum of daylight (D65) from 380 to 760 nm</translation>
+    </message>
+    <message>
+        <source>światło białe żarówki (iluminant A) zamiast światła dziennego</source>
+        <translation>the white light of a light bulb (illuminant A) instead of daylight</translation>
+    </message>
+    <message>
+        <source>opcje „--white-light” i „--bulb-light” wykluczają się: światło jest jedno</source>
+        <translation>the options “--white-light” and “--bulb-light” exclude each other: there is one light</translation>
+    </message>
+    <message>
+        <source>opcja „--wavelength”: wartość „%2” nie ma znaczenia przy „%1”, gdzie świecą wszystkie długości fali naraz</source>
+        <translation>option “--wavelength”: the value “%2” has no meaning with “%1”, where every wavelength shines at once</translation>
+    </message>
 </context>
 <context>
     <name>render</name>
@@ -852,6 +884,46 @@ Options:
     <message>
         <source>ukryta</source>
         <translation>hidden</translation>
+    </message>
+    <message>
+        <source>luminancja względna Y/Y₀ (światło żarówki A)</source>
+        <translation>relative luminance Y/Y₀ (light bulb A)</translation>
+    </message>
+    <message>
+        <source>luminancja względna Y/Y₀ (światło białe D65)</source>
+        <translation>relative luminance Y/Y₀ (white light D65)</translation>
+    </message>
+    <message>
+        <source>Światło jest białe, żarówki: widmo ciągłe od 380 do 760 nm.</source>
+        <translation>The light is white, from a light bulb: a continuous spectrum from 380 to 760 nm.</translation>
+    </message>
+    <message>
+        <source>Światło jest białe, dzienne: widmo ciągłe od 380 do 760 nm.</source>
+        <translation>The light is white, daylight: a continuous spectrum from 380 to 760 nm.</translation>
+    </message>
+    <message>
+        <source> Na środku ekranu światło jest %1. Po obu stronach środka przechodzi najpierw w %2, a za ciemnym pasmem wraca jako %3; dalej barwy się mieszają i blakną.</source>
+        <translation> At the centre of the screen the light is %1. On both sides of the centre it turns first %2, and beyond the dark band it comes back %3; further out the colours mix and fade.</translation>
+    </message>
+    <message>
+        <source> Każda barwa ma własny odstęp prążków; dla zieleni 550 nm wynosi on %1 cm.</source>
+        <translation> Each colour has its own fringe spacing; for the green of 550 nm it is %1 cm.</translation>
+    </message>
+    <message>
+        <source>światło białe</source>
+        <translation>white light</translation>
+    </message>
+    <message>
+        <source>żarówka</source>
+        <translation>light bulb</translation>
+    </message>
+    <message>
+        <source>odniesienie: %1</source>
+        <translation>reference: %1</translation>
+    </message>
+    <message>
+        <source> Zachowano odniesienie (%1): jego obraz leży w dolnej połowie paska, a na wykresie jego krzywa jest kropkowana.</source>
+        <translation> A reference is kept (%1): its pattern lies in the lower half of the strip, and its curve on the chart is dotted.</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1071,10 @@ Options:
     <message>
         <source>* wielkość ukryta przed uczniami</source>
         <translation>* a quantity hidden from the pupils</translation>
+    </message>
+    <message>
+        <source>%1; prążki liczone dla zieleni λ = %2</source>
+        <translation>%1; fringes counted for green, λ = %2</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1492,38 @@ Esc or F11 – back to the window.</translation>
     <message>
         <source>Nie można drukować: w systemie nie ma żadnej drukarki. Arkusz ćwiczeń zapisuje do pliku PDF polecenie „Arkusz ćwiczeń (PDF)…”, obraz – „Zapisz obraz…”.</source>
         <translation>Cannot print: the system has no printer. “Worksheet (PDF)…” writes the worksheet to a PDF file, “Save picture…” the picture.</translation>
+    </message>
+    <message>
+        <source>Światło białe</source>
+        <translation>White light</translation>
+    </message>
+    <message>
+        <source>widmo ciągłe światła dziennego (D65) zamiast jednej długości fali</source>
+        <translation>the continuous spectrum of daylight (D65) instead of one wavelength</translation>
+    </message>
+    <message>
+        <source>Światło żarówki</source>
+        <translation>Light bulb</translation>
+    </message>
+    <message>
+        <source>widmo ciągłe żarówki (iluminant A) zamiast jednej długości fali</source>
+        <translation>the continuous spectrum of a light bulb (illuminant A) instead of one wavelength</translation>
+    </message>
+    <message>
+        <source>Zachowaj jako odniesienie</source>
+        <translation>Keep as reference</translation>
+    </message>
+    <message>
+        <source>Usuń odniesienie</source>
+        <translation>Remove reference</translation>
+    </message>
+    <message>
+        <source>zachowany obraz znika z paska i wykresu</source>
+        <translation>the kept pattern leaves the strip and the chart</translation>
+    </message>
+    <message>
+        <source>Pomiar na odniesieniu</source>
+        <translation>Measure the reference</translation>
     </message>
 </context>
 </TS>

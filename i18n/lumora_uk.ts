@@ -132,6 +132,10 @@ Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizy
         <source>tolerancja [%]</source>
         <translation>допуск [%]</translation>
     </message>
+    <message>
+        <source>monochromatic, white albo bulb</source>
+        <translation>monochromatic, white або bulb</translation>
+    </message>
 </context>
 <context>
     <name>measuring</name>
@@ -254,6 +258,18 @@ Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizy
     <message>
         <source>kursor na najbliższym maksimum krzywej</source>
         <translation>курсор на найближчому максимумі кривої</translation>
+    </message>
+    <message>
+        <source>odniesienie</source>
+        <translation>еталон</translation>
+    </message>
+    <message>
+        <source>%1, luminancja %2</source>
+        <translation>%1, яскравість %2</translation>
+    </message>
+    <message>
+        <source>odniesienie: %1</source>
+        <translation>еталон: %1</translation>
     </message>
 </context>
 <context>
@@ -718,6 +734,22 @@ Opcje:
         <source>ukryte wielkości dają tylko %1 różnych zadań, a „--pupils” prosi o %2</source>
         <translation>приховані величини дають лише %1 різних завдань, а «--pupils» просить %2</translation>
     </message>
+    <message>
+        <source>światło białe: widmo ciągłe światła dziennego (D65) od 380 do 760 nm</source>
+        <translation>біле світло: суцільний спектр денного світла (D65) від 380 до 760 нм</translation>
+    </message>
+    <message>
+        <source>światło białe żarówki (iluminant A) zamiast światła dziennego</source>
+        <translation>біле світло лампи розжарювання (джерело A) замість денного світла</translation>
+    </message>
+    <message>
+        <source>opcje „--white-light” i „--bulb-light” wykluczają się: światło jest jedno</source>
+        <translation>опції «--white-light» і «--bulb-light» виключають одна одну: світло одне</translation>
+    </message>
+    <message>
+        <source>opcja „--wavelength”: wartość „%2” nie ma znaczenia przy „%1”, gdzie świecą wszystkie długości fali naraz</source>
+        <translation>опція «--wavelength»: значення «%2» не має сенсу з «%1», де світять усі довжини хвиль одразу</translation>
+    </message>
 </context>
 <context>
     <name>render</name>
@@ -852,6 +884,46 @@ Opcje:
     <message>
         <source>ukryta</source>
         <translation>прихована</translation>
+    </message>
+    <message>
+        <source>luminancja względna Y/Y₀ (światło żarówki A)</source>
+        <translation>відносна яскравість Y/Y₀ (лампа розжарювання A)</translation>
+    </message>
+    <message>
+        <source>luminancja względna Y/Y₀ (światło białe D65)</source>
+        <translation>відносна яскравість Y/Y₀ (біле світло D65)</translation>
+    </message>
+    <message>
+        <source>Światło jest białe, żarówki: widmo ciągłe od 380 do 760 nm.</source>
+        <translation>Світло біле, від лампи розжарювання: суцільний спектр від 380 до 760 нм.</translation>
+    </message>
+    <message>
+        <source>Światło jest białe, dzienne: widmo ciągłe od 380 do 760 nm.</source>
+        <translation>Світло біле, денне: суцільний спектр від 380 до 760 нм.</translation>
+    </message>
+    <message>
+        <source> Na środku ekranu światło jest %1. Po obu stronach środka przechodzi najpierw w %2, a za ciemnym pasmem wraca jako %3; dalej barwy się mieszają i blakną.</source>
+        <translation> У центрі екрана світло %1. По обидва боки від центру воно спершу %2, а за темною смугою знову %3; далі кольори змішуються й блякнуть.</translation>
+    </message>
+    <message>
+        <source> Każda barwa ma własny odstęp prążków; dla zieleni 550 nm wynosi on %1 cm.</source>
+        <translation> Кожен колір має власну відстань між смугами; для зеленого 550 нм вона становить %1 см.</translation>
+    </message>
+    <message>
+        <source>światło białe</source>
+        <translation>біле світло</translation>
+    </message>
+    <message>
+        <source>żarówka</source>
+        <translation>лампа</translation>
+    </message>
+    <message>
+        <source>odniesienie: %1</source>
+        <translation>еталон: %1</translation>
+    </message>
+    <message>
+        <source> Zachowano odniesienie (%1): jego obraz leży w dolnej połowie paska, a na wykresie jego krzywa jest kropkowana.</source>
+        <translation> Збережено еталон (%1): його картина лежить у нижній половині смуги, а його крива на графіку пунктирна.</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1071,10 @@ Opcje:
     <message>
         <source>* wielkość ukryta przed uczniami</source>
         <translation>* величина, прихована від учнів</translation>
+    </message>
+    <message>
+        <source>%1; prążki liczone dla zieleni λ = %2</source>
+        <translation>%1; смуги лічено для зеленого, λ = %2</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1492,38 @@ Esc або F11 — назад до вікна.</translation>
     <message>
         <source>Nie można drukować: w systemie nie ma żadnej drukarki. Arkusz ćwiczeń zapisuje do pliku PDF polecenie „Arkusz ćwiczeń (PDF)…”, obraz – „Zapisz obraz…”.</source>
         <translation>Друк неможливий: у системі немає жодного принтера. Робочий аркуш записує у файл PDF команда «Робочий аркуш (PDF)…», зображення – «Зберегти зображення…».</translation>
+    </message>
+    <message>
+        <source>Światło białe</source>
+        <translation>Біле світло</translation>
+    </message>
+    <message>
+        <source>widmo ciągłe światła dziennego (D65) zamiast jednej długości fali</source>
+        <translation>суцільний спектр денного світла (D65) замість однієї довжини хвилі</translation>
+    </message>
+    <message>
+        <source>Światło żarówki</source>
+        <translation>Лампа розжарювання</translation>
+    </message>
+    <message>
+        <source>widmo ciągłe żarówki (iluminant A) zamiast jednej długości fali</source>
+        <translation>суцільний спектр лампи розжарювання (джерело A) замість однієї довжини хвилі</translation>
+    </message>
+    <message>
+        <source>Zachowaj jako odniesienie</source>
+        <translation>Зберегти як еталон</translation>
+    </message>
+    <message>
+        <source>Usuń odniesienie</source>
+        <translation>Прибрати еталон</translation>
+    </message>
+    <message>
+        <source>zachowany obraz znika z paska i wykresu</source>
+        <translation>збережена картина зникає зі смуги й графіка</translation>
+    </message>
+    <message>
+        <source>Pomiar na odniesieniu</source>
+        <translation>Вимірювати еталон</translation>
     </message>
 </context>
 </TS>

@@ -22,25 +22,21 @@ QString tr(const char* text) { return i18n::translate("lesson", text); }
 QString yesNo(bool on) { return on ? QStringLiteral("yes") : QStringLiteral("no"); }
 QString onOff(bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); }
 
+// What the keys read into: the file's values, and the kept reference's
+// apart from whether it is on, since the keys may come in any order.
+struct Parsing {
+  ExperimentFile file;
+  bool referenceOn = false;
+  optics::Reference reference;
+};
+
 // What a key takes in; false for a value it does not.
-using Take = std::function<bool(const QString& value, ExperimentFile& into)>;
+using Take = std::function<bool(const QString& value, Parsing& into)>;
 struct Key {
   const char* name;
   Take take;
   const char* allowed;  // Polish, for the message of a value it does not take
 };
-
-// "589 nm", "589", "0,025 mm": the number before the unit the quantity is
-// kept in.
-bool takePosition(const optics::ControlEntry& control, QString value, ExperimentFile& into) {
-  const QString unit = QString::fromUtf8(control.quantity.unit);
-  if (value.endsWith(unit)) value.chop(unit.size());
-  const QByteArray number = value.trimmed().toUtf8();
-  const std::optional<int> position = control.quantity.positionOf(std::string_view(number.data(), number.size()));
-  if (!position) return false;
-  into.positions.*control.position = *position;
-  return true;
-}
 
 bool takeSwitch(const QString& value, const QString& yes, const QString& no, bool& into) {
   if (value == yes || value == no) {
@@ -50,7 +46,72 @@ bool takeSwitch(const QString& value, const QString& yes, const QString& no, boo
   return false;
 }
 
-bool takeCursor(QString value, ExperimentFile& into) {
+// "589 nm", "589", "0,025 mm": the number before the unit the quantity is
+// kept in.
+bool takePosition(const optics::ControlEntry& control, QString value, optics::ControlPositions& into) {
+  const QString unit = QString::fromUtf8(control.quantity.unit);
+  if (value.endsWith(unit)) value.chop(unit.size());
+  const QByteArray number = value.trimmed().toUtf8();
+  const std::optional<int> position = control.quantity.positionOf(std::string_view(number.data(), number.size()));
+  if (!position) return false;
+  into.*control.position = *position;
+  return true;
+}
+
+// The light's words, as the file writes them.
+struct LightWord {
+  optics::Light light;
+  const char* word;
+};
+constexpr LightWord kLightWords[] = {{optics::Light::kMonochromatic, "monochromatic"},
+                                     {optics::Light::kWhiteD65, "white"},
+                                     {optics::Light::kWhiteA, "bulb"}};
+constexpr const char* kLightsAllowed = QT_TRANSLATE_NOOP("lesson", "monochromatic, white albo bulb");
+
+QString lightWord(optics::Light light) {
+  for (const LightWord& w : kLightWords) {
+    if (w.light == light) return QLatin1String(w.word);
+  }
+  return {};
+}
+
+bool takeLight(const QString& value, optics::Light& into) {
+  for (const LightWord& w : kLightWords) {
+    if (value == QLatin1String(w.word)) {
+      into = w.light;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The reference's own keys: "reference-" and the experiment's key.
+void addReferenceKeys(std::vector<Key>& list) {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n;
+    for (const optics::ControlEntry& control : optics::kControlTable)
+      n.push_back(std::string("reference-") + control.option);
+    return n;
+  }();
+  for (std::size_t i = 0; i < optics::kControlCount; ++i) {
+    const optics::ControlEntry& control = optics::kControlTable[i];
+    list.push_back(
+        {names[i].c_str(),
+         [&control](const QString& v, Parsing& e) { return takePosition(control, v, e.reference.positions); },
+         nullptr});
+  }
+  list.push_back({"reference-narrow-slits",
+                  [](const QString& v, Parsing& e) {
+                    return takeSwitch(v, QStringLiteral("yes"), QStringLiteral("no"),
+                                      e.reference.positions.narrowSlits);
+                  },
+                  QT_TRANSLATE_NOOP("lesson", "yes albo no")});
+  list.push_back({"reference-light", [](const QString& v, Parsing& e) { return takeLight(v, e.reference.light); },
+                  kLightsAllowed});
+}
+
+bool takeCursor(QString value, Parsing& parsing) {
+  ExperimentFile& into = parsing.file;
   if (value == QLatin1String("off")) {
     into.cursorMm.reset();
     return true;
@@ -67,39 +128,49 @@ std::vector<Key> keys() {
   std::vector<Key> list;
   for (const optics::ControlEntry& control : optics::kControlTable) {
     list.push_back({control.option,
-                    [&control](const QString& v, ExperimentFile& e) { return takePosition(control, v, e); }, nullptr});
+                    [&control](const QString& v, Parsing& e) { return takePosition(control, v, e.file.positions); },
+                    nullptr});
   }
   list.push_back({"narrow-slits",
-                  [](const QString& v, ExperimentFile& e) {
-                    return takeSwitch(v, QStringLiteral("yes"), QStringLiteral("no"), e.positions.narrowSlits);
+                  [](const QString& v, Parsing& e) {
+                    return takeSwitch(v, QStringLiteral("yes"), QStringLiteral("no"), e.file.positions.narrowSlits);
                   },
                   QT_TRANSLATE_NOOP("lesson", "yes albo no")});
   list.push_back({"orders",
-                  [](const QString& v, ExperimentFile& e) {
-                    return takeSwitch(v, QStringLiteral("on"), QStringLiteral("off"), e.orders);
+                  [](const QString& v, Parsing& e) {
+                    return takeSwitch(v, QStringLiteral("on"), QStringLiteral("off"), e.file.orders);
                   },
                   QT_TRANSLATE_NOOP("lesson", "on albo off")});
   list.push_back({"readings",
-                  [](const QString& v, ExperimentFile& e) {
-                    return takeSwitch(v, QStringLiteral("on"), QStringLiteral("off"), e.readings);
+                  [](const QString& v, Parsing& e) {
+                    return takeSwitch(v, QStringLiteral("on"), QStringLiteral("off"), e.file.readings);
                   },
                   QT_TRANSLATE_NOOP("lesson", "on albo off")});
   list.push_back({"cursor", takeCursor, QT_TRANSLATE_NOOP("lesson", "off albo położenie od −180 do 180 mm, co 1 mm")});
   list.push_back({"zoom",
-                  [](const QString& v, ExperimentFile& e) {
+                  [](const QString& v, Parsing& e) {
                     const std::optional<look::ZoomChoice> zoom = look::ZoomChoice::fromText(v);
-                    if (zoom) e.zoom = *zoom;
+                    if (zoom) e.file.zoom = *zoom;
                     return zoom.has_value();
                   },
                   QT_TRANSLATE_NOOP("lesson", "1, 2, 3, 4 albo fit")});
+  list.push_back({"light", [](const QString& v, Parsing& e) { return takeLight(v, e.file.light); }, kLightsAllowed});
+  list.push_back({"reference",
+                  [](const QString& v, Parsing& e) {
+                    return takeSwitch(v, QStringLiteral("on"), QStringLiteral("off"), e.referenceOn);
+                  },
+                  QT_TRANSLATE_NOOP("lesson", "on albo off")});
+  addReferenceKeys(list);
   return list;
 }
 
 // What a control's key allows: "od 380 do 760 nm, co 1 nm".
 QString allowedOf(const Key& key) {
   if (key.allowed != nullptr) return tr(key.allowed);
+  QString name = QLatin1String(key.name);
+  if (name.startsWith(QLatin1String("reference-"))) name = name.mid(10);  // as the experiment's own
   for (const optics::ControlEntry& c : optics::kControlTable) {
-    if (QLatin1String(key.name) == QLatin1String(c.option)) {
+    if (name == QLatin1String(c.option)) {
       const optics::Quantity& q = c.quantity;
       return tr("od %1 do %2 %4, co %3 %4")
           .arg(QString::fromStdString(q.text(q.control.min)), QString::fromStdString(q.text(q.control.max)),
@@ -166,6 +237,21 @@ QByteArray experimentText(const ExperimentFile& e) {
   text +=
       e.cursorMm ? QStringLiteral("cursor = %1 mm\n").arg(std::lrint(*e.cursorMm)) : QStringLiteral("cursor = off\n");
   text += QStringLiteral("zoom = %1\n").arg(e.zoom.text());
+  text += QStringLiteral("light = %1\n").arg(lightWord(e.light));
+  // An exercise's file names no hidden value, and a pattern kept beside it
+  // might: it keeps none.
+  const bool reference = e.reference && e.hidden.empty();
+  text += reference ? QStringLiteral("reference = on\n") : QStringLiteral("reference = off\n");
+  if (reference) {
+    for (const optics::ControlEntry& c : optics::kControlTable) {
+      text += QStringLiteral("reference-%1 = %2 %3\n")
+                  .arg(QLatin1String(c.option),
+                       QString::fromStdString(c.quantity.text(optics::positionOf(e.reference->positions, c.control))),
+                       QString::fromUtf8(c.quantity.unit));
+    }
+    text += QStringLiteral("reference-narrow-slits = %1\n").arg(yesNo(e.reference->positions.narrowSlits));
+    text += QStringLiteral("reference-light = %1\n").arg(lightWord(e.reference->light));
+  }
   return text.toUtf8();
 }
 
@@ -178,6 +264,7 @@ platform::Result<ReadExperiment> parseExperiment(const QByteArray& given) {
   }
   const std::vector<Key> known = keys();
   ReadExperiment read;
+  Parsing parsing;
   std::optional<Task> task;
   QSet<QString> seen;
   bool versioned = false;
@@ -211,12 +298,14 @@ platform::Result<ReadExperiment> parseExperiment(const QByteArray& given) {
       read.unknownKeys << platform::printable(name.toUtf8());
       continue;
     }
-    if (!key->take(value, read.experiment)) {
+    if (!key->take(value, parsing)) {
       return atLine(i + 1, tr("niedozwolona wartość „%1” klucza „%2”; dozwolone %3")
                                .arg(platform::printable(value.toUtf8()), name, allowedOf(*key)));
     }
   }
   if (!versioned) return platform::Failure{tr("plik doświadczenia jest pusty")};
+  read.experiment = parsing.file;
+  if (parsing.referenceOn) read.experiment.reference = parsing.reference;
   if (task) withTask(*task, seen, read.experiment);
   return read;
 }

@@ -24,6 +24,19 @@
 //   orders = off
 //   readings = on
 //   zoom = 1
+//   light = monochromatic
+//   reference = off
+//
+// With a kept reference, "reference = on" and its own controls and light
+// (an exercise's file keeps none, as it names no hidden value):
+//
+//   reference = on
+//   reference-wavelength = 650 nm
+//   reference-spacing = 0.020 mm
+//   reference-distance = 1.50 m
+//   reference-slit-width = 1000 nm
+//   reference-narrow-slits = no
+//   reference-light = monochromatic
 //
 // An exercise leaves its hidden quantities out and names its task instead,
 // whose code carries them ("task = N8E2-GS04"); the quantities the file
@@ -50,6 +63,8 @@ struct ExperimentFile {
   bool readings = true;            // the pointer's reading
   std::optional<double> cursorMm;  // the measuring cursor, where it is on
   look::ZoomChoice zoom = look::ZoomChoice::whole(1);
+  optics::Light light = optics::Light::kMonochromatic;  // monochromatic, white (D65) or bulb (A)
+  std::optional<optics::Reference> reference;           // the pattern kept to compare with
 
   friend bool operator==(const ExperimentFile&, const ExperimentFile&) = default;
 };

@@ -43,6 +43,12 @@ inline constexpr Color kWindowText = rgb(0, 0, 0);
 // The shadow line of an etched frame or a bevel; its light line is white.
 inline constexpr Color kBtnShadow = rgb(160, 160, 160);
 
+// White light's luminance curve on the chart, where white would not show,
+// and the line between the live and the kept halves of the strip, seen
+// against the white centre and the dark fringes alike.
+inline constexpr Color kWhiteLightCurve = rgb(0, 0, 0);
+inline constexpr Color kReferenceDivider = rgb(128, 128, 128);
+
 // The measuring tools over the pictures: a label's ground and frame, the
 // marks of the orders, and the dark bands' shade, black at this opacity.
 inline constexpr Color kLabelGround = rgb(255, 255, 225);

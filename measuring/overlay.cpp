@@ -183,23 +183,29 @@ int rulerRow(QPoint p) {
   return std::clamp(p.y(), picture.top() + kRulerTick + 1, picture.bottom() - kRulerTick - 1);
 }
 
-Overlay layOut(const State& state, const render::Frame& frame, const QLocale& locale) {
+const render::Pattern& readPattern(const State& state, const render::Frame& frame) {
+  return state.onKept && frame.kept ? *frame.kept : frame;
+}
+
+Overlay layOut(const State& state, const render::Frame& shown, const QLocale& locale) {
+  const render::Pattern& pattern = readPattern(state, shown);
+  const bool kept = &pattern != &shown;
   Overlay o;
   if (state.orders) {
-    for (const optics::Fringe& f : frame.orderPlaces) o.maxima.push_back({clientColumnOf(f.xMm), f.order});
-    for (const optics::Fringe& f : frame.darkBands) o.darkBands.push_back(clientColumnOf(f.xMm));
+    for (const optics::Fringe& f : pattern.orderPlaces) o.maxima.push_back({clientColumnOf(f.xMm), f.order});
+    for (const optics::Fringe& f : pattern.darkBands) o.darkBands.push_back(clientColumnOf(f.xMm));
   }
   if (state.ruler) {
     const State::Ruler& r = *state.ruler;
     const int left = clientColumnOf(std::min(r.fromMm, r.toMm));
     const int right = clientColumnOf(std::max(r.fromMm, r.toMm));
     o.ruler = Overlay::RulerLine{
-        left, right, r.row, aboveRuler(left, right, r.row, rulerLabel(readRuler(frame, r.fromMm, r.toMm), locale))};
+        left, right, r.row, aboveRuler(left, right, r.row, rulerLabel(readRuler(pattern, r.fromMm, r.toMm), locale))};
   }
   if (state.cursorMm) {
     const int x = clientColumnOf(*state.cursorMm);
     o.cursor = x;
-    QStringList lines = pointLabel(readPoint(frame, *state.cursorMm), locale);
+    QStringList lines = pointLabel(readPoint(pattern, *state.cursorMm, kept), locale);
     const int height = labelSize(lines).height();
     o.labels.push_back(besidePoint({x, kChartInside.top() + 1 + height / 2}, std::move(lines)));
   }
@@ -207,7 +213,7 @@ Overlay layOut(const State& state, const render::Frame& frame, const QLocale& lo
     const QPoint p = *state.pointer;
     if (kChartArea.contains(p)) o.hairline = p.x();
     Overlay::Label label =
-        besidePoint(p, pointLabel(readPoint(frame, ScreenAxis::xMmOf(p.x() - kChartArea.left())), locale));
+        besidePoint(p, pointLabel(readPoint(pattern, ScreenAxis::xMmOf(p.x() - kChartArea.left()), kept), locale));
     if (!o.labels.empty()) label.box = clearOf(label.box, o.labels.front().box);
     o.labels.push_back(std::move(label));
   }

@@ -37,6 +37,9 @@ struct State {
   std::optional<double> cursorMm;  // the keyboard's cursor on the chart
   bool orders = false;             // the orders' places and the envelope's dark bands marked
   bool readings = true;            // the pointer's label and hairline shown
+  // The tools read the kept pattern rather than the live one, while there
+  // is one.
+  bool onKept = false;
 
   friend bool operator==(const State&, const State&) = default;
 };
@@ -81,6 +84,9 @@ bool readable(QPoint client);
 // far enough inside its picture for the ends' ticks.
 int rulerRow(QPoint client);
 
+// The pattern the tools read: the kept one when they are on it and there
+// is one, otherwise the live one.
+const render::Pattern& readPattern(const State& state, const render::Frame& frame);
 // Where the tools stand for this state over the frame shown.
 Overlay layOut(const State& state, const render::Frame& frame, const QLocale& locale);
 // Draws them with a painter in the widget's coordinates where the client

@@ -24,13 +24,15 @@ QString length(const RulerReading& r, const QLocale& locale) {
 
 }  // namespace
 
-PointReading readPoint(const render::Frame& frame, double xMm) {
+PointReading readPoint(const render::Pattern& pattern, double xMm, bool kept) {
   PointReading r;
+  r.luminance = pattern.white();
+  r.kept = kept;
   const int column = render::ScreenAxis::columnOf(xMm);
   if (column < 0 || column >= render::kScreenColumns) return r;
   r.mm = render::ScreenAxis::xMmOf(column);
-  r.intensity = frame.profile.intensity[static_cast<std::size_t>(column)];
-  for (const render::Peak& p : frame.peaks) {
+  r.intensity = pattern.profile.intensity[static_cast<std::size_t>(column)];
+  for (const render::Peak& p : pattern.peaks) {
     if (p.column == column) {
       r.peak = true;
       r.order = p.order;
@@ -40,29 +42,34 @@ PointReading readPoint(const render::Frame& frame, double xMm) {
 }
 
 QStringList pointLabel(const PointReading& r, const QLocale& locale) {
-  QStringList lines{i18n::translate("measuring", "%1 (%2 mm)").arg(position(r, locale)).arg(r.mm),
-                    QStringLiteral("I/I₀ = %1").arg(intensity(r, locale))};
+  QStringList lines{
+      i18n::translate("measuring", "%1 (%2 mm)").arg(position(r, locale)).arg(r.mm),
+      (r.luminance ? QStringLiteral("Y/Y₀ = %1") : QStringLiteral("I/I₀ = %1")).arg(intensity(r, locale))};
   if (r.order) {
     lines << QStringLiteral("m = %1").arg(*r.order);
   } else if (r.peak) {
     lines << i18n::translate("measuring", "maksimum");
   }
+  if (r.kept) lines << i18n::translate("measuring", "odniesienie");
   return lines;
 }
 
 QString spokenPoint(const PointReading& r, const QLocale& locale) {
-  QString text = i18n::translate("measuring", "%1, natężenie %2").arg(position(r, locale), intensity(r, locale));
+  QString text = (r.luminance ? i18n::translate("measuring", "%1, luminancja %2")
+                              : i18n::translate("measuring", "%1, natężenie %2"))
+                     .arg(position(r, locale), intensity(r, locale));
   if (r.order) {
     text += i18n::translate("measuring", ", jasny prążek rzędu %1").arg(*r.order);
   } else if (r.peak) {
     text = i18n::translate("measuring", "%1, maksimum jasnego prążka").arg(text);
   }
+  if (r.kept) text = i18n::translate("measuring", "odniesienie: %1").arg(text);
   return text;
 }
 
-RulerReading readRuler(const render::Frame& frame, double fromMm, double toMm) {
+RulerReading readRuler(const render::Pattern& pattern, double fromMm, double toMm) {
   const double lengthMm = std::abs(toMm - fromMm);
-  return {lengthMm, lengthMm / optics::fringeSpacingMm(frame.experiment)};
+  return {lengthMm, lengthMm / optics::fringeSpacingMm(pattern.counted)};
 }
 
 QString rulerLabel(const RulerReading& r, const QLocale& locale) {

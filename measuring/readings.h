@@ -16,19 +16,24 @@ namespace measuring {
 // (render::ScreenAxis::columnOf), as the frame holds it.
 struct PointReading {
   long mm = 0;               // the column's x
-  double intensity = 0;      // I/I₀ there
+  double intensity = 0;      // I/I₀ there, or in white light Y/Y₀
   bool peak = false;         // the column is a maximum of the drawn curve (render/peaks.h)
   std::optional<int> order;  // the peak's order, when clear
+  bool luminance = false;    // white light: the intensity is the relative luminance
+  bool kept = false;         // read off the kept pattern
 };
+// What a pattern shows there, the live one of a frame or the kept one.
 // Nothing but zeros off the screen's columns.
-PointReading readPoint(const render::Frame& frame, double xMm);
+PointReading readPoint(const render::Pattern& pattern, double xMm, bool kept = false);
 
 // The label beside the point, one line each: "x = 1,2 cm (12 mm)",
-// "I/I₀ = 0,44" and, at a maximum, "m = 1", or "maksimum" where its order is
-// not clear.
+// "I/I₀ = 0,44" (in white light "Y/Y₀ = 0,44") and, at a maximum, "m = 1",
+// or "maksimum" where its order is not clear; "odniesienie" last when read
+// off the kept pattern.
 QStringList pointLabel(const PointReading& reading, const QLocale& locale);
-// As spoken: "x = 1,2 cm, natężenie 0,44", and at a maximum
-// ", jasny prążek rzędu 1" (", maksimum jasnego prążka" without an order).
+// As spoken: "x = 1,2 cm, natężenie 0,44" (in white light "luminancja
+// 0,44"), and at a maximum ", jasny prążek rzędu 1" (", maksimum jasnego
+// prążka" without an order); "odniesienie: " before it off the kept pattern.
 QString spokenPoint(const PointReading& reading, const QLocale& locale);
 
 // A ruler from one x to another: its length and how many fringe spacings
@@ -37,7 +42,8 @@ struct RulerReading {
   double lengthMm = 0;
   double spacings = 0;
 };
-RulerReading readRuler(const render::Frame& frame, double fromMm, double toMm);
+// In white light the spacing is that of 550 nm.
+RulerReading readRuler(const render::Pattern& pattern, double fromMm, double toMm);
 
 // "Δx = 11,3 cm ≈ 3,0·λL/d": the length in cm with one decimal, the count
 // of spacings with one.

@@ -78,15 +78,21 @@ void Tools::showReadings(bool shown) {
   refresh();
 }
 
+void Tools::readKept(bool onKept) {
+  state_.onKept = onKept;
+  refresh();
+}
+
 void Tools::paint(QPainter& painter, double level, QPoint origin) const {
   paintOverlay(painter, overlay_, level, origin);
 }
 
 QString Tools::spokenReading() const {
-  const render::Frame& frame = view_.frame();
+  const render::Pattern& pattern = readPattern(state_, view_.frame());
+  const bool kept = &pattern != &view_.frame();
   QStringList parts;
-  if (state_.cursorMm) parts << spokenPoint(readPoint(frame, *state_.cursorMm), QLocale());
-  if (state_.ruler) parts << spokenRuler(readRuler(frame, state_.ruler->fromMm, state_.ruler->toMm), QLocale());
+  if (state_.cursorMm) parts << spokenPoint(readPoint(pattern, *state_.cursorMm, kept), QLocale());
+  if (state_.ruler) parts << spokenRuler(readRuler(pattern, state_.ruler->fromMm, state_.ruler->toMm), QLocale());
   return parts.join(QStringLiteral("; "));
 }
 
@@ -225,9 +231,9 @@ std::optional<double> Tools::cursorTarget(CursorMove move) const {
     case CursorMove::kRightEdge:
       return kHalfWidth;
     case CursorMove::kPreviousPeak:
-      return peakX(render::peakLeftOf(view_.frame().peaks, column));
+      return peakX(render::peakLeftOf(readPattern(state_, view_.frame()).peaks, column));
     case CursorMove::kNextPeak:
-      return peakX(render::peakRightOf(view_.frame().peaks, column));
+      return peakX(render::peakRightOf(readPattern(state_, view_.frame()).peaks, column));
     case CursorMove::kRulerEnd:
       break;
   }
@@ -252,7 +258,7 @@ void Tools::rulerEndAtCursor() {
 double Tools::xUnder(QPoint client, bool snap) const {
   const int column = client.x() - kChartArea.left();
   if (snap) {
-    if (const auto peak = render::nearestPeak(view_.frame().peaks, column)) {
+    if (const auto peak = render::nearestPeak(readPattern(state_, view_.frame()).peaks, column)) {
       return ScreenAxis::xMmOf(peak->column);
     }
   }

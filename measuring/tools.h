@@ -86,6 +86,9 @@ class Tools : public QObject {
   // The pointer's label and hairline ("Odczyt pod wskaźnikiem"), on unless
   // the user turned them off (the window keeps it).
   void showReadings(bool shown);
+  // The pointer, the cursor, the ruler and the marks on the kept pattern
+  // ("Pomiar na odniesieniu"), or back on the live one; off at every start.
+  void readKept(bool onKept);
 
   // The cursor's keys while the pictures have the focus, and the mouse's
   // gestures over them.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "optics/spectrum.h"
+
 namespace optics {
 
 namespace {
@@ -32,6 +34,24 @@ std::int32_t Experiment::slitWidthSettingNm() const {
 
 std::int32_t Experiment::slitWidthNm() const {
   return positions_.narrowSlits ? kNarrowSlitWidthNm : slitWidthSettingNm();
+}
+
+std::optional<Illuminant> illuminantOf(Light light) {
+  switch (light) {
+    case Light::kWhiteD65:
+      return Illuminant::kD65;
+    case Light::kWhiteA:
+      return Illuminant::kA;
+    case Light::kMonochromatic:
+      break;
+  }
+  return std::nullopt;
+}
+
+Experiment Experiment::inMonochromaticLight(int wavelengthNm) const {
+  ControlPositions positions = positions_;
+  positions.wavelength = rowOfWavelength(wavelengthNm);
+  return Experiment(positions);
 }
 
 Params Experiment::params() const {

@@ -8,6 +8,7 @@
 
 #include "optics/model.h"
 #include "optics/quantity.h"
+#include "optics/white_light.h"
 
 // How the positions of the window's controls become the experiment's
 // physical parameters. Every rule that turns a position into a quantity, and
@@ -47,16 +48,55 @@ struct ControlPositions {
   friend constexpr bool operator==(const ControlPositions&, const ControlPositions&) = default;
 };
 
+// The light on the slits: the one wavelength the wavelength control sets,
+// or white light, a continuous spectrum of daylight (CIE D65) or of an
+// incandescent bulb (CIE A), every wavelength of 380..760 nm at once.
+enum class Light { kMonochromatic, kWhiteD65, kWhiteA };
+
+// White light's source, or nothing for monochromatic light.
+std::optional<Illuminant> illuminantOf(Light light);
+
+// A pattern kept to compare with while the experiment goes on changing:
+// the controls and the light it was made with.
+struct Reference {
+  ControlPositions positions;
+  Light light = Light::kMonochromatic;
+
+  friend constexpr bool operator==(const Reference&, const Reference&) = default;
+};
+
 // The experiment a set of control positions stands for, with the
 // quantities hidden from the pupils (none unless set): the pictures show the
 // true experiment, so that they can be measured, while the read-outs, the
-// bars and what is said keep the hidden values to themselves.
+// bars and what is said keep the hidden values to themselves. With it the
+// light on the slits (monochromatic unless set) and the pattern kept to
+// compare with (none unless set). Light, reference and hidden quantities are
+// plain values with setters, so that whatever keeps or restores an
+// experiment keeps them with it.
 class Experiment {
  public:
   constexpr Experiment() = default;
-  explicit constexpr Experiment(const ControlPositions& positions) : positions_(positions) {}
+  explicit constexpr Experiment(const ControlPositions& positions, Light light = Light::kMonochromatic)
+      : positions_(positions), light_(light) {}
+  // The experiment a reference was kept from, with no reference of its own.
+  static constexpr Experiment keptAs(const Reference& kept) { return Experiment(kept.positions, kept.light); }
 
   const ControlPositions& positions() const { return positions_; }
+  void setPositions(const ControlPositions& positions) { positions_ = positions; }
+
+  Light light() const { return light_; }
+  void setLight(Light light) { light_ = light; }
+  bool whiteLight() const { return light_ != Light::kMonochromatic; }
+
+  const std::optional<Reference>& reference() const { return reference_; }
+  void setReference(std::optional<Reference> reference) { reference_ = reference; }
+  // This experiment's controls and light, as a reference keeps them.
+  Reference asReference() const { return {positions_, light_}; }
+
+  // The same controls and slits in monochromatic light of the given whole
+  // wavelength (380..760 nm), with no reference: white light's fringes are
+  // counted and measured in the 550 nm of its middle.
+  Experiment inMonochromaticLight(int wavelengthNm) const;
 
   const ControlSet& hidden() const { return hidden_; }
   void setHidden(const ControlSet& hidden) { hidden_ = hidden; }
@@ -82,7 +122,13 @@ class Experiment {
  private:
   ControlPositions positions_;
   ControlSet hidden_;
+  Light light_ = Light::kMonochromatic;
+  std::optional<Reference> reference_;
 };
+
+// The wavelength white light's orders and fringe spacing are given in: the
+// green of 550 nm, where the eye is most sensitive and the spectrum's middle.
+inline constexpr int kWhiteLightOrdersNm = 550;
 
 // Every fact of a control that does not concern its place on the window
 // (render/layout.h has those): the quantity it sets, where its position is

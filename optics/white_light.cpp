@@ -9,6 +9,7 @@
 
 #include "colour_data.h"
 #include "optics/trig.h"
+#include "optics/vector_state.h"
 
 namespace optics {
 
@@ -284,6 +285,7 @@ void put(WhiteProfile& profile, int xMm, const Seen& seen) {
 }  // namespace
 
 WhiteProfile whiteProfile(const Params& params, Illuminant illuminant) {
+  clearUpperVectorHalves();  // the sums are its heaviest user
   return checked([&] {
     const Weights& w = illuminant == Illuminant::kD65 ? kD65Weights : kAWeights;
     const Tristimulus centre = centreOf(w);

@@ -111,6 +111,23 @@ std::optional<Complaint> readExports(const Collected& collected, CommandLine& re
   return std::nullopt;
 }
 
+// The light --white-light or --bulb-light asks for, one at most, and with
+// no wavelength that the greyed bar would not show; what is wrong if not.
+std::optional<Complaint> lightOf(const Given& given, optics::Light& light) {
+  if (given.contains(option::kWhiteLight) && given.contains(option::kBulbLight)) return Complaint{Kind::kTwoLights, {}};
+  for (const auto& [name, white] : {std::pair{option::kWhiteLight, optics::Light::kWhiteD65},
+                                    std::pair{option::kBulbLight, optics::Light::kWhiteA}}) {
+    if (!given.contains(name)) continue;
+    light = white;
+    const QByteArray wavelength(optics::entryOf(optics::Control::kWavelength).option);
+    if (given.contains(wavelength)) {
+      return Complaint{Kind::kWavelengthInWhiteLight,
+                       {dashed(QString::fromLatin1(name)), platform::printable(given.value(wavelength))}};
+    }
+  }
+  return std::nullopt;
+}
+
 // "wavelength,slit-width": the quantities by their options' names.
 std::optional<optics::ControlSet> hiddenOf(const QByteArray& value) {
   optics::ControlSet hidden;
@@ -185,7 +202,8 @@ std::optional<Complaint> readExercise(const Given& given, CommandLine& into) {
                      {dashed(QString::fromLatin1(name)), platform::printable(given.value(QByteArray(name)))}};
   };
   if (given.contains(option::kTask)) {
-    QByteArrayList beside{option::kNarrowSlits, option::kHide, option::kTolerance, option::kExportClassSet};
+    QByteArrayList beside{option::kNarrowSlits,    option::kHide,       option::kTolerance,
+                          option::kExportClassSet, option::kWhiteLight, option::kBulbLight};
     for (const optics::ControlEntry& c : optics::kControlTable) beside << c.option;
     for (const QByteArray& name : beside) {
       if (given.contains(name)) return Complaint{Kind::kTaskWithExperiment, {dashed(QString::fromLatin1(name))}};
@@ -257,6 +275,7 @@ CommandLine parseCommandLine(const QByteArrayList& arguments) {
   if (result.positions.narrowSlits && given.contains(slitWidth)) {
     return fail({Kind::kSlitWidthWithNarrowSlits, {platform::printable(given.value(slitWidth))}});
   }
+  if (std::optional<Complaint> wrong = lightOf(given, result.light)) return fail(std::move(*wrong));
   if (given.contains(option::kZoom)) {
     const QByteArray value = given.value(option::kZoom);
     // A whole level only: "fit" is the window's own choice, and full screen's.

@@ -34,6 +34,9 @@ struct CommandLine {
   // The experiment to start at: the controls' positions before the window
   // is first drawn; with an experiment file, startingFrom gives them.
   optics::ControlPositions positions;
+  // The light on the slits: monochromatic unless --white-light or
+  // --bulb-light asks for white light.
+  optics::Light light = optics::Light::kMonochromatic;
   // Which of the controls' options were given, in optics::kControlTable's
   // order, and whether --narrow-slits was.
   std::array<bool, optics::kControlCount> controlGiven{};

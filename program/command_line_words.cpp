@@ -114,7 +114,7 @@ std::vector<Option> paperOptions(const QString& file) {
   };
 }
 
-// The options of an exercise and a class set.
+// The exercise's options, for the pupils' tasks and the class sets.
 std::vector<Option> exerciseOptions(const QString& file) {
   return {
       {{QLatin1String(option::kTask)},
@@ -158,6 +158,12 @@ std::vector<Option> options() {
           {{QLatin1String(option::kNarrowSlits)},
            {},
            i18n::translate("program", "szczeliny wąskie wobec długości fali (a << λ)")},
+          {{QLatin1String(option::kWhiteLight)},
+           {},
+           i18n::translate("program", "światło białe: widmo ciągłe światła dziennego (D65) od 380 do 760 nm")},
+          {{QLatin1String(option::kBulbLight)},
+           {},
+           i18n::translate("program", "światło białe żarówki (iluminant A) zamiast światła dziennego")},
           {{QLatin1String(option::kZoom)},
            QStringLiteral("N"),
            i18n::translate("program", "okno N razy większe: 1, 2, 3 albo 4 (bez opcji: jak ostatnio)")},
@@ -173,20 +179,21 @@ std::vector<Option> options() {
           {{QLatin1String(option::kExportCsv)},
            file,
            i18n::translate("program", "zapisuje natężenie na ekranie w CSV, nie otwierając okna")},
-          {{QStringLiteral("h"), QLatin1String(option::kHelp)},
-           {},
-           i18n::translate("program", "wypisuje ten opis i kończy działanie")},
-          {{QStringLiteral("v"), QLatin1String(option::kVersion)},
-           {},
-           i18n::translate("program", "wypisuje wersję programu i kończy działanie")},
       });
   // After the exports of the window's picture and data, what goes on paper,
   // then the exercise's.
-  std::vector<Option> more = paperOptions(file);
-  for (Option& o : exerciseOptions(file)) more.push_back(std::move(o));
-  const auto csv = std::find_if(list.begin(), list.end(),
-                                [](const Option& o) { return o.names.last() == QLatin1String(option::kExportCsv); });
-  list.insert(csv + 1, more.begin(), more.end());
+  const std::vector<Option> paper = paperOptions(file);
+  list.insert(list.end(), paper.begin(), paper.end());
+  const std::vector<Option> exercise = exerciseOptions(file);
+  list.insert(list.end(), exercise.begin(), exercise.end());
+  list.insert(list.end(), {
+                              {{QStringLiteral("h"), QLatin1String(option::kHelp)},
+                               {},
+                               i18n::translate("program", "wypisuje ten opis i kończy działanie")},
+                              {{QStringLiteral("v"), QLatin1String(option::kVersion)},
+                               {},
+                               i18n::translate("program", "wypisuje wersję programu i kończy działanie")},
+                          });
   return list;
 }
 
@@ -220,6 +227,13 @@ QString complaintText(const Complaint& c) {
                  : i18n::translate("program",
                                    "opcja „%1” ma znaczenie tylko obok „--export-png” albo „--export-worksheet”")
                        .arg(detail(0));
+    case Kind::kTwoLights:
+      return i18n::translate("program", "opcje „--white-light” i „--bulb-light” wykluczają się: światło jest jedno");
+    case Kind::kWavelengthInWhiteLight:
+      return i18n::translate("program",
+                             "opcja „--wavelength”: wartość „%2” nie ma znaczenia przy „%1”, "
+                             "gdzie świecą wszystkie długości fali naraz")
+          .arg(detail(0), detail(1));
     case Kind::kTaskWithExperiment:
       return i18n::translate("program", "opcja „--task” podaje całe zadanie; nie można podać obok niej „%1”")
           .arg(detail(0));

@@ -13,6 +13,8 @@ namespace program {
 // (optics::kControlTable), as the checks read them and the help spells them.
 namespace option {
 inline constexpr char kNarrowSlits[] = "narrow-slits";
+inline constexpr char kWhiteLight[] = "white-light";
+inline constexpr char kBulbLight[] = "bulb-light";
 inline constexpr char kZoom[] = "zoom";
 inline constexpr char kFullScreen[] = "full-screen";
 inline constexpr char kLanguage[] = "language";
@@ -57,6 +59,8 @@ struct Complaint {
     kValueNotAllowed,           // the option, the value given (what it allows is the option's own)
     kSlitWidthWithNarrowSlits,  // the value given for the slit width
     kOnlyWithAnExport,          // the option, which means something only beside the exports it names
+    kTwoLights,                 // --white-light and --bulb-light together
+    kWavelengthInWhiteLight,    // the option naming the white light, the wavelength given
     kTaskWithExperiment,        // what was given beside --task: an option, or the file
     kHiddenSlitWidthNarrow,     // (none): --hide slit-width beside --narrow-slits
     kOnlyWithClassSet,          // the option that needs --export-class-set

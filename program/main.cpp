@@ -59,7 +59,10 @@ lesson::Task taskOf(const program::CommandLine& commandLine, const optics::Contr
   optics::ControlPositions shown = positions;
   // A slit width to find is a finite one.
   if (hidden.contains(optics::Control::kSlitWidth)) shown.narrowSlits = false;
-  task.experiment = optics::Experiment(shown);
+  // The command line's light over the file's.
+  const optics::Light light =
+      commandLine.light != optics::Light::kMonochromatic || !file ? commandLine.light : file->experiment.light;
+  task.experiment = optics::Experiment(shown, light);
   task.experiment.setHidden(hidden);
   task.tolerancePermille = commandLine.tolerancePermille.value_or(file ? file->experiment.tolerancePermille
                                                                        : lesson::kDefaultTolerancePermille);
@@ -97,7 +100,12 @@ int runWindow(QApplication& application, const program::CommandLine& commandLine
     window.openedWith(QFile::decodeName(commandLine.experimentFile), start.lesson->experiment);
     zoom = start.lesson->experiment.zoom;
   }
-  if (!start.task.experiment.hidden().empty()) window.startTask(start.task);
+  if (!start.task.experiment.hidden().empty()) {
+    window.startTask(start.task);
+  } else if (commandLine.light != optics::Light::kMonochromatic) {
+    // Over the file's light, as the controls' options are over its values.
+    window.setLight(commandLine.light);
+  }
   window.showAt(commandLine.zoom.value_or(zoom), commandLine.fullScreen);
   return application.exec();
 }

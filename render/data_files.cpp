@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "i18n/translation.h"
+#include "render/description.h"
 #include "render/displays.h"
 #include "render/texts.h"
 
@@ -39,18 +40,49 @@ std::optional<QByteArray> pngOf(const QImage& picture) {
 
 QString pngFailure() { return i18n::translate("render", "nie można utworzyć obrazu PNG: za mało pamięci."); }
 
+namespace {
+
+// The columns of a pattern after x: the intensity (in white light the
+// luminance, its heading naming the light), the chart row and the strip's
+// colour (in white light its sRGB bytes).
+QStringList headingsOf(const Pattern& p) {
+  if (!p.white()) {
+    return {i18n::translate("render", "natężenie względne"), i18n::translate("render", "wiersz wykresu"),
+            i18n::translate("render", "kolor paska")};
+  }
+  const QString luminance = p.experiment.light() == optics::Light::kWhiteA
+                                ? i18n::translate("render", "luminancja względna Y/Y₀ (światło żarówki A)")
+                                : i18n::translate("render", "luminancja względna Y/Y₀ (światło białe D65)");
+  return {luminance, i18n::translate("render", "wiersz wykresu"), QStringLiteral("sRGB R"), QStringLiteral("sRGB G"),
+          QStringLiteral("sRGB B")};
+}
+
+QByteArray fieldsAt(const Pattern& p, int column) {
+  const Color c = p.strip[column];
+  QByteArray fields = exactly(p.profile.intensity[column]) + ',' + QByteArray::number(p.profile.chartRow[column]) + ',';
+  if (!p.white()) return fields + hexColour(c).toLatin1();
+  return fields + QByteArray::number(c.r) + ',' + QByteArray::number(c.g) + ',' + QByteArray::number(c.b);
+}
+
+// A heading with a comma in it, quoted as CSV quotes a field.
+QString quoted(const QString& field) { return QLatin1Char('"') + field + QLatin1Char('"'); }
+
+}  // namespace
+
 QByteArray csvOf(const Frame& frame) {
-  const ScreenProfile& profile = frame.profile;
-  const QStringList headings{
-      QString::fromStdString(optics::kScreenPosition.heading(unitTextOf(optics::kScreenPosition))),
-      i18n::translate("render", "natężenie względne"), i18n::translate("render", "wiersz wykresu"),
-      i18n::translate("render", "kolor paska")};
+  QStringList headings{QString::fromStdString(optics::kScreenPosition.heading(unitTextOf(optics::kScreenPosition)))};
+  headings << headingsOf(frame);
+  if (frame.kept) {
+    // Written with '.' as every number of the file is.
+    const QString kept = keptLabelText(*frame.experiment.reference(), QLocale::c(), frame.experiment.hidden());
+    for (const QString& h : headingsOf(*frame.kept)) headings << quoted(QStringLiteral("%1: %2").arg(kept, h));
+  }
   QByteArray csv = headings.join(QLatin1Char(',')).toUtf8() + '\n';
   for (int x = -optics::kScreenHalfWidthMm; x <= optics::kScreenHalfWidthMm; ++x) {
     const int column = ScreenAxis::columnOfModelXMm(x);
-    const double intensity = profile.intensity[column];
-    csv += QByteArray::number(x) + ',' + exactly(intensity) + ',' + QByteArray::number(profile.chartRow[column]) + ',' +
-           hexColour(stripColour(frame.light, intensity)).toLatin1() + '\n';
+    csv += QByteArray::number(x) + ',' + fieldsAt(frame, column);
+    if (frame.kept) csv += ',' + fieldsAt(*frame.kept, column);
+    csv += '\n';
   }
   return csv;
 }
@@ -67,8 +99,12 @@ QString suggestedFileName(const optics::Experiment& e, const QString& suffix) {
   // In Latin letters whatever the language, as the units are.
   const QString width = p.narrowSlits && !e.hidden().contains(Control::kSlitWidth) ? i18n::translate("render", "waskie")
                                                                                    : part(Control::kSlitWidth);
+  // White light has no one wavelength: the light in its place.
+  const QString light = e.light() == optics::Light::kWhiteD65 ? QStringLiteral("white")
+                        : e.light() == optics::Light::kWhiteA ? QStringLiteral("bulb")
+                                                              : part(Control::kWavelength);
   return QStringLiteral("lumora-%1-%2-%3-%4.%5")
-      .arg(part(Control::kWavelength), part(Control::kSpacing), part(Control::kDistance), width, suffix);
+      .arg(light, part(Control::kSpacing), part(Control::kDistance), width, suffix);
 }
 
 }  // namespace render

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 #include <array>
+#include <span>
 
 #include "optics/model.h"
 #include "optics/spectrum.h"
@@ -32,6 +34,13 @@ Color stripColour(const optics::SpectrumRow& light, double intensity);
 void drawStrip(Canvas& target, const optics::SpectrumRow& light, const ScreenProfile& profile);
 void drawStrip(Canvas& target, const optics::SpectrumRow& light, const optics::Params& params);
 
+// The strip's colour at every column.
+using StripColours = std::array<Color, kScreenColumns>;
+// The strip in the colours given; with a kept pattern's colours, the live
+// ones in its upper kStripLiveRows rows, a thin line at kStripDividerRow
+// and the kept ones below it.
+void drawStrip(Canvas& target, const StripColours& live, const StripColours* kept = nullptr);
+
 // The columns of the chart the curve is drawn over: within the frame, off
 // its edges.
 inline constexpr int kFirstCurveColumn = 2;
@@ -42,6 +51,23 @@ inline constexpr int kLastCurveColumn = 359;
 // copied to kChartArea column for column above the strip.
 void drawChart(Canvas& target, const optics::SpectrumRow& light, const ScreenProfile& profile);
 void drawChart(Canvas& target, const optics::SpectrumRow& light, const optics::Params& params);
+
+// A curve on the chart: its rows at every column, its colour and pen, and
+// whether it is dotted (two columns drawn, two left out), as a kept one is.
+struct ChartCurve {
+  const std::array<int, kScreenColumns>& rows;
+  Color colour;
+  int width = 2;
+  bool dotted = false;
+};
+// The chart with its curves drawn in the order given, each over the ones
+// before; one curve of width 2 is what drawChart draws.
+void drawChart(Canvas& target, std::span<const ChartCurve> curves);
+
+// The kept pattern's label in kKeptLabelArea, a dotted sample of its curve
+// in its colour before the text; an empty text only clears the area.
+// Returns the area.
+QRect drawKeptLabel(Canvas& target, const QString& text, Color curve);
 
 // The fixed annotations: the intensity axis's arrowhead with the caption
 // "Natężenie", the screen axis's ticks every 3 cm and its labels. Leaves an

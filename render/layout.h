@@ -45,6 +45,15 @@ inline constexpr QRect kFigureArea{8, 144, 361, 264};
 // The rows of the strip that show.
 inline constexpr QRect kStripShownArea{kStripArea.left(), kStripArea.top(), kStripArea.width(),
                                        kFigureArea.top() - kStripArea.top()};
+// With a kept pattern the strip shows the live one in its upper rows, a
+// line, and the kept one under it.
+inline constexpr int kStripLiveRows = kStripShownArea.height() / 2;
+inline constexpr int kStripDividerRow = kStripLiveRows;
+// The kept pattern's label, in the band above the chart right of the
+// intensity axis's caption.
+inline constexpr QRect kKeptLabelArea{284, 0, kClientSize.width() - 284, kChartArea.top()};
+// Where its text starts, after a sample of the kept curve.
+inline constexpr int kKeptLabelTextLeft = kKeptLabelArea.left() + 15;
 // The pictures, chart, strip and figure: they take the focus when clicked
 // and offer their menu; and the rectangle that holds them all.
 inline constexpr std::array<QRect, 3> kPictureAreas{kChartArea, kStripArea, kFigureArea};

@@ -1,6 +1,7 @@
 #include "render/paint_programme.h"
 
 #include "look/color.h"
+#include "optics/vector_state.h"
 #include "render/figure.h"
 #include "render/layout.h"
 
@@ -20,6 +21,7 @@ void ClientSurface::clear() {
 
 QRegion PaintProgramme::paintAll(const Frame& frame) {
   changed_ = QRegion();
+  keptLabelShown_ = false;  // on a surface as fresh as the first
   enter(step::kFullPaint);
   drawReadoutsAndStrip(frame);
   drawAxis();
@@ -39,13 +41,15 @@ QRegion PaintProgramme::redrawAfterChange(const Frame& frame) {
 }
 
 void PaintProgramme::enter(std::string_view step) {
+  // Each step's arithmetic after the text the step before drew.
+  optics::clearUpperVectorHalves();
   if (observer_) observer_(step);
 }
 
 void PaintProgramme::drawReadoutsAndStrip(const Frame& frame) {
   enter(step::kReadoutsAndStrip);
   changed_ += drawReadouts(client_, frame.readouts);
-  drawStrip(client_, frame.light, frame.profile);
+  drawStrip(client_, frame.strip, frame.kept ? &frame.kept->strip : nullptr);
   changed_ += kStripArea;
 }
 
@@ -56,8 +60,18 @@ void PaintProgramme::drawAxis() {
 
 void PaintProgramme::drawChart(const Frame& frame) {
   enter(step::kChart);
-  render::drawChart(client_, frame.light, frame.profile);
+  std::vector<ChartCurve> curves;
+  for (std::size_t i = 0; i < frame.thinCurves.size(); ++i)
+    curves.push_back({frame.thinCurves[i], frame.thinColours[i], 1});
+  if (frame.kept) curves.push_back({frame.kept->profile.chartRow, frame.kept->curve, 1, true});
+  curves.push_back({frame.profile.chartRow, frame.curve});
+  render::drawChart(client_, curves);
   changed_ += kChartArea;
+  // The label's room only while there is a label, or to take one away.
+  if (frame.kept || keptLabelShown_) {
+    changed_ += drawKeptLabel(client_, frame.keptLabel, frame.kept ? frame.kept->curve : look::kBlack);
+    keptLabelShown_ = frame.kept != nullptr;
+  }
 }
 
 void PaintProgramme::drawApparatus(const Frame& frame) {

@@ -67,8 +67,10 @@ class PaintProgramme {
   // chart, apparatus, spectrum scale. Returns the region changed: the whole
   // surface.
   QRegion paintAll(const Frame& frame);
-  // What a change of the experiment redraws: read-outs and strip, chart,
-  // apparatus; never the axis or the scale. Returns the region changed.
+  // What a change of the experiment redraws: read-outs and strip, chart
+  // (with the kept pattern's label above it while there is one, and once
+  // more to take it away), apparatus; never the axis or the scale. Returns
+  // the region changed.
   QRegion redrawAfterChange(const Frame& frame);
 
   // What the last run changed; after a step threw, what it changed before.
@@ -85,6 +87,7 @@ class PaintProgramme {
   Canvas& client_;
   Observer observer_;
   QRegion changed_;
+  bool keptLabelShown_ = false;
 };
 
 }  // namespace render

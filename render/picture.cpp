@@ -43,7 +43,10 @@ void drawControls(QPainter& p, const Frame& frame, double level) {
     // A hidden quantity's bar is greyed and drawn as at its range's start,
     // its thumb left out: nothing of it tells the value.
     const bool hidden = frame.experiment.hidden().contains(control.control);
-    const bool enabled = !hidden && (control.control != optics::Control::kSlitWidth || !positions.narrowSlits);
+    // Greyed as the window greys them: a hidden quantity, the slit width
+    // for narrow slits, the wavelength in white light.
+    const bool enabled = !hidden && (control.control != optics::Control::kSlitWidth || !positions.narrowSlits) &&
+                         (control.control != optics::Control::kWavelength || !frame.experiment.whiteLight());
     look::drawScrollBar(p, place(control.bar),
                         {range.min, range.max, hidden ? range.min : optics::positionOf(positions, control.control),
                          range.smallChange, range.largeChange, enabled, !hidden},

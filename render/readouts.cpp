@@ -1,6 +1,7 @@
 #include "render/readouts.h"
 
 #include "look/fonts.h"
+#include "render/description.h"
 #include "render/layout.h"
 #include "render/texts.h"
 
@@ -19,11 +20,14 @@ Readouts readouts(const optics::Experiment& e, const QLocale& locale) {
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const optics::ControlEntry& control = optics::kControlTable[i];
     const QPoint origin = kControlPlaces[i].readout;
+    // The greyed wavelength bar keeps its position; in white light its
+    // read-out says what light there is instead.
+    const bool white = control.control == optics::Control::kWavelength && e.whiteLight();
     const QString text =
-        e.hidden().contains(control.control)
-            ? kHiddenReadout
-            : QString::fromStdString(control.quantity.bracketedText(positionOf(e.positions(), control.control),
-                                                                    separator, unitTextOf(control.quantity)));
+        e.hidden().contains(control.control) ? kHiddenReadout
+        : white                              ? lightText(e, locale)
+                : QString::fromStdString(control.quantity.bracketedText(positionOf(e.positions(), control.control),
+                                                                        separator, unitTextOf(control.quantity)));
     shown[i] = {text, {origin.x(), origin.y()}};
   }
   return shown;

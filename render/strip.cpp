@@ -54,14 +54,29 @@ void drawStrip(Canvas& target, const optics::SpectrumRow& light, const optics::P
 }
 
 void drawStrip(Canvas& target, const optics::SpectrumRow& light, const ScreenProfile& profile) {
-  const auto& intensities = profile.intensity;
+  StripColours colours;
+  for (int i = 0; i < kScreenColumns; ++i) colours[i] = stripColour(light, profile.intensity[i]);
+  drawStrip(target, colours);
+}
+
+void drawStrip(Canvas& target, const StripColours& live, const StripColours* kept) {
   Bitmap strip(kStripArea.width(), kStripArea.height(), target);
   Canvas& c = strip.canvas();
+  const int liveRows = kept != nullptr ? kStripLiveRows : kStripArea.height();
   for (int i = 0; i < kScreenColumns; ++i) {
-    const double I = intensities[i];
-    c.pen.color = stripColour(light, I);
+    c.pen.color = live[i];
     c.moveTo(i, 0);
-    c.lineTo(i, kStripArea.height());
+    c.lineTo(i, liveRows);
+  }
+  if (kept != nullptr) {
+    c.pen.color = look::kReferenceDivider;
+    c.moveTo(0, kStripDividerRow);
+    c.lineTo(kScreenColumns, kStripDividerRow);
+    for (int i = 0; i < kScreenColumns; ++i) {
+      c.pen.color = (*kept)[i];
+      c.moveTo(i, kStripDividerRow + 1);
+      c.lineTo(i, kStripArea.height());
+    }
   }
   target.draw(kStripArea.x(), kStripArea.y(), strip);
 }

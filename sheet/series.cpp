@@ -34,7 +34,7 @@ std::optional<optics::Control> sweepNamed(QByteArrayView name) {
   return std::nullopt;
 }
 
-std::optional<double> drawnSpacingMm(const render::Frame& frame) {
+std::optional<double> drawnSpacingMm(const render::Pattern& frame) {
   // The envelope's first dark bands bound its central maximum; beyond the
   // screen, or for narrow slits, the whole screen is within it.
   double lobe = optics::kScreenHalfWidthMm + 1;
@@ -56,11 +56,13 @@ std::vector<SeriesStep> seriesOf(const optics::Experiment& base, optics::Control
   for (int position = range.min; position <= range.max; position += range.smallChange) {
     optics::ControlPositions positions = base.positions();
     positions.*optics::entryOf(swept).position = position;
-    optics::Experiment experiment(positions);
-    experiment.setHidden(base.hidden());
-    const render::Frame frame = render::frameOf(experiment, QLocale::c());
-    steps.push_back({position, drawnSpacingMm(frame), optics::fringeSpacingMm(experiment),
-                     positions.narrowSlits ? std::nullopt : std::optional(optics::envelopeZeroMm(experiment, 1))});
+    // Its light with it; a kept pattern is no part of a step.
+    optics::Experiment experiment = base;
+    experiment.setPositions(positions);
+    experiment.setReference(std::nullopt);
+    const render::Pattern pattern = render::patternOf(experiment);
+    steps.push_back({position, drawnSpacingMm(pattern), optics::fringeSpacingMm(pattern.counted),
+                     positions.narrowSlits ? std::nullopt : std::optional(optics::envelopeZeroMm(pattern.counted, 1))});
   }
   return steps;
 }

@@ -23,13 +23,14 @@ std::optional<optics::Control> sweepNamed(QByteArrayView name);
 // tools call a maximum), from the lowest order to the highest within the
 // envelope's central maximum, where the envelope hardly pulls them towards
 // the centre, divided by the orders between them; nothing where fewer than
-// two such maxima show.
-std::optional<double> drawnSpacingMm(const render::Frame& frame);
+// two such maxima show. In white light the maxima of the luminance, their
+// orders those of 550 nm, as the frame counts them.
+std::optional<double> drawnSpacingMm(const render::Pattern& pattern);
 
 struct SeriesStep {
   int position;                          // of the swept control
   std::optional<double> drawnSpacingMm;  // drawnSpacingMm of the step's frame
-  double spacingMm;                      // λL/d (optics::fringeSpacingMm)
+  double spacingMm;                      // λL/d (optics::fringeSpacingMm); λ 550 nm in white light
   std::optional<double> envelopeZeroMm;  // λL/a, where a·sin θ = λ; none for narrow slits
 };
 

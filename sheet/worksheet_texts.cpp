@@ -6,6 +6,7 @@
 
 #include "i18n/translation.h"
 #include "optics/fringes.h"
+#include "render/description.h"
 #include "render/numbers.h"
 #include "render/texts.h"
 
@@ -18,6 +19,12 @@ using optics::Control;
 constexpr Control kFoundFromSpacing[] = {Control::kWavelength, Control::kSpacing, Control::kDistance};
 
 QString unitOf(Control c) { return render::unitOf(optics::quantityOf(c)); }
+
+// The experiment the numbers are worked out in: itself, or in white light
+// the 550 nm its fringes are counted in, as the pictures count them.
+optics::Experiment counted(const optics::Experiment& e) {
+  return e.whiteLight() ? e.inMonochromaticLight(optics::kWhiteLightOrdersNm) : e;
+}
 QString mm() { return render::unitOf(optics::kScreenPosition); }
 
 // "500 nm": the value with its unit, as the read-outs write the number.
@@ -94,6 +101,10 @@ QString quantityName(Control c) { return render::nameOf(optics::quantityOf(c)); 
 
 QString valueText(const optics::Experiment& e, Control c, const QLocale& locale) {
   if (e.hidden().contains(c)) return {};
+  if (c == Control::kWavelength && e.whiteLight()) {
+    return i18n::translate("sheet", "%1; prążki liczone dla zieleni λ = %2")
+        .arg(render::lightText(e, locale), withUnit(counted(e), c, locale));
+  }
   if (c == Control::kSlitWidth && e.positions().narrowSlits) return i18n::translate("sheet", "≪ λ (szczeliny wąskie)");
   return withUnit(e, c, locale);
 }
@@ -123,7 +134,7 @@ std::array<QString, 4> measurementHeadings(const optics::Experiment& e) {
 }
 
 std::vector<Question> questionsFor(const optics::Experiment& e, const QLocale& locale) {
-  const double spacing = optics::fringeSpacingMm(e);
+  const double spacing = optics::fringeSpacingMm(counted(e));
   std::vector<Question> questions{
       {i18n::translate(
            "sheet",
@@ -170,13 +181,14 @@ QStringList answerHeadings(bool withCodes) {
 QString hiddenMark() { return QStringLiteral("*"); }
 QString hiddenLegend() { return i18n::translate("sheet", "* wielkość ukryta przed uczniami"); }
 
-QStringList answerRow(const optics::Experiment& e, const QLocale& locale) {
+QStringList answerRow(const optics::Experiment& shown, const QLocale& locale) {
   QStringList row;
   const std::string separator = render::decimalSeparator(locale);
+  const optics::Experiment e = counted(shown);
   for (const optics::ControlEntry& c : optics::kControlTable) {
     QString value = QString::fromStdString(c.quantity.text(optics::positionOf(e.positions(), c.control), separator));
     if (c.control == Control::kSlitWidth && e.positions().narrowSlits) value = QStringLiteral("≪ λ");
-    if (e.hidden().contains(c.control)) value += hiddenMark();
+    if (shown.hidden().contains(c.control)) value += hiddenMark();
     row << value;
   }
   row << render::decimalText(optics::fringeSpacingMm(e), 1, locale);

@@ -262,6 +262,48 @@ TEST(CommandLine, ZoomAndFullScreen) {
   }
 }
 
+// White light as a switch of its own, daylight or a bulb's: one light at a
+// time, and no wavelength that the greyed bar would not show.
+TEST(CommandLine, WhiteLight) {
+  using optics::Light;
+  struct Row {
+    QByteArrayList arguments;
+    Light light;
+    QString error;
+  };
+  const Row rows[] = {
+      {{}, Light::kMonochromatic, {}},
+      {{"--white-light"}, Light::kWhiteD65, {}},
+      {{"--bulb-light", "--spacing", "0.030"}, Light::kWhiteA, {}},
+      {{"--white-light", "--export-csv", "-"}, Light::kWhiteD65, {}},
+      {{"--white-light", "--bulb-light"},
+       Light::kMonochromatic,
+       QStringLiteral("opcje „--white-light” i „--bulb-light” wykluczają się: światło jest jedno")},
+      {{"--wavelength", "650", "--bulb-light"},
+       Light::kMonochromatic,
+       QStringLiteral("opcja „--wavelength”: wartość „650” nie ma znaczenia przy „--bulb-light”, gdzie świecą "
+                      "wszystkie długości fali naraz")},
+      {{"--white-light=D65"},
+       Light::kMonochromatic,
+       QStringLiteral("opcja „--white-light” nie przyjmuje wartości, a podano „D65”")},
+      // A task's code states the whole experiment, its light too.
+      {{"--task", "N8E2-GS04", "--bulb-light"},
+       Light::kMonochromatic,
+       QStringLiteral("opcja „--task” podaje całe zadanie; nie można podać obok niej „--bulb-light”")},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(shown(r.arguments));
+    const program::CommandLine got = parse(r.arguments);
+    if (r.error.isEmpty()) {
+      ASSERT_EQ(got.action, Action::Run) << errorOf(got).toStdString();
+      EXPECT_EQ(got.light, r.light);
+    } else {
+      EXPECT_EQ(got.action, Action::Error);
+      EXPECT_EQ(errorOf(got), r.error);
+    }
+  }
+}
+
 // The language --language asks for, on a right line and on one wrong in its
 // form after it; a fault before it or in its own value leaves none.
 TEST(CommandLine, LanguageEvenOfALineWrongAfterIt) {
@@ -461,6 +503,8 @@ TEST(CommandLine, HelpListsEveryOptionInPolish) {
                              "--distance M",
                              "--slit-width NM",
                              "--narrow-slits",
+                             "--white-light",
+                             "--bulb-light",
                              "--zoom N",
                              "--full-screen",
                              "--export-png PLIK",

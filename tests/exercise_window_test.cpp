@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include "lesson/task.h"
+#include "render/data_files.h"
 #include "render/frame.h"
 #include "render/layout.h"
 #include "render/picture.h"
@@ -122,6 +123,25 @@ TEST_F(Exercise, HiddenFromTheControlsNotFromThePictures) {
 
 // Going back never leaves the task: its start is the start state, and the
 // values dialog sets only what is not hidden, naming the rest hidden.
+// A task starts in monochromatic light with nothing kept beside it; a
+// pattern kept during it names its hidden quantities "?", in its label, in
+// what is said of the picture and in the CSV's headings.
+TEST_F(Exercise, AKeptPatternKeepsTheUnknownToo) {
+  window->setLight(optics::Light::kWhiteD65);
+  QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
+  window->startTask(taskAt(kAt600, {Control::kSpacing}));
+  EXPECT_EQ(window->experiment().light(), optics::Light::kMonochromatic);
+  EXPECT_FALSE(window->experiment().reference());
+  EXPECT_TRUE(wavelengthBar()->isEnabled());
+  QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
+  const QString label = window->frame().keptLabel;
+  EXPECT_EQ(label.toStdString(), "odniesienie: λ = 600 nm, d = ?, L = 1.75 m, a = 4000 nm");
+  EXPECT_TRUE(window->frame().description.contains(QStringLiteral("(λ = 600 nm, d = ?, L = 1.75 m, a = 4000 nm)")));
+  const QByteArray heading = render::csvOf(window->frame()).split('\n').first();
+  EXPECT_TRUE(heading.contains("d = ?")) << heading.toStdString();
+  EXPECT_FALSE(heading.contains("0.025")) << heading.toStdString();
+}
+
 TEST_F(Exercise, TheHistoryAndTheValuesDialogKeepTheUnknown) {
   wavelengthBar()->setValue(50);
   window->startTask(taskAt(kAt600, {Control::kWavelength}));

@@ -34,7 +34,9 @@ TEST(ExperimentFile, WhatIsWrittenReadsBackAndIsReadable) {
                              "orders = on\n"
                              "readings = off\n"
                              "cursor = -37 mm\n"
-                             "zoom = fit\n"));
+                             "zoom = fit\n"
+                             "light = monochromatic\n"
+                             "reference = off\n"));
   const auto read = lesson::parseExperiment(text);
   ASSERT_TRUE(read) << utf8(read.reason());
   EXPECT_EQ(read.value().experiment, e);
@@ -43,6 +45,49 @@ TEST(ExperimentFile, WhatIsWrittenReadsBackAndIsReadable) {
   const auto start = lesson::parseExperiment(lesson::experimentText({}));
   ASSERT_TRUE(start);
   EXPECT_EQ(start.value().experiment, ExperimentFile{});
+}
+
+// White light and a kept reference: written with the reference's own
+// controls and light, read back whatever order the keys come in; a
+// reference that is off takes nothing of its values.
+TEST(ExperimentFile, LightAndKeptReference) {
+  ExperimentFile e;
+  e.light = optics::Light::kWhiteD65;
+  e.reference = optics::Reference{{271, 40, 220, 100, true}, optics::Light::kWhiteA};
+  const QByteArray text = lesson::experimentText(e);
+  EXPECT_TRUE(
+      text.endsWith("light = white\n"
+                    "reference = on\n"
+                    "reference-wavelength = 650 nm\n"
+                    "reference-spacing = 0.040 mm\n"
+                    "reference-distance = 2.00 m\n"
+                    "reference-slit-width = 10000 nm\n"
+                    "reference-narrow-slits = yes\n"
+                    "reference-light = bulb\n"))
+      << text.toStdString();
+  const auto read = lesson::parseExperiment(text);
+  ASSERT_TRUE(read) << utf8(read.reason());
+  EXPECT_EQ(read.value().experiment, e);
+
+  const auto handWritten = lesson::parseExperiment(
+      "lumora experiment 1\nreference-wavelength = 500\nlight = bulb\nreference = on\nreference-spacing = 0,030\n");
+  ASSERT_TRUE(handWritten) << utf8(handWritten.reason());
+  ExperimentFile want;
+  want.light = optics::Light::kWhiteA;
+  want.reference = optics::Reference{{121, 30, 170, 10, false}, optics::Light::kMonochromatic};
+  EXPECT_EQ(handWritten.value().experiment, want);
+
+  // An exercise's file names none of its hidden values, in a kept pattern
+  // neither.
+  ExperimentFile exercise = e;
+  exercise.hidden = {optics::Control::kSpacing};
+  const QByteArray exerciseText = lesson::experimentText(exercise);
+  EXPECT_TRUE(exerciseText.contains("reference = off\n")) << exerciseText.toStdString();
+  EXPECT_FALSE(exerciseText.contains("0.040")) << exerciseText.toStdString();
+
+  const auto off = lesson::parseExperiment("lumora experiment 1\nreference-wavelength = 500\nreference = off\n");
+  ASSERT_TRUE(off);
+  EXPECT_EQ(off.value().experiment, ExperimentFile{});
 }
 
 // As a teacher may write it: comments, blank lines, no units, commas, CRLF,
@@ -139,6 +184,13 @@ TEST(ExperimentFile, EveryWrongTextIsOneLineNamingIt) {
       {"lumora experiment 1\nzoom = 5\n",
        "wiersz 2: niedozwolona wartość „5” klucza „zoom”; dozwolone 1, 2, 3, 4 albo fit"},
       {"lumora experiment 1\nzoom = 1\nzoom = 2\n", "wiersz 3: klucz „zoom” podany drugi raz"},
+      {"lumora experiment 1\nlight = D65\n",
+       "wiersz 2: niedozwolona wartość „D65” klucza „light”; dozwolone monochromatic, white albo bulb"},
+      {"lumora experiment 1\nreference = yes\n",
+       "wiersz 2: niedozwolona wartość „yes” klucza „reference”; dozwolone on albo off"},
+      {"lumora experiment 1\nreference-spacing = 0.05 mm\n",
+       "wiersz 2: niedozwolona wartość „0.05 mm” klucza „reference-spacing”; dozwolone od 0.020 do 0.040 mm, co "
+       "0.001 mm"},
       {"lumora experiment 1\nwavelength = 5\x1b[2J\n",
        "wiersz 2: niedozwolona wartość „5\\x1b[2J” klucza „wavelength”; dozwolone od 380 do 760 nm, co 1 nm"},
   };

@@ -164,34 +164,48 @@ TEST_F(Export, FileNamesStateTheSettings) {
 // The real program writes, without a display, the bytes the window would
 // save for the same settings.
 TEST_F(Export, CommandLineWritesTheSameBytes) {
-  QTemporaryDir dir;
-  const QString png = dir.filePath(QStringLiteral("a.png"));
-  const QString csv = dir.filePath(QStringLiteral("a.csv"));
-  QProcess lumora;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  lumora.setProcessEnvironment(env);
-  // Polish named, so that both sides write numbers alike whatever the
-  // system's locale (on Windows its own data and Qt's differ in details).
-  lumora.start(QStringLiteral(LUMORA_EXECUTABLE),
-               {QStringLiteral("--language"), QStringLiteral("pl"), QStringLiteral("--wavelength"),
-                QStringLiteral("500"), QStringLiteral("--spacing"), QStringLiteral("0,030"),
-                QStringLiteral("--distance"), QStringLiteral("1.75"), QStringLiteral("--slit-width"),
-                QStringLiteral("4000"), QStringLiteral("--export-png"), png, QStringLiteral("--export-csv"), csv});
-  ASSERT_TRUE(lumora.waitForFinished(60000));
-  EXPECT_EQ(lumora.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(lumora.exitCode(), 0) << lumora.readAllStandardError().constData();
-  const i18n::Choice before = i18n::current();
-  i18n::use({i18n::Language::kPolish, true});
+  struct Case {
+    QStringList arguments;
+    optics::Experiment experiment;
+  };
   const ControlPositions p{121, 30, 195, 40};
-  EXPECT_EQ(readAll(png),
-            render::pngOf(render::clientPicture(render::frameOf(optics::Experiment(p), QLocale()))).value());
-  EXPECT_EQ(readAll(csv), render::csvOf(render::frameOf(optics::Experiment(p), QLocale())));
-  const QImage decoded(png);
-  EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32),
-            render::clientPicture(render::frameOf(optics::Experiment(p), QLocale())));
-  i18n::use(before);
+  const QStringList settings{QStringLiteral("--spacing"), QStringLiteral("0,030"),        QStringLiteral("--distance"),
+                             QStringLiteral("1.75"),      QStringLiteral("--slit-width"), QStringLiteral("4000")};
+  const Case cases[] = {
+      {QStringList{QStringLiteral("--wavelength"), QStringLiteral("500")} + settings, optics::Experiment(p)},
+      // White light keeps the wavelength bar where it starts.
+      {QStringList{QStringLiteral("--white-light")} + settings,
+       optics::Experiment({1, 30, 195, 40}, optics::Light::kWhiteD65)},
+      {QStringList{QStringLiteral("--bulb-light"), QStringLiteral("--narrow-slits")},
+       optics::Experiment({1, 20, 170, 10, true}, optics::Light::kWhiteA)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("a.png"));
+    const QString csv = dir.filePath(QStringLiteral("a.csv"));
+    QProcess lumora;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    lumora.setProcessEnvironment(env);
+    // Polish named, so that both sides write numbers alike whatever the
+    // system's locale (on Windows its own data and Qt's differ in details).
+    lumora.start(QStringLiteral(LUMORA_EXECUTABLE),
+                 QStringList{QStringLiteral("--language"), QStringLiteral("pl")} + c.arguments +
+                     QStringList{QStringLiteral("--export-png"), png, QStringLiteral("--export-csv"), csv});
+    ASSERT_TRUE(lumora.waitForFinished(60000));
+    EXPECT_EQ(lumora.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lumora.exitCode(), 0) << lumora.readAllStandardError().constData();
+    const i18n::Choice before = i18n::current();
+    i18n::use({i18n::Language::kPolish, true});
+    const render::Frame frame = render::frameOf(c.experiment, QLocale());
+    EXPECT_EQ(readAll(png), render::pngOf(render::clientPicture(frame)).value());
+    EXPECT_EQ(readAll(csv), render::csvOf(frame));
+    const QImage decoded(png);
+    EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), render::clientPicture(frame));
+    i18n::use(before);
+  }
 }
 
 // A file is written whole or not at all.
@@ -298,12 +312,27 @@ TEST_F(PictureMenu, OnThePicturesOnly) {
       for (const QAction* a : menu.actions()) commands << a->text();
     }));
   }
-  EXPECT_EQ(commands, (QStringList{QStringLiteral("Kopiuj obraz"), QStringLiteral("Zapisz obraz…"),
-                                   QStringLiteral("Drukuj obraz…"), QStringLiteral("Zapisz dane…"), QString(),
-                                   QStringLiteral("Pomiar"), QStringLiteral("Pokaż rzędy prążków"),
-                                   QStringLiteral("Odczyt pod wskaźnikiem"), QString(), QStringLiteral("Powiększ"),
-                                   QStringLiteral("Pomniejsz"), QStringLiteral("Rzeczywista wielkość"),
-                                   QStringLiteral("Dopasuj do ekranu"), QStringLiteral("Pełny ekran"), QString(),
+  EXPECT_EQ(commands, (QStringList{QStringLiteral("Kopiuj obraz"),
+                                   QStringLiteral("Zapisz obraz…"),
+                                   QStringLiteral("Drukuj obraz…"),
+                                   QStringLiteral("Zapisz dane…"),
+                                   QString(),
+                                   QStringLiteral("Pomiar"),
+                                   QStringLiteral("Pokaż rzędy prążków"),
+                                   QStringLiteral("Odczyt pod wskaźnikiem"),
+                                   QString(),
+                                   QStringLiteral("Światło białe"),
+                                   QStringLiteral("Światło żarówki"),
+                                   QStringLiteral("Zachowaj jako odniesienie"),
+                                   QStringLiteral("Usuń odniesienie"),
+                                   QStringLiteral("Pomiar na odniesieniu"),
+                                   QString(),
+                                   QStringLiteral("Powiększ"),
+                                   QStringLiteral("Pomniejsz"),
+                                   QStringLiteral("Rzeczywista wielkość"),
+                                   QStringLiteral("Dopasuj do ekranu"),
+                                   QStringLiteral("Pełny ekran"),
+                                   QString(),
                                    QStringLiteral("Język / Language")}));
   for (QPoint elsewhere : {QPoint(500, 400), QPoint(450, 170), QPoint(200, 420)}) {
     EXPECT_FALSE(menuAt(elsewhere, [](QMenu&) {})) << elsewhere.x() << "," << elsewhere.y();

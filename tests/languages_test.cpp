@@ -51,6 +51,7 @@
 #include "program/command_line.h"
 #include "program/settings.h"
 #include "render/data_files.h"
+#include "render/description.h"
 #include "render/layout.h"
 #include "render/paint_programme.h"
 #include "render/picture.h"
@@ -115,9 +116,28 @@ const Words kWords[] = {
      "Natężenie",
      "Obraz doświadczenia",
      "Światło jest fioletowe. Jasne prążki",
-     {"Kopiuj obraz", "Zapisz obraz…", "Drukuj obraz…", "Zapisz dane…", "", "Pomiar", "Pokaż rzędy prążków",
-      "Odczyt pod wskaźnikiem", "", "Powiększ", "Pomniejsz", "Rzeczywista wielkość", "Dopasuj do ekranu", "Pełny ekran",
-      "", "Język / Language"},
+     {"Kopiuj obraz",
+      "Zapisz obraz…",
+      "Drukuj obraz…",
+      "Zapisz dane…",
+      "",
+      "Pomiar",
+      "Pokaż rzędy prążków",
+      "Odczyt pod wskaźnikiem",
+      "",
+      "Światło białe",
+      "Światło żarówki",
+      "Zachowaj jako odniesienie",
+      "Usuń odniesienie",
+      "Pomiar na odniesieniu",
+      "",
+      "Powiększ",
+      "Pomniejsz",
+      "Rzeczywista wielkość",
+      "Dopasuj do ekranu",
+      "Pełny ekran",
+      "",
+      "Język / Language"},
      "Użycie: lumora [opcje] [DOŚWIADCZENIE.lumora]",
      "x [mm],natężenie względne,wiersz wykresu,kolor paska",
      "x = 1,2 cm (12 mm)",
@@ -140,8 +160,27 @@ const Words kWords[] = {
      "Intensity",
      "Picture of the experiment",
      "The light is violet. Bright fringes",
-     {"Copy picture", "Save picture…", "Print picture…", "Save data…", "", "Measure", "Show fringe orders",
-      "Reading under the pointer", "", "Zoom in", "Zoom out", "Actual size", "Fit to screen", "Full screen", "",
+     {"Copy picture",
+      "Save picture…",
+      "Print picture…",
+      "Save data…",
+      "",
+      "Measure",
+      "Show fringe orders",
+      "Reading under the pointer",
+      "",
+      "White light",
+      "Light bulb",
+      "Keep as reference",
+      "Remove reference",
+      "Measure the reference",
+      "",
+      "Zoom in",
+      "Zoom out",
+      "Actual size",
+      "Fit to screen",
+      "Full screen",
+      "",
       "Language"},
      "Usage: lumora [options] [EXPERIMENT.lumora]",
      "x [mm],relative intensity,chart row,strip colour",
@@ -165,9 +204,28 @@ const Words kWords[] = {
      "Інтенсивність",
      "Зображення досліду",
      "Світло фіолетове. Світлі смуги",
-     {"Копіювати зображення", "Зберегти зображення…", "Друкувати зображення…", "Зберегти дані…", "", "Вимірювання",
-      "Показати порядки смуг", "Показ під вказівником", "", "Збільшити", "Зменшити", "Справжній розмір",
-      "Припасувати до екрана", "На весь екран", "", "Мова / Language"},
+     {"Копіювати зображення",
+      "Зберегти зображення…",
+      "Друкувати зображення…",
+      "Зберегти дані…",
+      "",
+      "Вимірювання",
+      "Показати порядки смуг",
+      "Показ під вказівником",
+      "",
+      "Біле світло",
+      "Лампа розжарювання",
+      "Зберегти як еталон",
+      "Прибрати еталон",
+      "Вимірювати еталон",
+      "",
+      "Збільшити",
+      "Зменшити",
+      "Справжній розмір",
+      "Припасувати до екрана",
+      "На весь екран",
+      "",
+      "Мова / Language"},
      "Використання: lumora [параметри] [ДОСЛІД.lumora]",
      "x [мм],відносна інтенсивність,рядок графіка,колір смуги",
      "x = 1,2 см (12 мм)",
@@ -583,6 +641,23 @@ TEST_P(Speaking, TextsFitTheirPlacesAtEveryLevel) {
       EXPECT_LE(room.left() + widest, room.right() + 1) << utf8(widestText);
       EXPECT_LE(metrics.height(), room.height());
     }
+    // In white light the wavelength's read-out names the light instead.
+    const QRect wavelengthRoom =
+        look::zoomed(render::readoutRoom(render::placeOf(optics::Control::kWavelength)), level);
+    for (const optics::Light light : {optics::Light::kWhiteD65, optics::Light::kWhiteA}) {
+      const QString text = render::readouts(optics::Experiment({}, light), QLocale()).front().text;
+      EXPECT_LE(wavelengthRoom.left() + metrics.horizontalAdvance(text), wavelengthRoom.right() + 1) << utf8(text);
+    }
+    // The kept pattern's label at its longest, right of the axis's caption.
+    const QFontMetrics labelMetrics(look::resolveFont(look::kLabelFont.faceName(), look::kLabelFont.height * level));
+    const QRect labelRoom = look::zoomed(render::kKeptLabelArea, level);
+    for (const optics::Light light :
+         {optics::Light::kMonochromatic, optics::Light::kWhiteD65, optics::Light::kWhiteA}) {
+      const QString label = render::keptLabelText({ControlPositions{1, 20, 170, 100, false}, light}, QLocale());
+      EXPECT_LE(render::kKeptLabelTextLeft * level + labelMetrics.horizontalAdvance(label), labelRoom.right() + 1)
+          << utf8(label);
+    }
+    EXPECT_LT((194 + 2) * level + metrics.horizontalAdvance(i18n::translate("render", "Natężenie")), labelRoom.left());
   }
 }
 

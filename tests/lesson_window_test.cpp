@@ -173,13 +173,18 @@ TEST_F(LessonWindow, SavedAndOpenedAgain) {
   QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
   QTest::keyClick(clientArea(), Qt::Key_Right, Qt::ShiftModifier);
   wavelengthBar()->setValue(210);
+  // The sodium light kept, then white light beside it.
+  QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
+  window->commands().action(window::Command::kWhiteLight)->trigger();
   const lesson::ExperimentFile saved = window->lessonState();
   EXPECT_EQ(saved.cursorMm, 10.0);
+  EXPECT_EQ(saved.light, optics::Light::kWhiteD65);
+  EXPECT_EQ(saved.reference, (optics::Reference{{210, 20, 170, 10, false}, optics::Light::kMonochromatic}));
   const QString file = dir.filePath(QStringLiteral("sód.lumora"));
   EXPECT_TRUE(whileOpen<QFileDialog>([&] { window->saveExperiment(); },
                                      [&](QFileDialog& d) {
                                        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
-                                                 QStringLiteral("lumora-589nm-0.020mm-1.50m-1000nm.lumora"));
+                                                 QStringLiteral("lumora-white-0.020mm-1.50m-1000nm.lumora"));
                                        d.selectFile(file);
                                        QMetaObject::invokeMethod(&d, "accept");
                                      }));
@@ -189,6 +194,8 @@ TEST_F(LessonWindow, SavedAndOpenedAgain) {
   EXPECT_EQ(kept, QStringList{file});
 
   window->startState();
+  EXPECT_EQ(window->experiment().light(), optics::Light::kMonochromatic);
+  EXPECT_FALSE(window->experiment().reference());
   window->commands().action(window::Command::kOrders)->trigger();
   window->tools().takeAwayOne();
   ASSERT_NE(window->lessonState(), saved);
@@ -201,8 +208,43 @@ TEST_F(LessonWindow, SavedAndOpenedAgain) {
   QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window.get(), &drop);
   EXPECT_EQ(window->lessonState(), saved);
+  EXPECT_FALSE(wavelengthBar()->isEnabled()) << "white light from the file";
+  ASSERT_NE(window->frame().kept, nullptr);
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(positions().wavelength, 1) << "opening a file is one change";
+  EXPECT_EQ(window->experiment().light(), optics::Light::kMonochromatic);
+  EXPECT_FALSE(window->experiment().reference());
+}
+
+// White light and a kept reference are changes as the bars make them: each
+// undone and redone in one step, and the start state has neither.
+TEST_F(LessonWindow, LightAndReferenceAreUndoneAsAnyChange) {
+  const auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::ControlModifier) {
+    QTest::keyClick(window.get(), k, m);
+  };
+  QAction* white = window->commands().action(window::Command::kWhiteLight);
+  QTest::keyClick(wavelengthBar(), Qt::Key_Right);
+  key(Qt::Key_K);
+  white->trigger();
+  EXPECT_FALSE(wavelengthBar()->isEnabled());
+  key(Qt::Key_Z);
+  EXPECT_EQ(window->experiment().light(), optics::Light::kMonochromatic);
+  EXPECT_TRUE(wavelengthBar()->isEnabled());
+  EXPECT_FALSE(white->isChecked());
+  EXPECT_TRUE(window->experiment().reference());
+  key(Qt::Key_Z);
+  EXPECT_FALSE(window->experiment().reference());
+  EXPECT_EQ(window->frame().kept, nullptr);
+  EXPECT_EQ(positions().wavelength, 2);
+  key(Qt::Key_Y);
+  key(Qt::Key_Y);
+  EXPECT_EQ(window->experiment().light(), optics::Light::kWhiteD65);
+  EXPECT_EQ(window->experiment().reference(),
+            (optics::Reference{{2, 20, 170, 10, false}, optics::Light::kMonochromatic}));
+  EXPECT_TRUE(white->isChecked());
+  window->startState();
+  EXPECT_EQ(window->experiment(), optics::Experiment(ControlPositions{}));
+  EXPECT_TRUE(wavelengthBar()->isEnabled());
 }
 
 // A file that cannot be read is one message, and nothing changes.

@@ -25,13 +25,17 @@
 #include "info/about_window.h"
 #include "info/description_window.h"
 #include "look/color.h"
+#include "measuring/readings.h"
+#include "measuring/tools.h"
 #include "optics/model.h"
 #include "render/canvas.h"
 #include "render/displays.h"
 #include "render/figure.h"
+#include "render/paint_programme.h"
 #include "render/readouts.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/paint_recorder.h"
+#include "window/commands.h"
 #include "window/error_box.h"
 
 namespace {
@@ -361,6 +365,95 @@ TEST_F(MainWindowTest, NarrowSlitOptionRoundTrip) {
   QTest::mouseClick(slitWidthOption()->item(0), Qt::LeftButton);
   EXPECT_EQ(window->experiment().slitWidthNm(), 3700);
   EXPECT_TRUE(slitWidthBar()->isEnabled());
+}
+
+// The client image as a full paint of the frame shown would draw it: what
+// a change redraws leaves nothing of the picture before.
+QImage fullPaintOf(const render::Frame& frame) {
+  render::ClientSurface surface;
+  render::PaintProgramme(surface.canvas()).paintAll(frame);
+  return surface.image().copy();
+}
+
+// White light from the pictures' menu, daylight or a bulb's, one at a time:
+// the wavelength bar greys out and keeps its position, its read-out names
+// the light, and monochromatic light comes back at that position.
+TEST_F(MainWindowTest, WhiteLightGreysTheWavelengthBarWhichKeepsItsPosition) {
+  QAction* white = window->commands().action(window::Command::kWhiteLight);
+  QAction* bulb = window->commands().action(window::Command::kBulbLight);
+  wavelengthBar()->setValue(121);
+  take();
+  white->trigger();
+  Log expected{"setLight"};
+  for (const std::string& step : changeLog("onLightChanged")) expected.push_back(step);
+  EXPECT_EQ(take(), expected) << "a change as the bars make one";
+  EXPECT_EQ(window->experiment().light(), optics::Light::kWhiteD65);
+  EXPECT_TRUE(white->isChecked());
+  EXPECT_FALSE(wavelengthBar()->isEnabled());
+  EXPECT_EQ(wavelengthBar()->value(), 121) << "greyed, keeps its position";
+  EXPECT_EQ(window->frame().readouts[0].text, QStringLiteral("światło białe"));
+  EXPECT_TRUE(window->frame().white());
+  EXPECT_EQ(window->clientImage(), fullPaintOf(window->frame()));
+
+  bulb->trigger();
+  EXPECT_EQ(window->experiment().light(), optics::Light::kWhiteA);
+  EXPECT_TRUE(bulb->isChecked());
+  EXPECT_FALSE(white->isChecked());
+  EXPECT_EQ(window->frame().readouts[0].text, QStringLiteral("żarówka"));
+
+  bulb->trigger();
+  EXPECT_EQ(window->experiment().light(), optics::Light::kMonochromatic);
+  EXPECT_FALSE(bulb->isChecked());
+  EXPECT_TRUE(wavelengthBar()->isEnabled());
+  EXPECT_EQ(window->experiment().wavelengthNm(), 500);
+  EXPECT_EQ(window->clientImage(), fullPaintOf(render::frameOf(optics::Experiment({121, 20, 170, 10}), QLocale())));
+}
+
+// Off at start; Ctrl+K keeps the pattern shown while the controls go on
+// changing; the tools read the kept one on Ctrl+Shift+M; "Usuń odniesienie"
+// takes it away, the tools back on the live pattern and the label's room
+// as it was.
+TEST_F(MainWindowTest, KeptReferenceFromCtrlKUntilTakenAway) {
+  QAction* drop = window->commands().action(window::Command::kDropReference);
+  QAction* measureKept = window->commands().action(window::Command::kMeasureKept);
+  const QImage atStart = window->clientImage().copy();
+  EXPECT_FALSE(window->experiment().reference().has_value());
+  EXPECT_EQ(window->frame().kept, nullptr);
+  EXPECT_FALSE(drop->isEnabled());
+  EXPECT_FALSE(measureKept->isEnabled());
+
+  wavelengthBar()->setValue(271);  // 650 nm
+  QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
+  const optics::Reference red{{271, 20, 170, 10}, optics::Light::kMonochromatic};
+  EXPECT_EQ(window->experiment().reference(), red);
+  ASSERT_NE(window->frame().kept, nullptr);
+  const std::shared_ptr<const render::Pattern> kept = window->frame().kept;
+  EXPECT_TRUE(drop->isEnabled());
+  wavelengthBar()->setValue(71);  // 450 nm, live
+  EXPECT_EQ(window->frame().kept, kept) << "worked out once";
+  EXPECT_EQ(window->experiment().reference(), red);
+  EXPECT_EQ(window->clientImage(), fullPaintOf(window->frame()));
+
+  window->tools().startCursor(10);
+  const double liveI = window->frame().profile.intensity[render::ScreenAxis::columnOf(10)];
+  EXPECT_EQ(window->tools().spokenReading(),
+            measuring::spokenPoint(measuring::readPoint(window->frame(), 10), QLocale()));
+  QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(window->tools().state().onKept);
+  EXPECT_TRUE(measureKept->isChecked());
+  const measuring::PointReading onKept = measuring::readPoint(*kept, 10, true);
+  EXPECT_NE(onKept.intensity, liveI);
+  EXPECT_EQ(window->tools().spokenReading(), measuring::spokenPoint(onKept, QLocale()));
+  EXPECT_TRUE(window->tools().spokenReading().startsWith(QStringLiteral("odniesienie: ")));
+
+  drop->trigger();
+  EXPECT_FALSE(window->experiment().reference().has_value());
+  EXPECT_EQ(window->frame().kept, nullptr);
+  EXPECT_FALSE(window->tools().state().onKept);
+  EXPECT_FALSE(measureKept->isChecked());
+  EXPECT_FALSE(drop->isEnabled());
+  wavelengthBar()->setValue(1);
+  EXPECT_EQ(window->clientImage(), atStart);
 }
 
 TEST_F(MainWindowTest, ReadoutsDrawnWithTheLocaleSeparatorAndLatinDigits) {

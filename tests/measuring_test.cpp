@@ -481,9 +481,11 @@ TEST_F(MeasuringTest, PomiarInThePicturesMenuAndTabLeavesTheCursor) {
   QApplication::sendEvent(clientArea(), &event);
   QCoreApplication::processEvents();
   EXPECT_EQ(items, (QStringList{"Kopiuj obraz ", "Zapisz obraz… ", "Drukuj obraz… ", "Zapisz dane… ", "Pomiar Ctrl+M",
-                                "Pokaż rzędy prążków[ ] ", "Odczyt pod wskaźnikiem[x] ", "Powiększ Ctrl++",
-                                "Pomniejsz Ctrl+-", "Rzeczywista wielkość Ctrl+0", "Dopasuj do ekranu[ ] Ctrl+9",
-                                "Pełny ekran[ ] F11", "Język / Language "}));
+                                "Pokaż rzędy prążków[ ] ", "Odczyt pod wskaźnikiem[x] ", "Światło białe[ ] ",
+                                "Światło żarówki[ ] ", "Zachowaj jako odniesienie Ctrl+K", "Usuń odniesienie ",
+                                "Pomiar na odniesieniu[ ] Ctrl+Shift+M", "Powiększ Ctrl++", "Pomniejsz Ctrl+-",
+                                "Rzeczywista wielkość Ctrl+0", "Dopasuj do ekranu[ ] Ctrl+9", "Pełny ekran[ ] F11",
+                                "Język / Language "}));
   EXPECT_EQ(tools()->state().cursorMm, 0.0);
   // The offscreen platform leaves no window active after a popup; a window
   // system gives the keyboard back to the window, and so to the pictures.

@@ -143,6 +143,16 @@ TEST(Series, SweepsTheWholeRangeAndKeepsTheRest) {
       EXPECT_EQ(series[i].spacingMm, optics::fringeSpacingMm(optics::Experiment(p)));
     }
   }
+  // In white light the fringes are counted in its 550 nm, as the pictures
+  // count them.
+  const optics::Experiment white({221, 33, 181, 37}, optics::Light::kWhiteD65);
+  const std::vector<sheet::SeriesStep> series = sheet::seriesOf(white, Control::kDistance);
+  ASSERT_FALSE(series.empty());
+  optics::ControlPositions p = white.positions();
+  p.distance = series.back().position;
+  EXPECT_EQ(series.back().spacingMm, optics::fringeSpacingMm(optics::Experiment(p).inMonochromaticLight(550)));
+  ASSERT_TRUE(series.back().drawnSpacingMm);
+  EXPECT_NEAR(*series.back().drawnSpacingMm, series.back().spacingMm, 0.15 * series.back().spacingMm);
   EXPECT_EQ(sheet::sweepNamed("distance"), Control::kDistance);
   EXPECT_EQ(sheet::sweepNamed("spacing"), Control::kSpacing);
   EXPECT_EQ(sheet::sweepNamed("wavelength"), std::nullopt);

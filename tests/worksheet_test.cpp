@@ -187,6 +187,7 @@ TEST_F(Worksheet, QuestionsFittedToWhatIsHidden) {
   };
   for (const auto& c : cases) {
     const QString pdf = pdfOf(sheet::worksheetOf(hiding(c.hidden)));
+    SCOPED_TRACE(c.answered);
     const QString pupils = textOf(pdf, 1).simplified();
     const QString teachers = textOf(pdf, 2).simplified();
     for (const char* text : c.asked) EXPECT_TRUE(pupils.contains(QString::fromUtf8(text))) << text;
@@ -211,6 +212,17 @@ lesson::ClassSetRequest classOf(int count) {
 }
 
 QString shown(const lesson::Task& task) { return QString::fromStdString(lesson::shownCode(task.code)); }
+
+// In white light the fringes are counted in the green of 550 nm, as the
+// pictures count them: the page says so, the answers are worked out in it.
+TEST_F(Worksheet, WhiteLightCountsInGreen) {
+  optics::Experiment white(kSetting, optics::Light::kWhiteD65);
+  const QString pdf = pdfOf(sheet::worksheetOf(white));
+  EXPECT_TRUE(textOf(pdf, 1).simplified().contains(
+      QStringLiteral("długość fali λ = światło białe; prążki liczone dla zieleni λ = 550 nm")));
+  // 550 nm · 1.75 m / 0.030 mm = 32.1 mm.
+  EXPECT_TRUE(textOf(pdf, 2).simplified().contains(QStringLiteral("Δx = λ·L / d ≈ 32,1 mm.")));
+}
 
 // A class set: a page for each pupil with the code as shown, its unknown
 // blank, then the teacher's table of every code.

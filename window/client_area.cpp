@@ -50,7 +50,9 @@ std::string handlerName(const render::ControlPlace& control) {
 }  // namespace
 
 ClientArea::ClientArea(const optics::ControlPositions& start, QWidget* parent)
-    : QWidget(parent), programme_(surface_.canvas()), history_(start) {
+    : QWidget(parent),
+      programme_(surface_.canvas()),
+      history_(Shown{start, optics::Light::kMonochromatic, std::nullopt}) {
   setObjectName(QStringLiteral("clientArea"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   // What the drawings write, to be written again larger when zoomed.
@@ -149,7 +151,7 @@ void ClientArea::retranslate() {
   if (painted_) {
     // From a fresh surface, as at the first paint: a shorter word must not
     // leave the end of the longer one behind.
-    frame_ = render::frameOf(experiment_, QLocale());
+    frame_ = currentFrame();
     surface_.clear();
     programme_.paintAll(frame_);
     enlargeAll();
@@ -163,7 +165,7 @@ bool ClientArea::paintFirstTime() {
   painted_ = true;
   handle([this] {
     refreshExperiment();
-    frame_ = render::frameOf(experiment_, QLocale());
+    frame_ = currentFrame();
     programme_.paintAll(frame_);
   });
   return true;
@@ -405,10 +407,15 @@ void ClientArea::keepChange() {
   for (const ScrollBar* bar : bars_) {
     if (bar->isSliderDown()) return;
   }
-  history_.record(experiment_.positions());
+  history_.record(shown());
 }
 
 void ClientArea::showPositions(const optics::ControlPositions& positions) {
+  showState({positions, light_, reference_});
+}
+
+void ClientArea::showState(const Shown& state) {
+  const optics::ControlPositions& positions = state.positions;
   for (const optics::ControlEntry& control : optics::kControlTable) {
     const QSignalBlocker quiet(bar(control.control));
     bar(control.control)->setValue(optics::positionOf(positions, control.control));
@@ -418,6 +425,8 @@ void ClientArea::showPositions(const optics::ControlPositions& positions) {
     slitWidthOption_->selectItem(positions.narrowSlits ? 1 : 0);
   }
   narrowSlits_ = positions.narrowSlits;
+  light_ = state.light;
+  reference_ = state.reference;
   enableControls();
   handle([this] {
     trace("setPositions");
@@ -427,29 +436,35 @@ void ClientArea::showPositions(const optics::ControlPositions& positions) {
 
 void ClientArea::setPositions(const optics::ControlPositions& positions) { showPositions(positions); }
 
+void ClientArea::setExperiment(const optics::ControlPositions& positions, optics::Light light,
+                               std::optional<optics::Reference> reference) {
+  showState({positions, light, reference});
+}
+
 void ClientArea::undo() {
-  if (const std::optional<optics::ControlPositions> back = history_.undo()) {
+  if (const std::optional<Shown> back = history_.undo()) {
     const QScopedValueRollback quiet(goingBack_, true);
-    showPositions(*back);
+    showState(*back);
   }
 }
 
 void ClientArea::redo() {
-  if (const std::optional<optics::ControlPositions> forward = history_.redo()) {
+  if (const std::optional<Shown> forward = history_.redo()) {
     const QScopedValueRollback quiet(goingBack_, true);
-    showPositions(*forward);
+    showState(*forward);
   }
 }
 
-void ClientArea::startState() { setPositions(history_.start()); }
+void ClientArea::startState() { showState(history_.start()); }
 
 void ClientArea::startTask(const optics::Experiment& experiment) {
   hidden_ = experiment.hidden();
   {
+    // Afresh, in the task's own light and with nothing kept beside it.
     const QScopedValueRollback quiet(goingBack_, true);
-    showPositions(experiment.positions());
+    showState({experiment.positions(), experiment.light(), std::nullopt});
   }
-  history_ = lesson::History<optics::ControlPositions>(experiment_.positions());
+  history_ = lesson::History<Shown>(shown());
 }
 
 void ClientArea::revealValues() {
@@ -466,7 +481,9 @@ void ClientArea::enableControls() {
   for (ScrollBar* bar : bars_) {
     const bool hidden = hidden_.contains(bar->control());
     bar->setValueHidden(hidden);
-    bar->setEnabled(!hidden && (bar != slitWidthBar() || !narrowSlits_));
+    const bool greyed = (bar == slitWidthBar() && narrowSlits_) ||
+                        (bar->control() == optics::Control::kWavelength && light_ != optics::Light::kMonochromatic);
+    bar->setEnabled(!hidden && !greyed);
   }
   slitWidthOption_->setEnabled(!hidden_.contains(optics::Control::kSlitWidth));
 }
@@ -481,15 +498,46 @@ void ClientArea::refreshExperiment() {
     positions.*control.position = bar(control.control)->value();
   }
   positions.narrowSlits = narrowSlits_;
-  experiment_ = optics::Experiment(positions);
+  experiment_ = optics::Experiment(positions, light_);
   experiment_.setHidden(hidden_);
+  experiment_.setReference(reference_);
+}
+
+render::Frame ClientArea::currentFrame() const { return render::frameOf(experiment_, QLocale(), &frame_); }
+
+void ClientArea::setLight(optics::Light light) {
+  light_ = light;
+  enableControls();
+  if (!painted_) {
+    // The window starts in it: the state to go back to.
+    refreshExperiment();
+    history_ = lesson::History<Shown>(shown());
+    return;
+  }
+  handle([this] {
+    trace("onLightChanged");
+    refreshAndRedraw();
+  });
+}
+
+void ClientArea::setReference(std::optional<optics::Reference> reference) {
+  reference_ = reference;
+  if (!painted_) {
+    refreshExperiment();
+    history_ = lesson::History<Shown>(shown());
+    return;
+  }
+  handle([this] {
+    trace("onReferenceChanged");
+    refreshAndRedraw();
+  });
 }
 
 // The frame is made whole before anything is drawn: should the model fail,
 // the area keeps showing the frame before, read-outs and pictures alike.
 void ClientArea::refreshAndRedraw() {
   refreshExperiment();
-  frame_ = render::frameOf(experiment_, QLocale());
+  frame_ = currentFrame();
   programme_.redrawAfterChange(frame_);
 }
 

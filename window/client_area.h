@@ -63,6 +63,17 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   measuring::Tools& tools() const { return *tools_; }
   QString measuredReading() const override { return tools_->spokenReading(); }
 
+  // The light on the slits and the kept reference, each drawn at once
+  // once the area has been painted (before, only set): the experiment's
+  // controls stay as they are. White light greys the wavelength bar, which
+  // keeps its position.
+  void setLight(optics::Light light);
+  void setReference(std::optional<optics::Reference> reference);
+  // The controls, the light and the reference at once, as one change (an
+  // experiment file opened).
+  void setExperiment(const optics::ControlPositions& positions, optics::Light light,
+                     std::optional<optics::Reference> reference);
+
   // The full paint, the first time only: true if it ran now.
   bool paintFirstTime();
   void focusFirstControl();
@@ -143,6 +154,9 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   void refreshExperiment();
   // What every change runs: the refresh, then the change redraw.
   void refreshAndRedraw();
+  // The frame of the experiment now, its kept pattern taken from the frame
+  // before where it is the same.
+  render::Frame currentFrame() const;
   // The controls at positions, their handlers not running; then one redraw.
   void showPositions(const optics::ControlPositions& positions);
   // The change just made, kept for undo; a drag of a bar is one change,
@@ -207,10 +221,25 @@ class ClientArea : public QWidget, public a11y::ExperimentView, public measuring
   measuring::Tools* tools_ = nullptr;
 
   bool narrowSlits_ = false;  // set only by the option's handler
+  // Not set by the controls: kept across the experiments they make.
+  optics::Light light_ = optics::Light::kMonochromatic;
+  std::optional<optics::Reference> reference_;
   optics::ControlSet hidden_;
   optics::Experiment experiment_;
   render::Frame frame_;
-  lesson::History<optics::ControlPositions> history_;
+  // What undo goes back through: the controls, the light and the kept
+  // reference, each change of any of them one step.
+  struct Shown {
+    optics::ControlPositions positions;
+    optics::Light light = optics::Light::kMonochromatic;
+    std::optional<optics::Reference> reference;
+    friend bool operator==(const Shown&, const Shown&) = default;
+  };
+  Shown shown() const { return {experiment_.positions(), light_, reference_}; }
+  // The controls, the light and the reference as given, the handlers not
+  // running; then one redraw.
+  void showState(const Shown& state);
+  lesson::History<Shown> history_;
   bool goingBack_ = false;  // undo and redo show a state they do not keep
   bool painted_ = false;
   std::function<void(std::string_view)> observer_;

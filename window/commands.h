@@ -46,6 +46,11 @@ enum class Command {
   kSeriesOfSpacing,
   kWorksheet,
   kPrint,
+  kWhiteLight,
+  kBulbLight,
+  kKeepReference,
+  kDropReference,
+  kMeasureKept,
   kTakeBack,  // Escape: a measuring tool, then full screen
 };
 
@@ -86,11 +91,14 @@ inline constexpr Command kPictureFiles[] = {Command::kCopyPicture, Command::kSav
 inline constexpr Command kExperimentSheets[] = {Command::kSeriesOfDistance, Command::kSeriesOfSpacing,
                                                 Command::kWorksheet, Command::kPrint};
 inline constexpr Command kPictureTools[] = {Command::kMeasure, Command::kOrders, Command::kReadings};
+inline constexpr Command kPictureLight[] = {Command::kWhiteLight, Command::kBulbLight, Command::kKeepReference,
+                                            Command::kDropReference, Command::kMeasureKept};
 inline constexpr Command kPictureZoom[] = {Command::kZoomIn, Command::kZoomOut, Command::kActualSize, Command::kFit,
                                            Command::kFullScreen};
-inline constexpr std::span<const Command> kPictureMenu[] = {kPictureFiles, kPictureTools, kPictureZoom};
+inline constexpr std::span<const Command> kPictureMenu[] = {kPictureFiles, kPictureTools, kPictureLight, kPictureZoom};
 inline constexpr std::span<const Command> kExperimentMenu[] = {kExperimentValues, kExperimentFiles, kExperimentHistory,
-                                                               kExperimentTask,   kPictureFiles,    kExperimentSheets};
+                                                               kExperimentTask,   kPictureLight,    kPictureFiles,
+                                                               kExperimentSheets};
 inline constexpr std::span<const Command> kViewMenu[] = {kPictureZoom, kPictureTools};
 
 // The main window's commands as actions: made from the table once, their

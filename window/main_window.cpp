@@ -230,20 +230,23 @@ lesson::ExperimentFile MainWindow::lessonState() const {
   file.readings = tools.readings;
   file.cursorMm = tools.cursorMm;
   file.zoom = windowedChoice_;
+  file.light = experiment().light();
+  file.reference = experiment().reference();
   return file;
 }
 
 void MainWindow::showLesson(const lesson::ExperimentFile& lesson) {
+  tools().readKept(false);
   // An exercise, or a file opened during one, starts afresh; any other file
   // is one change, undone as any.
   if (!lesson.hidden.empty() || taskRunning()) {
     lesson::Task task;
-    task.experiment = optics::Experiment(lesson.positions);
+    task.experiment = optics::Experiment(lesson.positions, lesson.light);
     task.experiment.setHidden(lesson.hidden);
     task.tolerancePermille = lesson.tolerancePermille;
     startTask(task);
   } else {
-    client_->setPositions(lesson.positions);
+    client_->setExperiment(lesson.positions, lesson.light, lesson.reference);
   }
   tools().showOrders(lesson.orders);
   tools().showReadings(lesson.readings);
@@ -266,6 +269,9 @@ void MainWindow::openExperimentFile(const QByteArray& path) {
 }
 
 void MainWindow::openedWith(const QString& path, const lesson::ExperimentFile& lesson) {
+  // Before the first paint: the state the window starts in.
+  client_->setLight(lesson.light);
+  client_->setReference(lesson.reference);
   tools().showOrders(lesson.orders);
   tools().showReadings(lesson.readings);
   tools().placeCursor(lesson.cursorMm);
@@ -434,6 +440,25 @@ void MainWindow::showKeys() {
 void MainWindow::showReadings(bool shown) {
   tools().showReadings(shown);
   if (keepReadings_) keepReadings_(shown);
+}
+
+void MainWindow::setLight(optics::Light light) {
+  trace("setLight");
+  client_->setLight(light);
+  commands_->update();
+}
+
+void MainWindow::keepReference() {
+  trace("keepReference");
+  client_->setReference(experiment().asReference());
+  commands_->update();
+}
+
+void MainWindow::dropReference() {
+  trace("dropReference");
+  tools().readKept(false);
+  client_->setReference(std::nullopt);
+  commands_->update();
 }
 
 void MainWindow::setReadingsShown(bool shown) {

@@ -146,6 +146,13 @@ class MainWindow : public QMainWindow {
   void redo();
   void startState();
   void showReadings(bool shown);
+  // The light on the slits: in white light the wavelength bar greys out
+  // and keeps its position for when the light is monochromatic again.
+  void setLight(optics::Light light);
+  // The pattern shown now kept to compare with (replacing one kept
+  // before), or taken away; none at start.
+  void keepReference();
+  void dropReference();
   // The exercise: the task dialog; a task started (its hidden quantities
   // hidden, the history starting again from it); a pupil's answer checked;
   // the hidden values shown again, which ends it.

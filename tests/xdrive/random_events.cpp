@@ -151,14 +151,15 @@ void RandomEvents::pictureClick() {
   s_.log("click button " + std::to_string(button) + " on the pictures at " + std::to_string(at.x()) + "," +
          std::to_string(at.y()));
   s_.x.click(s_.lumora.atClient(at), button);
-  s_.pace();
+  // A menu mapped while the pacing round waits may cover the corner the
+  // round reads: the menu is waited for instead.
+  if (button != 3) s_.pace();
   // A left click gives the picture the keyboard; the Menu key then asks for
   // the same menu a right click opens.
   const bool menuKey = button == 1 && chance(0.3);
   if (menuKey) {
     s_.log("Menu key on the clicked picture");
     s_.x.key(XK_Menu);
-    s_.pace();
   }
   if (button == 3 || menuKey) {
     const auto menu = s_.waitForOwn([](const TopLevel& t) { return t.kind == WindowKind::PopupMenu; }, 5000);

@@ -6,7 +6,7 @@ WERROR = -DLUMORA_WERROR=$(if $(filter-out 0 false,$(CI)),ON,OFF)
 
 .PHONY: run test sanitize lint build package deps deps-package deps-test configure bench soak clean
 .PHONY: prove-model cross-arm64 test-arm64 package-arm64 deps-arm64
-.PHONY: cross-windows package-windows test-windows deps-windows
+.PHONY: cross-windows package-windows test-windows soak-windows deps-windows
 
 run: deps build
 	./build/lumora
@@ -36,8 +36,11 @@ bench: deps-test
 	./build/bench/lumora_feel_bench ./build/lumora ./build/bench/minimal_window
 
 # Long random use of the real window on the normal and the sanitizer build;
-# on the normal one the resident set may grow by at most 2 MiB after warm-up.
-# Then the model over every setting and the Help windows' resident set.
+# on the normal one the resident set may grow by at most 2 MiB after warm-up
+# and a tour of every feature in every language, and what the Help windows
+# and the three actions that once crept add is printed. Then the model over
+# every setting and the window's resident set as its parts are used hundreds
+# of times. `make soak-windows` gives the Windows edition its own under wine.
 SOAK_EVENTS ?= 20000
 soak: deps-test
 	cmake --preset default -DLUMORA_BUILD_TESTS=ON
@@ -46,16 +49,17 @@ soak: deps-test
 	cmake --build --preset debug -j $(JOBS) --target lumora lumora_random_use
 	status=0; \
 	./build/tests/xdrive/lumora_random_use ./build/lumora --events $(SOAK_EVENTS) \
-	  --report-rss --rss-bound-kib 2048 --help-rss 25 || status=1; \
+	  --report-rss --rss-bound-kib 2048 --help-rss 25 --action-rss 300 || status=1; \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ./build-debug/tests/xdrive/lumora_random_use ./build-debug/lumora --events $(SOAK_EVENTS) || status=1; \
 	exit $$status
-	cmake --build --preset default -j $(JOBS) --target model_soak_test help_windows_memory_test
+	cmake --build --preset default -j $(JOBS) --target model_soak_test window_memory_test
 	./build/tests/model_soak_test
-	# The Help windows opened hundreds of times, offscreen and on an X
-	# server, where each opening paints more: the resident set stays flat.
-	QT_QPA_PLATFORM=offscreen ./build/tests/help_windows_memory_test
-	tests/support/xvfb_run.sh 1024x768 env QT_QPA_PLATFORM=xcb ./build/tests/help_windows_memory_test
+	# The Help windows, the save dialog, the pictures' menu and the language
+	# switch used hundreds of times, offscreen and on an X server, where each
+	# use paints more: the resident set stays flat.
+	QT_QPA_PLATFORM=offscreen ./build/tests/window_memory_test
+	tests/support/xvfb_run.sh 1024x768 env QT_QPA_PLATFORM=xcb ./build/tests/window_memory_test
 
 # The double model against the former 80-bit one at every setting the
 # controls allow, on two threads: about an hour; x86-64 only, where long
@@ -133,6 +137,14 @@ test-windows: package-windows deps-test
 	cmake --preset default -DLUMORA_BUILD_TESTS=ON
 	cmake --build --preset default -j $(JOBS) --target lumora model_digest white_digest lumora_windows_window
 	scripts/test-windows build build-windows
+
+# A shorter random use of the Windows edition under wine: every feature of
+# the window, the resident set every 1,000 events (`make soak` for Linux).
+SOAK_WINDOWS_EVENTS ?= 2000
+soak-windows: package-windows deps-test
+	cmake --preset default -DLUMORA_BUILD_TESTS=ON
+	cmake --build --preset default -j $(JOBS) --target lumora_random_use
+	scripts/soak-windows build build-windows $(SOAK_WINDOWS_EVENTS)
 
 deps-windows:
 	scripts/install-deps --windows

@@ -505,6 +505,22 @@ More about diffraction can be found in the physics lecture notes (lecture 29) at
         <source>wiersz %1: %2</source>
         <translation>line %1: %2</translation>
     </message>
+    <message>
+        <source>system nie pozwala uruchomić kolejnego wątku (za mało pamięci albo limit procesów).</source>
+        <translation>the system will not start another thread (too little memory or the process limit reached).</translation>
+    </message>
+    <message>
+        <source>za mało pamięci; program kończy pracę.</source>
+        <translation>not enough memory; the program ends.</translation>
+    </message>
+    <message>
+        <source>przez %1 s nikt nie zaczął czytać z tego potoku</source>
+        <translation>nobody started reading from this pipe within %1 s</translation>
+    </message>
+    <message>
+        <source>to dowiązanie symboliczne w folderze wspólnym należy do innego użytkownika</source>
+        <translation>this symbolic link in a shared folder belongs to another user</translation>
+    </message>
 </context>
 <context>
     <name>program</name>

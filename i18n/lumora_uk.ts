@@ -505,6 +505,22 @@ Więcej informacji o dyfrakcji można znaleźć w notatkach do wykładów z fizy
         <source>wiersz %1: %2</source>
         <translation>рядок %1: %2</translation>
     </message>
+    <message>
+        <source>system nie pozwala uruchomić kolejnego wątku (za mało pamięci albo limit procesów).</source>
+        <translation>система не дозволяє запустити ще один потік (замало пам’яті або досягнуто ліміту процесів).</translation>
+    </message>
+    <message>
+        <source>za mało pamięci; program kończy pracę.</source>
+        <translation>замало пам’яті; програма завершує роботу.</translation>
+    </message>
+    <message>
+        <source>przez %1 s nikt nie zaczął czytać z tego potoku</source>
+        <translation>протягом %1 с ніхто не почав читати з цього каналу</translation>
+    </message>
+    <message>
+        <source>to dowiązanie symboliczne w folderze wspólnym należy do innego użytkownika</source>
+        <translation>це символьне посилання у спільній теці належить іншому користувачеві</translation>
+    </message>
 </context>
 <context>
     <name>program</name>

@@ -1,6 +1,7 @@
 #include "look/look.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -9,6 +10,8 @@
 #include <cmath>
 #include <cstddef>
 #include <deque>
+#include <map>
+#include <utility>
 
 #include "look/color.h"
 #include "look/fonts.h"
@@ -78,6 +81,22 @@ class Style : public QProxyStyle {
   }
   using QProxyStyle::polish;
 
+  // Every new save dialog asks for its icons afresh (its tool buttons',
+  // its buttons', the files' in its list), and Fusion makes a new QIcon each
+  // time. The pixmap cache keys a drawn icon by its pixmap, so every
+  // opening left copies nobody looks up again, some 20 KB an opening. One
+  // icon for each picture and direction lets the next dialog find them.
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+    const Qt::LayoutDirection direction = option != nullptr   ? option->direction
+                                          : widget != nullptr ? widget->layoutDirection()
+                                                              : QGuiApplication::layoutDirection();
+    const std::pair<int, int> key(which, direction);
+    if (const auto known = icons_.find(key); known != icons_.end()) return known->second;
+    QIcon icon = QProxyStyle::standardIcon(which, option, widget);
+    icons_.emplace(key, icon);
+    return icon;
+  }
+
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
     withSharedPalette(option, [&](const QStyleOption* o) {
@@ -142,24 +161,28 @@ class Style : public QProxyStyle {
 
   mutable int drawingOneToOne_ = 0;
 
-  // Fusion keeps the faces of buttons and the parts of scroll bars in the
-  // pixmap cache under the palette's cache key, and Qt 6.4 hands every new
-  // widget a palette with a key of its own even when its colours are the
-  // same. The Help windows are built anew on every opening, so each opening
-  // left pieces nobody looks up again, and the cache and its table of names
-  // grew with every window. Drawing with one palette per set of colours lets
-  // each new window find the pieces the last one left. Buttons and scroll
-  // bars are the cached pieces this program draws; a control of another
-  // kind would need its option type here.
+  // Fusion keeps the faces of buttons, the parts of scroll bars, combo
+  // boxes, headers and spin boxes and its arrows in the pixmap cache under
+  // the palette's cache key, and Qt 6.4 hands every new widget a palette
+  // with a key of its own even when its colours are the same. The Help
+  // windows and the save dialog are built anew on every opening, so each
+  // opening left pieces nobody looks up again, and the cache and its table
+  // of names grew with every window. Drawing with one palette per set of
+  // colours lets each new window find the pieces the last one left. The
+  // option is the widget's own, lent for the drawing as in atOneToOne:
+  // options of every kind, none sliced by a copy.
   template <class Draw>
   void withSharedPalette(const QStyleOption* option, const Draw& draw) const {
-    if (isExactly<QStyleOptionButton>(option)) {
-      drawWithPalette<QStyleOptionButton>(option, shared(option->palette), draw);
-    } else if (isExactly<QStyleOptionSlider>(option)) {
-      drawWithPalette<QStyleOptionSlider>(option, shared(option->palette), draw);
-    } else {
+    if (option == nullptr) {
       draw(option);
+      return;
     }
+    auto* lent = const_cast<QStyleOption*>(option);
+    const QPalette own = lent->palette;
+    lent->palette = shared(own);
+    lent->palette.setCurrentColorGroup(own.currentColorGroup());
+    draw(lent);
+    lent->palette = own;
   }
 
   QPalette shared(const QPalette& palette) const {
@@ -177,6 +200,8 @@ class Style : public QProxyStyle {
 
   static constexpr std::size_t kMaxPalettes = 16;
   mutable std::deque<QPalette> palettes_;
+  // As many as there are standard pictures, twice at most.
+  mutable std::map<std::pair<int, int>, QIcon> icons_;
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/display_system.h"
 #include "platform/printable.h"
 #include "platform/standard_error.h"
+#include "platform/start_up.h"
 
 namespace platform {
 
@@ -98,6 +99,7 @@ QStringList availablePlatforms() {
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtFatalMsg) platformFailed();
+  endIfThreadDidNotStart(message);
   const std::lock_guard lock(heldMutex);
   held.push_back({type, QByteArray(context.category), message});
 }

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLocale>
 #include <cstdlib>
+#include <new>
 #include <optional>
 
 #include "i18n/translation.h"
@@ -11,6 +12,7 @@
 #include "platform/file_output.h"
 #include "platform/printable.h"
 #include "platform/standard_error.h"
+#include "platform/start_up.h"
 #include "program/application.h"
 #include "program/command_line.h"
 #include "program/exit_codes.h"
@@ -110,9 +112,7 @@ int runWindow(QApplication& application, const program::CommandLine& commandLine
   return application.exec();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   const program::CommandLine commandLine = program::parseCommandLine(platform::programArguments(argc, argv));
   // Everything said from here on, on the command line too, in the language
   // chosen; the kept choice is read only when --language names none.
@@ -157,4 +157,21 @@ int main(int argc, char** argv) {
   if (!commandLine.exports()) return runWindow(application, commandLine, *start);
   return program::exportFiles(commandLine, start->task,
                               start->lesson ? start->lesson->experiment.cursorMm : std::nullopt);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::fillClosedStandardDescriptors();
+  platform::keepLargeBuffersApart();
+  platform::endOnExhaustion(kExitUsage);
+  try {
+    return run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // A picture, the window itself: nothing is left half written, as every
+    // file is written whole or not at all. The libraries' own clean-up, short
+    // of memory too, is not run after it: it only complains.
+    platform::reportOnStandardError(platform::lackOfMemoryText());
+    std::_Exit(kExitUsage);
+  }
 }

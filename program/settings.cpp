@@ -1,6 +1,7 @@
 #include "program/settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QLoggingCategory>
@@ -86,6 +87,55 @@ void SettingsText::set(const QString& key, const QString& value) {
   entries_.emplace_back(key, value);
 }
 
+namespace {
+
+QByteArray keyOf(const QByteArray& line) {
+  const QByteArray trimmed = line.trimmed();
+  const qsizetype equals = trimmed.indexOf('=');
+  if (equals <= 0 || trimmed.startsWith(';') || trimmed.startsWith('#')) return {};
+  return trimmed.left(equals).trimmed();
+}
+
+}  // namespace
+
+QByteArray withValue(const QByteArray& text, const QString& key, const QString& value) {
+  QList<QByteArray> lines = text.split('\n');
+  const bool endedLine = text.isEmpty() || text.endsWith('\n');
+  if (endedLine) lines.removeLast();  // what follows the last line break
+  const QByteArray wanted = key.toUtf8();
+  const QByteArray entry = wanted + '=' + value.toUtf8();
+  // The line parse() takes the value from (the last one in the section), or
+  // where the section's last entry stands.
+  qsizetype found = -1;
+  qsizetype endOfGeneral = -1;  // after [General]'s last entry, or its header
+  bool inGeneral = true;
+  bool sawGeneral = false;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QByteArray line = lines[i].trimmed();
+    if (line.startsWith('[')) {
+      inGeneral = line == "[General]";
+      if (inGeneral && !sawGeneral) endOfGeneral = i + 1;
+      sawGeneral = sawGeneral || inGeneral;
+      continue;
+    }
+    if (!inGeneral) continue;
+    const QByteArray lineKey = keyOf(line);
+    if (lineKey == wanted) found = i;
+    if (!lineKey.isEmpty()) endOfGeneral = i + 1;
+  }
+  if (found >= 0) {
+    if (lines[found].trimmed() == entry) return text;
+    lines[found] = entry;
+  } else if (sawGeneral) {
+    lines.insert(endOfGeneral, entry);
+  } else {
+    // Lines before any section are [General]'s: the header goes above them.
+    lines.insert(0, entry);
+    lines.insert(0, "[General]");
+  }
+  return lines.join('\n') + '\n';
+}
+
 std::vector<QString> keptValues(const QString& key) {
   std::vector<QString> values;
   if (std::optional<QString> own = readSettings().value(key)) values.push_back(*own);
@@ -100,12 +150,47 @@ std::optional<QString> keptValue(const QString& key) {
   return values.empty() ? std::nullopt : std::optional(values.front());
 }
 
+namespace {
+
+// A settings file that cannot be read (too large, not readable) would lose
+// everything in it if replaced: it is moved aside to lumora.conf.bak first,
+// once. Where a file was moved aside before, nothing is written.
+bool moveAside(const QByteArray& path) {
+  const QString from = QFile::decodeName(path);
+  const QString to = from + QStringLiteral(".bak");
+  // QFile::rename never replaces: an earlier one stays.
+  if (QFileInfo::exists(to) || QFileInfo(to).isSymLink() || !QFile::rename(from, to)) {
+    qCDebug(lcSettings, "%s cannot be read and is not replaced; %s is there already", path.constData(),
+            qUtf8Printable(to));
+    return false;
+  }
+  return true;
+}
+
+// The text of the file as it is now, to be edited; nothing when it cannot
+// be written to, or cannot be read and cannot be moved aside.
+std::optional<QByteArray> currentText(const QByteArray& path) {
+  if (!platform::replacesWhole(path)) return std::nullopt;
+  platform::Result<QByteArray> bytes = platform::readSmallFile(path, kSettingsMaxBytes);
+  if (bytes) return std::move(bytes).value();
+  if (bytes.failure().missing || moveAside(path)) return QByteArray();
+  return std::nullopt;
+}
+
+}  // namespace
+
 void keepValue(const QString& key, const QString& value) {
   const QByteArray path = settingsFile();
-  if (!platform::replacesWhole(path)) return;
-  SettingsText settings = readSettings();
-  if (settings.value(key) == value) return;
-  settings.set(key, value);
+  const std::optional<QByteArray> text = currentText(path);
+  if (!text) return;
+  const QByteArray edited = withValue(*text, key, value);
+  if (edited == *text) return;
+  // What would not be read back is not written: the file stays as it was.
+  if (edited.size() > kSettingsMaxBytes) {
+    qCDebug(lcSettings, "%s would grow past %lld bytes; %s is not kept", path.constData(),
+            static_cast<long long>(kSettingsMaxBytes), qUtf8Printable(key));
+    return;
+  }
   // A folder missing on the way is made; one that cannot be written keeps
   // nothing. The user is not troubled with it: said only to the log.
   const QString folder = QFileInfo(platform::settingsPath()).path();
@@ -113,7 +198,7 @@ void keepValue(const QString& key, const QString& value) {
     qCDebug(lcSettings, "cannot make the folder %s", qUtf8Printable(folder));
     return;
   }
-  if (const platform::Outcome written = platform::writeFile(path, settings.text()); !written) {
+  if (const platform::Outcome written = platform::writeFile(path, edited); !written) {
     qCDebug(lcSettings, "%s", qUtf8Printable(written.reason()));
   }
 }

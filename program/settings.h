@@ -14,10 +14,10 @@
 // settings file of platform/places.h: the zoom level, whether the
 // pointer's readings show and the language chosen in the window; nothing of the experiment. An INI file of
 // key=value lines, read only when it is a regular file of at most
-// kSettingsMaxBytes and written whole through platform::writeFile. A file
-// that is missing, of another kind, too large or garbled means the
-// defaults, a garbled value its default alone; a folder that cannot be
-// written keeps nothing. Neither is an error, nor says a word.
+// kSettingsMaxBytes and written whole through platform::writeFile, never
+// larger. A file that is missing, of another kind, too large or garbled
+// means the defaults, a garbled value its default alone; a folder that
+// cannot be written keeps nothing. Neither is an error, nor says a word.
 //
 // The defaults are an administrator's files of the same keys
 // (platform::defaultsPaths), read the same way after the user's own, and
@@ -45,14 +45,25 @@ class SettingsText {
   std::vector<std::pair<QString, QString>> entries_;
 };
 
+// text with key set to value in its [General] section: the line parse()
+// would take the value from rewritten, or a new line after the section's
+// last entry (the section made where there is none). Every other line, of
+// [General] or of any other section, comments and blank lines among them,
+// stays as it was.
+QByteArray withValue(const QByteArray& text, const QString& key, const QString& value);
+
 // The values kept under key, the user's first, then the administrator's
 // defaults in their order.
 std::vector<QString> keptValues(const QString& key);
 // The first of them, if any file holds one.
 std::optional<QString> keptValue(const QString& key);
-// Keeps value under key in the user's file, its other keys as they were. Nothing is
-// written where the path is not a regular file (a FIFO would block the
-// writer) or when the value is already kept.
+// Keeps value under key in the user's file through withValue: what the
+// program did not write survives. Nothing is written where the path is not
+// a regular file (a FIFO would block the writer), when the value is already
+// kept, or when the text would grow past kSettingsMaxBytes and so not be
+// read back. A file that cannot be read (too large, not readable) is moved
+// aside to <name>.bak before a new one is made, once: where a .bak is there
+// already, nothing is written.
 void keepValue(const QString& key, const QString& value);
 
 // The zoom chosen last, or the administrator's; the real size when none

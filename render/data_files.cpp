@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QStringList>
 #include <charconv>
+#include <new>
 
 #include "i18n/translation.h"
 #include "render/description.h"

@@ -12,11 +12,13 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -163,6 +165,18 @@ std::string oldFile(const std::string& dir, const char* name, mode_t mode, uid_t
   return name;
 }
 
+// A folder of the given mode and owner holding a link, lesson.csv, of the
+// given owner, to a file of the test's user in a folder of its own.
+std::string sharedFolderLink(const std::string& dir, mode_t mode, uid_t folderOwner, uid_t linkOwner) {
+  ::mkdir((dir + "/own").c_str(), 0700);
+  oldFile(dir + "/own", "marks.csv", 0600, ::geteuid(), ::getegid());
+  ::symlink((dir + "/own/marks.csv").c_str(), (dir + "/lesson.csv").c_str());
+  if (::lchown((dir + "/lesson.csv").c_str(), linkOwner, linkOwner) != 0) ADD_FAILURE() << "lchown";
+  if (::chown(dir.c_str(), folderOwner, folderOwner) != 0) ADD_FAILURE() << "chown";
+  ::chmod(dir.c_str(), mode);
+  return "lesson.csv";
+}
+
 const Case kCases[] = {
     {"new name", [](const std::string&) { return std::string("new.png"); }, nullptr,
      [](const std::string& dir, const QByteArray& content) {
@@ -267,6 +281,41 @@ const Case kCases[] = {
      As::Self, 4096},
     {"full disk, a new name", [](const std::string&) { return std::string("new.png"); }, "plik byłby za duży",
      [](const std::string&, const QByteArray&) {}, As::Self, 4096},
+    // A class's shared folder, as /tmp: anyone may make a name there, only
+    // its owner may remove it.
+    {"someone else's link in a sticky folder anyone may write to",
+     [](const std::string& dir) { return sharedFolderLink(dir, 01777, ::geteuid(), 65534); },
+     "to dowiązanie symboliczne w folderze wspólnym należy do innego użytkownika",
+     [](const std::string& dir, const QByteArray&) {
+       EXPECT_EQ(typeOf(dir + "/lesson.csv"), S_IFLNK);
+       expectFile(dir + "/own/marks.csv", kOld, 0600, ::geteuid(), ::getegid());
+     },
+     As::Self, 0, true},
+    {"the folder owner's link in a sticky folder anyone may write to",
+     [](const std::string& dir) { return sharedFolderLink(dir, 01777, 65534, 65534); }, nullptr,
+     [](const std::string& dir, const QByteArray& content) {
+       expectFile(dir + "/own/marks.csv", content, 0600, ::geteuid(), ::getegid());
+     },
+     As::Self, 0, true},
+    {"someone else's link in a folder anyone may write to, not sticky",
+     [](const std::string& dir) { return sharedFolderLink(dir, 0777, ::geteuid(), 65534); }, nullptr,
+     [](const std::string& dir, const QByteArray& content) {
+       expectFile(dir + "/own/marks.csv", content, 0600, ::geteuid(), ::getegid());
+     },
+     As::Self, 0, true},
+    {"stale temporaries of an earlier crash beside the target",
+     [](const std::string& dir) {
+       writePlain(dir + "/.lumora-Ab3dEf7h", "stale\n", 0600);
+       oldFile(dir, "elsewhere.csv", 0600, ::geteuid(), ::getegid());
+       ::symlink("elsewhere.csv", (dir + "/.lumora-linkXYZ0").c_str());
+       return oldFile(dir, "old.csv", 0644, ::geteuid(), ::getegid());
+     },
+     nullptr,
+     [](const std::string& dir, const QByteArray& content) {
+       expectFile(dir + "/old.csv", content, 0644, ::geteuid(), ::getegid());
+       expectFile(dir + "/.lumora-Ab3dEf7h", "stale\n", 0600, ::geteuid(), ::getegid());
+       expectFile(dir + "/elsewhere.csv", kOld, 0600, ::geteuid(), ::getegid());
+     }},
 };
 
 class FileOutput : public ::testing::TestWithParam<int> {
@@ -359,6 +408,15 @@ TEST_P(FileOutput, StandardOutput) {
   EXPECT_EQ(received, content());
   EXPECT_TRUE(entries(root_).empty()) << "no file named -";
 
+  // A reader that has gone: an error, not the end by SIGPIPE.
+  ASSERT_EQ(::pipe(pipe), 0);
+  ::close(pipe[0]);
+  got = writeInChild("-", content(), As::Self, 0, pipe[1]);
+  ::close(pipe[1]);
+  ASSERT_EQ(got.signal, 0) << "the write died of signal " << got.signal;
+  ASSERT_TRUE(got.error);
+  EXPECT_EQ(*got.error, QStringLiteral("nie można pisać na standardowe wyjście: odbiorca zamknął potok."));
+
   got = writeInChild("-", content(), As::Self, 0, -2);
   ASSERT_TRUE(got.error);
   EXPECT_EQ(*got.error, QStringLiteral("nie można pisać na standardowe wyjście: nie jest otwarte do zapisu."));
@@ -375,6 +433,98 @@ TEST_P(FileOutput, StandardOutput) {
   ::close(fd);
   ASSERT_TRUE(got.error);
   EXPECT_EQ(*got.error, QStringLiteral("nie można pisać na standardowe wyjście: brak miejsca na dysku."));
+}
+
+// The write's fsync of its temporary file, held up in a child as a slow disk
+// holds it: the child says it has come, then waits for the parent to let it
+// go on (a byte), or for ever.
+int fsyncReached = -1;
+int fsyncReleased = -1;
+
+}  // namespace
+
+extern "C" int fsync(int fd) {
+  if (fsyncReached >= 0) {
+    const char reached = 1;
+    (void)!::write(fsyncReached, &reached, 1);
+    fsyncReached = -1;
+    char released;
+    while (::read(fsyncReleased, &released, 1) < 0 && errno == EINTR) {
+    }
+  }
+  return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+namespace {
+
+struct Stalled {
+  pid_t child;
+  int release;  // a byte here lets the child's fsync go on
+};
+
+// Starts writeFile(path, content) in a child, ignoring the signal ignored
+// (0: none), and returns once the child is inside the fsync of its
+// temporary file.
+Stalled stalledWrite(const QByteArray& path, const QByteArray& content, int ignored) {
+  int reached[2], released[2];
+  if (::pipe(reached) != 0 || ::pipe(released) != 0) return {-1, -1};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (ignored != 0) ::signal(ignored, SIG_IGN);
+    fsyncReached = reached[1];
+    fsyncReleased = released[0];
+    const bool written = platform::writeFile(path, content).ok();
+    _exit(written ? 0 : 1);
+  }
+  ::close(reached[1]);
+  ::close(released[0]);
+  char byte = 0;
+  const bool came = ::read(reached[0], &byte, 1) == 1;
+  ::close(reached[0]);
+  if (!came) ADD_FAILURE() << "the child never reached fsync";
+  return {child, released[1]};
+}
+
+// A signal that ends the program while a file is written: the temporary file
+// goes, the target stays as it was, and the program ends by the signal as
+// it would have.
+TEST(FileOutputSignals, EndingTheProgramMidWriteLeavesNoTemporary) {
+  char base[] = "/tmp/lumora-signals-XXXXXX";
+  ASSERT_NE(::mkdtemp(base), nullptr);
+  const std::string dir = base;
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (const bool oldTarget : {false, true}) {
+      SCOPED_TRACE(std::string(strsignal(signal)) + (oldTarget ? ", an old file" : ", a new name"));
+      const std::string target = dir + "/picture.png";
+      if (oldTarget) writePlain(target, kOld, 0644);
+      const Stalled write = stalledWrite(QByteArray::fromStdString(target), contentOfSize(22745), 0);
+      ASSERT_GT(write.child, 0);
+      EXPECT_EQ(entries(dir).size(), oldTarget ? 2u : 1u) << "the temporary file is there while the write runs";
+      ::kill(write.child, signal);
+      int status = 0;
+      ::waitpid(write.child, &status, 0);
+      ::close(write.release);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+      EXPECT_EQ(entries(dir), oldTarget ? std::set<std::string>{"picture.png"} : std::set<std::string>{});
+      if (oldTarget) {
+        EXPECT_EQ(readFile(target), kOld);
+      }
+      ::unlink(target.c_str());
+    }
+  }
+  // Ignored (as nohup ignores SIGHUP), the signal changes nothing: the
+  // write goes on to its end.
+  const Stalled write = stalledWrite(QByteArray::fromStdString(dir + "/data.csv"), kOld, SIGHUP);
+  ASSERT_GT(write.child, 0);
+  ::kill(write.child, SIGHUP);
+  (void)!::write(write.release, "", 1);
+  int status = 0;
+  ::waitpid(write.child, &status, 0);
+  ::close(write.release);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_EQ(readFile(dir + "/data.csv"), kOld);
+  EXPECT_EQ(entries(dir), std::set<std::string>{"data.csv"});
+  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 // A PNG of the window and a CSV of the screen.

@@ -8,6 +8,7 @@
 #include "platform/file_output.h"
 #include "platform/places.h"
 #include "window/modal.h"
+#include "window/steady_header_icons.h"
 
 namespace window {
 
@@ -26,6 +27,9 @@ std::optional<QString> run(QWidget* owner, const FileRequest& request, QFileDial
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(request.suffix);
+  // The header's picture as one icon, so that the pixmap cache does not
+  // grow with every opening.
+  dialog.setProxyModel(new SteadyHeaderIcons(&dialog));
   if (execModal(dialog, owner) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
 }

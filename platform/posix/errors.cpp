@@ -13,6 +13,10 @@ QString reason(int error) {
       return i18n::translate("platform", "dowiązanie symboliczne prowadzi do pliku, którego nie ma");
     case kFolderNotWritable:
       return i18n::translate("platform", "brak uprawnień do zapisu w folderze");
+    case kNoReader:
+      return i18n::translate("platform", "przez %1 s nikt nie zaczął czytać z tego potoku").arg(kFifoReaderWaitSeconds);
+    case kPlantedLink:
+      return i18n::translate("platform", "to dowiązanie symboliczne w folderze wspólnym należy do innego użytkownika");
     case ENOENT:
       return i18n::translate("platform", "nie ma takiego folderu");
     case ENOTDIR:

@@ -6,14 +6,16 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <random>
+#include <ctime>
 
 #include "i18n/translation.h"
 #include "platform/posix/errors.h"
+#include "platform/posix/write_signals.h"
 #include "platform/printable.h"
 
 namespace platform {
@@ -23,24 +25,6 @@ namespace {
 using posix::kDanglingLink;
 using posix::kFolderNotWritable;
 using posix::reason;
-
-// At the file size limit the kernel sends SIGXFSZ, which ends the process
-// half-way through; ignored, the write fails with EFBIG instead.
-class FileSizeSignalIgnored {
- public:
-  FileSizeSignalIgnored() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGXFSZ, &ignore, &previous_);
-  }
-  ~FileSizeSignalIgnored() { sigaction(SIGXFSZ, &previous_, nullptr); }
-  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
-  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
-
- private:
-  struct sigaction previous_ {};
-};
 
 // 0, or the errno of the write that failed.
 int writeAll(int fd, QByteArrayView content) {
@@ -68,12 +52,39 @@ int writeAll(int fd, QByteArrayView content) {
 // fsync where the kind of file has nothing to sync is no failure.
 int flush(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : errno; }
 
-// A device, FIFO or socket, written where it is, as cp does.
-int writeInPlace(const QByteArray& path, QByteArrayView content) {
+int openForWriting(const QByteArray& path, int flags) {
   int fd;
   do {
-    fd = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    fd = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | flags);
   } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// Opening a FIFO for writing waits for a reader, for ever if none comes: it
+// is asked without waiting, again and again for a few seconds, and then
+// given up. Once open it is written as any pipe, waiting while it is full.
+int openFifo(const QByteArray& path) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::seconds(posix::kFifoReaderWaitSeconds);
+  for (;;) {
+    const int fd = openForWriting(path, O_NONBLOCK);
+    if (fd >= 0) {
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+      return fd;
+    }
+    if (errno != ENXIO) return -1;
+    if (Clock::now() >= deadline) {
+      errno = posix::kNoReader;
+      return -1;
+    }
+    const timespec pause{0, 20'000'000};
+    ::nanosleep(&pause, nullptr);
+  }
+}
+
+// A device, FIFO or socket, written where it is, as cp does.
+int writeInPlace(const QByteArray& path, bool fifo, QByteArrayView content) {
+  const int fd = fifo ? openFifo(path) : openForWriting(path, 0);
   if (fd < 0) return errno;
   int error = writeAll(fd, content);
   if (error == 0) error = flush(fd);
@@ -101,34 +112,24 @@ class Descriptor {
   int fd_;
 };
 
-// Makes a new file in the folder under a name nobody uses; the kernel gives
-// it the mode 0666 less the umask, as any new file gets.
-int createTemporary(int folder, QByteArray& name) {
-  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::random_device random;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = ".lumora-";
-    for (int i = 0; i < 8; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
-    const int fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
+// The folder a path's last name stands in.
+QByteArray folderOf(const QByteArray& path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
 // Writes a new file beside target and renames it over target. old is the
 // file being replaced, or nullptr for a new name.
 int replace(const QByteArray& target, const struct stat* old, QByteArrayView content) {
   if (target.endsWith('/')) return old == nullptr ? ENOTDIR : EISDIR;
-  const qsizetype slash = target.lastIndexOf('/');
-  const QByteArray folderPath = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
-  const QByteArray name = target.mid(slash + 1);
+  const QByteArray folderPath = folderOf(target);
+  const QByteArray name = target.mid(target.lastIndexOf('/') + 1);
 
   const Descriptor folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() < 0) return errno;
-  QByteArray temporary;
-  Descriptor file(createTemporary(folder.get(), temporary));
+  Descriptor file(posix::createTemporary(folder.get()));
   if (file.get() < 0) return errno == EACCES || errno == EPERM ? kFolderNotWritable : errno;
+  const QByteArray temporary(posix::temporaryName());
 
   int error = 0;
   if (old != nullptr) {
@@ -147,16 +148,30 @@ int replace(const QByteArray& target, const struct stat* old, QByteArrayView con
   if (error == 0 && ::renameat(folder.get(), temporary.constData(), folder.get(), name.constData()) != 0) {
     error = errno;
   }
-  if (error != 0) {
-    ::unlinkat(folder.get(), temporary.constData(), 0);
-    return error;
-  }
+  if (error != 0) ::unlinkat(folder.get(), temporary.constData(), 0);
+  posix::forgetTemporary();
+  if (error != 0) return error;
   // The new name itself must last: it lives in the folder.
   return flush(folder.get());
 }
 
+// As the kernel's protected_symlinks: in a folder anyone may write to but
+// only owners may delete from (/tmp, a class's shared folder), a link is
+// followed only when it is the user's own or the folder owner's. Anyone
+// else may have planted it there to have the user's file elsewhere
+// overwritten under this name.
+bool plantedLink(const QByteArray& path) {
+  struct stat link {};
+  if (::lstat(path.constData(), &link) != 0 || !S_ISLNK(link.st_mode) || link.st_uid == ::geteuid()) return false;
+  struct stat folder {};
+  if (::stat(folderOf(path).constData(), &folder) != 0) return false;
+  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  return shared && link.st_uid != folder.st_uid;
+}
+
 int writeToPath(const QByteArray& path, QByteArrayView content) {
   if (path.isEmpty()) return ENOENT;
+  if (plantedLink(path)) return posix::kPlantedLink;
   struct stat target {};
   if (::stat(path.constData(), &target) != 0) {
     if (errno != ENOENT) return errno;
@@ -165,7 +180,7 @@ int writeToPath(const QByteArray& path, QByteArrayView content) {
     return replace(path, nullptr, content);
   }
   if (S_ISDIR(target.st_mode)) return EISDIR;
-  if (!S_ISREG(target.st_mode)) return writeInPlace(path, content);
+  if (!S_ISREG(target.st_mode)) return writeInPlace(path, S_ISFIFO(target.st_mode), content);
   // As cp: a file that may not be written is not replaced either.
   if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0) return errno;
   struct stat link {};
@@ -193,7 +208,7 @@ QString shownPath(const QByteArray& path) {
 }  // namespace
 
 Outcome writeFile(const QByteArray& path, QByteArrayView content) {
-  const FileSizeSignalIgnored guard;
+  const posix::WriteSignals duringTheWrite;
   if (path == "-") {
     const int error = writeAll(STDOUT_FILENO, content);
     if (error == 0) return Done{};

@@ -68,7 +68,9 @@ DWORD writeInPlace(const std::wstring& full, QByteArrayView content) {
   return error != ERROR_SUCCESS ? error : closed;
 }
 
-// Makes a new file in the folder under a name nobody uses.
+// Makes a new file in the folder under a name nobody uses (a stale
+// temporary of an earlier crash among them: it is passed over), open with
+// the right to mark it for deletion.
 HANDLE createTemporary(const std::wstring& folder, std::wstring& name) {
   static const wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device random;
@@ -76,7 +78,8 @@ HANDLE createTemporary(const std::wstring& folder, std::wstring& name) {
     name = folder + L".lumora-";
     for (int i = 0; i < 8; ++i) name += kLetters[random() % (std::size(kLetters) - 1)];
     name += L".tmp";
-    const HANDLE h = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE h =
+        CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return h;
   }
   SetLastError(ERROR_FILE_EXISTS);
@@ -109,8 +112,18 @@ DWORD replace(const std::wstring& target, DWORD oldAttributes, QByteArrayView co
     const DWORD error = GetLastError();
     return error == ERROR_ACCESS_DENIED ? kFolderNotWritable : error;
   }
+  // Marked for deletion while it is written: should the program end before
+  // the move (its console closed, ended from outside, a crash), Windows
+  // removes it with the last handle. The mark goes once it is whole.
+  FILE_DISPOSITION_INFO disposition{TRUE};
+  const bool marked = SetFileInformationByHandle(file.get(), FileDispositionInfo, &disposition, sizeof disposition);
   DWORD error = writeHandle(file.get(), content);
   if (error == ERROR_SUCCESS && !FlushFileBuffers(file.get())) error = GetLastError();
+  disposition.DeleteFile = FALSE;
+  if (error == ERROR_SUCCESS && marked &&
+      !SetFileInformationByHandle(file.get(), FileDispositionInfo, &disposition, sizeof disposition)) {
+    error = GetLastError();
+  }
   const DWORD closed = file.close();
   if (error == ERROR_SUCCESS) error = closed;
   if (error == ERROR_SUCCESS && oldAttributes != INVALID_FILE_ATTRIBUTES && (oldAttributes & kKeptAttributes) != 0 &&

@@ -95,30 +95,39 @@ static unsigned long paint_over(Display* display, Window window, GC gc, int x, i
   return over;
 }
 
-/* Waits until the pixel at index i of the row no longer shows `over`;
-   0 when the time is up or the window cannot be read. */
+/* What a round tells besides the results of the header: the row could not
+   be read while the window is still there, so it has shrunk or moved under
+   the row (the program resized it, leaving full screen, say) and the
+   corners are to be found again. */
+enum { kMoved = -1 };
+
+/* Waits until the pixel at index i of the row no longer shows `over`:
+   1 repainted, 0 the time is up, kMoved the row cannot be read. */
 static int await_repaint(Display* display, Window window, int x, int y, int i, unsigned long over, double deadline,
                          unsigned long pixels[kRow]) {
   while (now_ms() < deadline) {
-    if (!read_row(display, window, x, y, pixels)) return 0;
+    if (!read_row(display, window, x, y, pixels)) return kMoved;
     if (pixels[i] != over) return 1;
     pause_ms(0.5);
   }
   return 0;
 }
 
-static enum WindowHandled at_row(Display* display, Window window, GC gc, int x, int y, int kept, int step,
-                                 unsigned long all, double deadline) {
+/* A WindowHandled, or kMoved. */
+static int at_row(Display* display, Window window, GC gc, int x, int y, int kept, int step, unsigned long all,
+                  double deadline) {
   unsigned long pixels[kRow];
   for (int round = 0;; ++round) {
-    if (!read_row(display, window, x, y, pixels)) return WINDOW_GONE;
+    if (!read_row(display, window, x, y, pixels)) return viewable(display, window) ? kMoved : WINDOW_GONE;
     const int exposed = kept + step * (kGap + round % kRounds);
     const unsigned long kept_over = paint_over(display, window, gc, x, y, pixels, kept, all);
     const unsigned long exposed_over = paint_over(display, window, gc, x, y, pixels, exposed, all);
     send_expose(display, window, x + exposed, y);
     XFlush(display);
-    if (!await_repaint(display, window, x, y, exposed, exposed_over, deadline, pixels)) {
-      return viewable(display, window) ? WINDOW_TIMED_OUT : WINDOW_GONE;
+    const int repainted = await_repaint(display, window, x, y, exposed, exposed_over, deadline, pixels);
+    if (repainted != 1) {
+      if (!viewable(display, window)) return WINDOW_GONE;
+      return repainted == kMoved ? kMoved : WINDOW_TIMED_OUT;
     }
     if (pixels[kept] != kept_over) continue; /* a larger repaint came first */
     /* Handled. The kept pixel goes back through an Expose of its own; one
@@ -128,13 +137,15 @@ static enum WindowHandled at_row(Display* display, Window window, GC gc, int x, 
     send_expose(display, window, x + kept, y);
     send_expose(display, window, x + last, y);
     XFlush(display);
-    if (await_repaint(display, window, x, y, last, last_over, deadline, pixels)) return WINDOW_HANDLED;
-    return viewable(display, window) ? WINDOW_TIMED_OUT : WINDOW_GONE;
+    const int done = await_repaint(display, window, x, y, last, last_over, deadline, pixels);
+    if (done == 1) return WINDOW_HANDLED;
+    if (!viewable(display, window)) return WINDOW_GONE;
+    return done == kMoved ? kMoved : WINDOW_TIMED_OUT;
   }
 }
 
-enum WindowHandled wait_window_handled(Display* display, Window window, double timeout_ms) {
-  const double deadline = now_ms() + timeout_ms;
+/* A WindowHandled, or kMoved. */
+static int at_some_corner(Display* display, Window window, double deadline) {
   XWindowAttributes a;
   if (!XGetWindowAttributes(display, window, &a) || a.map_state != IsViewable) return WINDOW_GONE;
   if (a.width < kRow) return WINDOW_COVERED;
@@ -152,12 +163,20 @@ enum WindowHandled wait_window_handled(Display* display, Window window, double t
   for (unsigned r = 0; r < sizeof rows / sizeof rows[0]; ++r) {
     if (!row_shows_window(display, window, rows[r].x, rows[r].y)) continue;
     GC gc = XCreateGC(display, window, 0, NULL);
-    const enum WindowHandled result =
-        at_row(display, window, gc, rows[r].x, rows[r].y, rows[r].kept, rows[r].step, all, deadline);
+    const int result = at_row(display, window, gc, rows[r].x, rows[r].y, rows[r].kept, rows[r].step, all, deadline);
     XFreeGC(display, gc);
     return result;
   }
   return viewable(display, window) ? WINDOW_COVERED : WINDOW_GONE;
+}
+
+enum WindowHandled wait_window_handled(Display* display, Window window, double timeout_ms) {
+  const double deadline = now_ms() + timeout_ms;
+  for (;;) {
+    const int result = at_some_corner(display, window, deadline);
+    if (result != kMoved) return (enum WindowHandled)result;
+    if (now_ms() >= deadline) return WINDOW_TIMED_OUT;
+  }
 }
 
 enum WindowHandled wait_window_manager_handled(Display* display, double timeout_ms) {

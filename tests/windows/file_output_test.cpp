@@ -48,6 +48,52 @@ class WindowsFileOutput : public ::testing::Test {
   QTemporaryDir dir;
 };
 
+// A write the program does not finish because it is ended from outside (its
+// console closed, the task manager): the temporary file goes with the
+// process, and the old file stays whole. The child is this program, running
+// the case below alone; the larger the content, the longer the write that
+// is caught in the act.
+TEST_F(WindowsFileOutput, AProgramEndedMidWriteLeavesNoTemporary) {
+  if (qEnvironmentVariableIsSet("LUMORA_WRITE_AND_WAIT")) GTEST_SKIP() << "the child runs the case below";
+  const QString target = path(QStringLiteral("old.png"));
+  ASSERT_EQ(noError(write(target, "old contents")), "none");
+  wchar_t self[MAX_PATH] = {};
+  ASSERT_GT(GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
+  for (const char* megabytes : {"256", "1024"}) {
+    qputenv("LUMORA_WRITE_AND_WAIT", QDir::toNativeSeparators(target).toUtf8());
+    qputenv("LUMORA_WRITE_MEGABYTES", megabytes);
+    std::wstring command = L"child --gtest_filter=WindowsFileOutputChild.*";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child{};
+    const bool started =
+        CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child);
+    qunsetenv("LUMORA_WRITE_AND_WAIT");
+    ASSERT_TRUE(started) << "CreateProcess: " << GetLastError();
+    // The temporary file stands beside the target once the write is under way.
+    const auto writing = [&] { return entries(dir.path()).size() > 1; };
+    bool caught = false;
+    while (!(caught = writing()) && WaitForSingleObject(child.hProcess, 1) == WAIT_TIMEOUT) {
+    }
+    if (caught) TerminateProcess(child.hProcess, 1);
+    WaitForSingleObject(child.hProcess, INFINITE);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+    if (!caught) continue;  // done before it was seen: again, larger
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("old.png")});
+    EXPECT_EQ(readAll(target), QByteArray("old contents"));
+    return;
+  }
+  FAIL() << "every write ended before its temporary file was seen";
+}
+
+TEST(WindowsFileOutputChild, WritesWhatItIsAsked) {
+  const QByteArray target = qgetenv("LUMORA_WRITE_AND_WAIT");
+  if (target.isEmpty()) GTEST_SKIP() << "only as the child of AProgramEndedMidWriteLeavesNoTemporary";
+  const QByteArray content(qEnvironmentVariableIntValue("LUMORA_WRITE_MEGABYTES") << 20, 'x');
+  EXPECT_EQ(noError(errorOf(platform::writeFile(target, content))), "none");
+}
+
 // Polish letters in the folder and the file's name: created, replaced, read
 // back under the same name by others.
 TEST_F(WindowsFileOutput, PolishNamesAreWrittenAndReplaced) {

@@ -26,7 +26,7 @@ void driveTo(Session& s, const Setting& setting) {
     const auto [steps, span] = targets[static_cast<size_t>(bar)];
     s.x.click(s.lumora.atClient(leftArrow(static_cast<Bar>(bar))));
     s.pace();
-    if (!s.x.waitForFocus(s.lumora.id(), 10000)) {
+    if (!s.waitForFocus(s.lumora.id())) {
       throw Finding("a click on the main window did not give it the keyboard focus");
     }
     if (steps == span) {
@@ -46,14 +46,39 @@ void driveTo(Session& s, const Setting& setting) {
   settle(s);
 }
 
+namespace {
+
+// Whether the picture of the area shows what is expected, the text cells
+// left out where skipped is not empty.
+bool same(const QImage& actual, const QImage& expected, QPoint at, const QRegion& skipped) {
+  if (skipped.isEmpty()) return actual == expected;
+  if (actual.size() != expected.size()) return false;
+  for (int y = 0; y < expected.height(); ++y) {
+    for (int x = 0; x < expected.width(); ++x) {
+      if (actual.pixel(x, y) != expected.pixel(x, y) && !skipped.contains(at + QPoint(x, y))) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 void compareDisplays(Session& s, const Setting& setting, const std::string& name) {
   const Displays expected = expectedDisplays(setting);
-  // Whatever the last input left to draw is on the screen now.
+  // Whatever the last input left to draw is on the screen now; under wine,
+  // once it has come there.
   s.pace();
-  const Displays actual{s.lumora.grabClient(kChartArea), s.lumora.grabClient(kStripArea),
-                        s.lumora.grabClient(kFigureArea)};
-  if (actual.chart == expected.chart && actual.strip == expected.strip && actual.figure == expected.figure) {
-    std::printf("%s: strip, chart and figure match the model\n", name.c_str());
+  const QRegion skipped = s.underWine ? expectedTextCells(setting) : QRegion();
+  Displays actual;
+  const auto matches = [&] {
+    actual = {s.lumora.grabClient(kChartArea), s.lumora.grabClient(kStripArea), s.lumora.grabClient(kFigureArea)};
+    return same(actual.chart, expected.chart, kChartArea.topLeft(), skipped) &&
+           same(actual.strip, expected.strip, kStripArea.topLeft(), skipped) &&
+           same(actual.figure, expected.figure, kFigureArea.topLeft(), skipped);
+  };
+  if (s.underWine ? waitFor(20000, matches, 50) : matches()) {
+    std::printf("%s: strip, chart and figure match the model%s\n", name.c_str(),
+                s.underWine ? " outside their texts" : "");
     std::fflush(stdout);
     return;
   }

@@ -6,6 +6,7 @@
 #include "optics/spectrum.h"
 #include "render/displays.h"
 #include "render/paint_programme.h"
+#include "render/text_recorder.h"
 
 namespace xdrive {
 
@@ -22,6 +23,16 @@ Displays expectedDisplays(const Setting& setting) {
   render::PaintProgramme(surface.canvas()).paintAll(render::frameOf(experimentOf(setting), QLocale::c()));
   const QImage& client = surface.image();
   return {client.copy(kChartArea), client.copy(kStripArea), client.copy(kFigureArea)};
+}
+
+QRegion expectedTextCells(const Setting& setting) {
+  render::ClientSurface surface;
+  render::TextRecorder texts;
+  surface.canvas().setTextRecorder(&texts);
+  render::PaintProgramme(surface.canvas()).paintAll(render::frameOf(experimentOf(setting), QLocale::c()));
+  QRegion cells;
+  for (const render::TextRun& run : texts.runs()) cells += run.cell;
+  return cells;
 }
 
 QRgb expectedStripCentre(const Setting& setting) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QRgb>
 
 #include "render/layout.h"
@@ -36,6 +37,11 @@ struct Displays {
 };
 
 Displays expectedDisplays(const Setting& setting);
+
+// The cells of the texts the displays hold at the setting, in client
+// pixels: the Windows edition draws them with the system's own text
+// rendering, which is compared outside them only.
+QRegion expectedTextCells(const Setting& setting);
 
 // The colour of the strip's centre column: the light's own colour, as the
 // intensity there is full whatever the other parameters.

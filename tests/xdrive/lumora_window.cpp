@@ -43,19 +43,110 @@ LumoraWindow::LumoraWindow(XConnection& x, const std::string& display, const std
     throw DriverError("no main window titled \"" + kMainTitle.toStdString() + "\" appeared");
   }
   window_ = *found;
-  // A whole level or a fitted one, in eighths.
-  level_ = std::round(window_.geometry.width() * 8.0 / kClientWidth) / 8;
-  menuHeight_ = window_.geometry.height() - look::zoomedCoordinate(kClientHeight, level_);
-  if (level_ < 1 || window_.geometry.width() != look::zoomedCoordinate(kClientWidth, level_) ||
-      menuHeight_ < 10 * level_ || menuHeight_ > 60 * level_) {
-    throw DriverError("the main window is " + std::to_string(window_.geometry.width()) + " x " +
-                      std::to_string(window_.geometry.height()) +
-                      ", not a 632 x 434 client area under a menu bar at any zoom level");
+  follow();
+}
+
+void LumoraWindow::follow() {
+  const double wasLevel = level_;
+  const QPoint wasOrigin = origin_;
+  std::string why;
+  const QRect first = x_.geometryOf(window_.id);
+  if (!waitsForPaint) {
+    // Painted a moment after it is mapped, full screen is found at once
+    // once it is.
+    if (!waitFor(
+            10000, [&] { return locate(first, why); }, 20))
+      throw DriverError(why + "; see " + screenshot());
+  } else {
+    // Under wine the X window takes a new size before the program has laid
+    // itself out and painted at it, and a click meanwhile lands on its old
+    // layout: two looks a round trip apart must agree, the figure showing
+    // where the level puts it.
+    const bool settled = waitFor(
+        20000,
+        [&] {
+          const QRect before = x_.geometryOf(window_.id);
+          return locate(before, why) && x_.waitPinged(window_.id, 5000) && x_.geometryOf(window_.id) == before;
+        },
+        20);
+    if (!settled)
+      throw DriverError((why.empty() ? std::string("the main window does not settle") : why) + "; see " + screenshot());
   }
+  if (level_ != wasLevel || origin_ != wasOrigin) captions_.clear();
+}
+
+std::string LumoraWindow::screenshot() { return savePng(x_.grabRoot(x_.screen()), "xdrive-follow.png"); }
+
+bool LumoraWindow::locate(QRect now, std::string& why) {
+  if (now.isNull()) {
+    why = "the main window is not mapped";
+    return false;
+  }
+  // A whole level or a fitted one, in eighths.
+  const double level = std::round(now.width() * 8.0 / kClientWidth) / 8;
+  const int menu = now.height() - look::zoomedCoordinate(kClientHeight, level);
+  const bool windowed = level >= 1 && now.width() == look::zoomedCoordinate(kClientWidth, level) &&
+                        menu >= 10 * level && menu <= 60 * level;
+  fullScreen_ = !windowed && now == x_.screen();
+  if (windowed) {
+    level_ = level;
+    menuHeight_ = menu;
+    origin_ = QPoint(0, menuHeight_);
+    why = "the window is " + std::to_string(now.width()) + " x " + std::to_string(now.height()) +
+          ", yet its figure is not where that level puts it";
+    return !waitsForPaint || figureAt(origin_, level_);
+  }
+  if (!fullScreen_) {
+    why = "the main window is " + std::to_string(now.width()) + " x " + std::to_string(now.height()) +
+          ", not a 632 x 434 client area under a menu bar at any zoom level, nor full screen";
+    return false;
+  }
+  why = "full screen, yet no content centred under the menu bar at any level";
+  return findFullScreenContent(now.size());
+}
+
+bool LumoraWindow::figureAt(QPoint origin, double level) {
+  // The apparatus figure is a black field nothing is drawn over (the
+  // measuring tools draw over the chart and the strip): its left edge on two
+  // rows through it, where the level puts it.
+  const auto dark = [](QRgb p) { return qGray(p) < 40; };
+  const QRect& figure = render::kFigureArea;
+  const int edge = origin.x() + look::zoomedCoordinate(figure.left(), level);
+  for (const int clientY : {figure.top() + 20, figure.bottom() - 20}) {
+    const QImage across =
+        x_.grab(window_.id, QRect(edge - 2, origin.y() + look::zoomedCoordinate(clientY, level), 3, 1));
+    if (across.isNull() || !dark(across.pixel(2, 0)) || dark(across.pixel(0, 0))) return false;
+  }
+  return true;
+}
+
+bool LumoraWindow::findFullScreenContent(QSize screen) {
+  // The figure's bottom edge on a column near its left side, found from the
+  // screen's bottom, and then its left edge, each where the level puts it
+  // with the content centred across the screen.
+  const auto dark = [](QRgb p) { return qGray(p) < 40; };
+  const QRect& figure = render::kFigureArea;
+  for (double level = look::kLargestZoom; level >= 1; level -= look::kFitStep) {
+    const QSize content = look::zoomed(render::kClientSize, level);
+    if (content.width() > screen.width() || content.height() > screen.height()) continue;
+    const int left = (screen.width() - content.width()) / 2;
+    const QImage line =
+        x_.grab(window_.id, QRect(left + look::zoomedCoordinate(figure.left() + 4, level), 0, 1, screen.height()));
+    if (line.isNull()) return false;
+    int bottom = line.height() - 1;
+    while (bottom >= 0 && !dark(line.pixel(0, bottom))) --bottom;
+    const int top = bottom + 1 - look::zoomedCoordinate(figure.bottom() + 1, level);
+    if (top <= 0 || top + content.height() > screen.height() || !figureAt(QPoint(left, top), level)) continue;
+    level_ = level;
+    origin_ = QPoint(left, top);
+    menuHeight_ = 0;  // unknown: the captions are looked for above the content
+    return true;
+  }
+  return false;
 }
 
 QPoint LumoraWindow::inWindow(QPoint client) const {
-  return QPoint(look::zoomedCoordinate(client.x(), level_), menuHeight_ + look::zoomedCoordinate(client.y(), level_));
+  return origin_ + QPoint(look::zoomedCoordinate(client.x(), level_), look::zoomedCoordinate(client.y(), level_));
 }
 
 QPoint LumoraWindow::topLeft() const {
@@ -77,33 +168,41 @@ QPoint LumoraWindow::menuCaption(Menu menu) {
     // Columns with dark pixels in the middle band of the bar are caption
     // text; a gap wider than any inside a word separates two captions.
     // The part of the bar on the screen: a window larger than its screen
-    // reaches past it.
-    const int shown = std::min(kClientWidth, x_.screen().right() + 1 - topLeft().x());
-    const QImage bar = x_.grab(window_.id, QRect(0, 0, shown, menuHeight_));
+    // reaches past it. Full screen, the bar is somewhere above the content.
+    const int shown = std::min(look::zoomedCoordinate(kClientWidth, level_), x_.screen().right() + 1 - topLeft().x());
+    const int band = menuHeight_ > 0 ? menuHeight_ : origin_.y();
+    const QImage bar = x_.grab(window_.id, QRect(0, 0, shown, band));
     if (bar.isNull()) throw DriverError("cannot read the menu bar");
     int start = -1;
     int lastDark = -100;
+    int top = band, bottom = 0;
+    const int gap = static_cast<int>(6 * level_);
     for (int col = 0; col < bar.width(); ++col) {
       bool dark = false;
       for (int row = 3; row < bar.height() - 3; ++row) {
-        if (darkness(bar.pixel(col, row)) > 300) dark = true;
+        if (darkness(bar.pixel(col, row)) > 300) {
+          dark = true;
+          top = std::min(top, row);
+          bottom = std::max(bottom, row);
+        }
       }
       if (!dark) continue;
-      if (col - lastDark > 6) {
-        if (start >= 0) captions_.push_back({start, lastDark});
+      if (col - lastDark > gap) {
+        if (start >= 0) captions_.push_back({start, lastDark, 0});
         start = col;
       }
       lastDark = col;
     }
-    if (start >= 0) captions_.push_back({start, lastDark});
+    if (start >= 0) captions_.push_back({start, lastDark, 0});
     if (captions_.size() != static_cast<std::size_t>(Menu::kHelp) + 1) {
       const std::string path = savePng(bar, "xdrive-menu-bar.png");
       captions_.clear();
       throw DriverError("expected four captions on the menu bar, see " + path);
     }
+    for (Caption& c : captions_) c.middleY = menuHeight_ > 0 ? menuHeight_ / 2 : (top + bottom) / 2;
   }
-  const auto [left, right] = captions_.at(static_cast<size_t>(menu));
-  return atWindow({(left + right) / 2, menuHeight_ / 2});
+  const Caption& c = captions_.at(static_cast<size_t>(menu));
+  return atWindow({(c.left + c.right) / 2, c.middleY});
 }
 
 std::optional<int> LumoraWindow::thumbCentre(Bar bar) {
@@ -129,8 +228,15 @@ std::optional<int> LumoraWindow::thumbCentre(Bar bar) {
 
 std::vector<TopLevel> LumoraWindow::ownWindows() {
   std::vector<TopLevel> own;
+  // A window without _NET_WM_PID (a menu, say) is the program's when the
+  // program's connection made it: its id has the main window's base. wine's
+  // desktop process shows windows of its own, a pixel's and a full screen's.
+  constexpr unsigned long kResourceBase = ~0x1fffffUL;
   for (const TopLevel& t : x_.topLevels()) {
-    if (t.pid == 0 || t.pid == process_->pid()) own.push_back(t);
+    if (t.pid == process_->pid() ||
+        (t.pid == 0 && (t.id & kResourceBase) == (window_.id & kResourceBase) && t.geometry.width() > 2)) {
+      own.push_back(t);
+    }
   }
   return own;
 }

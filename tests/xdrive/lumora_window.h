@@ -61,6 +61,21 @@ class LumoraWindow {
   unsigned long id() const { return window_.id; }
   int menuHeight() const { return menuHeight_; }
   double zoomLevel() const { return level_; }
+  bool fullScreen() const { return fullScreen_; }
+
+  // Finds the window's level and the client area's place in it again, as
+  // they are now: a change of level or full screen moves everything. Until
+  // then the points below are where things stood when it was last found.
+  // Windowed, the window's size tells the level; full screen (the window
+  // the screen's size) the content stands centred under the menu bar at
+  // the level that fits, found where the chart's frame is.
+  void follow();
+  // Whether follow waits until the figure shows where the level puts it
+  // (the Windows edition under wine); see follow.
+  bool waitsForPaint = false;
+
+  // The menu bar's captions are found again: other words, another language.
+  void forgetMenuBar() { captions_.clear(); }
 
   // Client points (the drawings' pixels, the top-left pixel of each
   // enlarged block) in window and in root coordinates, and menu-bar points
@@ -72,8 +87,8 @@ class LumoraWindow {
   QImage grabClient(const QRect& area);
 
   // The centre of a caption of the menu bar ("Koniec", the experiment's,
-  // the view's, "Pomoc", left to right), found in the bar's pixels; in root
-  // coordinates.
+  // the view's, "Pomoc", left to right), found in the bar's pixels at the
+  // level last followed; in root coordinates.
   enum class Menu { kQuit, kExperiment, kView, kHelp };
   QPoint menuCaption(Menu menu);
   // The x (client) of the middle of a bar's thumb, found in its pixels.
@@ -84,12 +99,23 @@ class LumoraWindow {
 
  private:
   QPoint topLeft() const;
+  // The level and place for the window's geometry now; false, and why, when
+  // they cannot be found (yet).
+  bool locate(QRect now, std::string& why);
+  std::string screenshot();
+  bool findFullScreenContent(QSize screen);
+  bool figureAt(QPoint origin, double level);
   XConnection& x_;
   std::unique_ptr<Process> process_;
   TopLevel window_;
   double level_ = 1;
   int menuHeight_ = 0;
-  std::vector<std::pair<int, int>> captions_;  // x extents, window coordinates
+  bool fullScreen_ = false;
+  QPoint origin_;  // the client area's top-left pixel in the window
+  struct Caption {
+    int left, right, middleY;  // window coordinates
+  };
+  std::vector<Caption> captions_;
 };
 
 }  // namespace xdrive

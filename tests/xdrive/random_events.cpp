@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "look/zoom.h"
+
 namespace xdrive {
 
 namespace {
@@ -57,14 +59,30 @@ void RandomEvents::next() {
     void (RandomEvents::*act)();
   };
   static constexpr Kind kinds[] = {
-      {28, &RandomEvents::keys},        {14, &RandomEvents::arrowClick}, {10, &RandomEvents::troughClick},
-      {8, &RandomEvents::thumbDrag},    {8, &RandomEvents::wheelTurn},   {5, &RandomEvents::optionClick},
-      {5, &RandomEvents::pictureClick}, {3, &RandomEvents::wander},      {2, &RandomEvents::menuDismissed},
+      {28, &RandomEvents::keys},
+      {14, &RandomEvents::arrowClick},
+      {10, &RandomEvents::troughClick},
+      {8, &RandomEvents::thumbDrag},
+      {8, &RandomEvents::wheelTurn},
+      {5, &RandomEvents::optionClick},
+      {5, &RandomEvents::pictureClick},
+      {3, &RandomEvents::wander},
+      {2, &RandomEvents::menuDismissed},
       {1, &RandomEvents::helpEpisode},
+      {4, &RandomEvents::zoomKeys},
+      {1, &RandomEvents::fullScreenKey},
+      {1, &RandomEvents::keysWindow},
+      {5, &RandomEvents::measuringKeys},
+      {3, &RandomEvents::measuringGesture},
+      {4, &RandomEvents::pictureMenuCommand},
   };
   auto weight = [this](const Kind& k) {
-    return !withHelpWindows_ && k.act == &RandomEvents::helpEpisode ? 0 : k.weight;
+    const bool window = k.act == &RandomEvents::helpEpisode || k.act == &RandomEvents::keysWindow;
+    return !withHelpWindows_ && window ? 0 : k.weight;
   };
+  spread_.fullScreen += s_.lumora.fullScreen();
+  spread_.zoomed += !s_.lumora.fullScreen() && s_.lumora.zoomLevel() > 1;
+  spread_.otherLanguage += s_.language != i18n::Language::kPolish;
   int total = 0;
   for (const Kind& k : kinds) total += weight(k);
   int r = pick(0, total - 1);
@@ -91,6 +109,7 @@ void RandomEvents::keys() {
 }
 
 void RandomEvents::arrowClick() {
+  s_.lumora.follow();
   const Bar bar = anyBar();
   const bool right = chance(0.5);
   const QPoint at = s_.lumora.atClient(right ? rightArrow(bar) : leftArrow(bar));
@@ -102,6 +121,7 @@ void RandomEvents::arrowClick() {
 }
 
 void RandomEvents::troughClick() {
+  s_.lumora.follow();
   const Bar bar = anyBar();
   const int x = pick(troughLeft(bar), troughRight(bar));
   const int holdMs = chance(0.15) ? pick(200, 700) : 0;
@@ -111,6 +131,7 @@ void RandomEvents::troughClick() {
 }
 
 void RandomEvents::thumbDrag() {
+  s_.lumora.follow();
   const Bar bar = anyBar();
   // Past either end now and then, and a little off the bar's row.
   const int toX = pick(troughLeft(bar) - 30, troughRight(bar) + 30);
@@ -129,6 +150,7 @@ void RandomEvents::thumbDrag() {
 }
 
 void RandomEvents::wheelTurn() {
+  s_.lumora.follow();
   const Bar bar = anyBar();
   int notches = pick(1, 4) * (chance(0.5) ? 1 : -1);
   const int x = pick(kBarPlaces[bar].left(), kBarPlaces[bar].right());
@@ -138,6 +160,7 @@ void RandomEvents::wheelTurn() {
 }
 
 void RandomEvents::optionClick() {
+  s_.lumora.follow();
   const int option = pick(0, 1);
   s_.log("click option " + std::to_string(option));
   s_.x.click(s_.lumora.atClient(kOptionPlaces[static_cast<size_t>(option)]));
@@ -145,6 +168,7 @@ void RandomEvents::optionClick() {
 }
 
 void RandomEvents::pictureClick() {
+  s_.lumora.follow();
   const QRect& area = kPictureAreas[static_cast<size_t>(pick(0, 2))];
   const QPoint at(pick(area.left(), area.right()), pick(area.top(), area.bottom()));
   const int button = chance(0.8) ? 1 : 3;
@@ -171,6 +195,7 @@ void RandomEvents::pictureClick() {
 }
 
 void RandomEvents::wander() {
+  s_.lumora.follow();
   const QPoint at(pick(0, kClientWidth - 1), pick(0, kClientHeight - 1));
   s_.log("pointer to " + std::to_string(at.x()) + "," + std::to_string(at.y()));
   s_.x.moveTo(s_.lumora.atClient(at));
@@ -196,6 +221,7 @@ void RandomEvents::menuDismissed() {
       s_.x.click(s_.lumora.menuCaption(LumoraWindow::Menu::kHelp));
       break;
     case 2:
+      // Where the last look before the menu opened found the client area.
       s_.x.click(s_.lumora.atClient({pick(0, kClientWidth - 1), pick(100, kClientHeight - 1)}));
       break;
   }
@@ -206,7 +232,7 @@ void RandomEvents::menuDismissed() {
 void RandomEvents::helpEpisode() {
   ++helpWindowsOpened_;
   const bool description = chance(0.5);
-  const QString& title = description ? kDescriptionTitle : kAboutTitle;
+  const QString title = description ? s_.spoken("info", "Opis programu") : s_.spoken("info", "O programie");
   const int closeBy = pick(0, 3);  // Enter, close message, the OK button, Escape then another way
   const int extras = pick(0, 3);
   s_.log("open \"" + title.toStdString() + "\"");
@@ -263,7 +289,7 @@ void RandomEvents::helpEpisode() {
     case 0:
       // A click on the blocked main window may have taken the keyboard from
       // the Help window; then Enter is not its to close on.
-      if (s_.x.inputFocus() != dialog.id) {
+      if (!s_.underWine && s_.x.inputFocus() != dialog.id) {
         s_.log("  " + name + " has lost the keyboard focus");
         focusMayHaveMoved = true;
       }
@@ -278,8 +304,13 @@ void RandomEvents::helpEpisode() {
       closeByMessage();
       break;
     case 2: {
-      // The OK button stands at the bottom right of both windows.
-      const QPoint ok = dialog.geometry.bottomRight() - QPoint(40, 20);
+      // The middle of the OK button, at the bottom right of both windows:
+      // (351, 296, 75, 25) in the description, (319, 284, 75, 25) in the
+      // About window, at the main window's level.
+      const QPoint middle = description ? QPoint(388, 308) : QPoint(356, 296);
+      const double level = s_.lumora.zoomLevel();
+      const QPoint ok = dialog.geometry.topLeft() +
+                        QPoint(look::zoomedCoordinate(middle.x(), level), look::zoomedCoordinate(middle.y(), level));
       s_.log("  click OK in " + name);
       s_.x.click(ok);
       s_.pace();

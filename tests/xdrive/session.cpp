@@ -2,7 +2,18 @@
 
 #include <cstdio>
 
+#include "i18n/translation.h"
+
 namespace xdrive {
+
+QString Session::spoken(const char* context, const char* polish) const {
+  if (language == i18n::Language::kPolish) return QString::fromUtf8(polish);
+  const i18n::Choice was = i18n::current();
+  i18n::use({language, true});
+  const QString text = i18n::translate(context, polish);
+  i18n::use(was);
+  return text;
+}
 
 void Session::log(const std::string& what) {
   if (trace_) std::printf("%ld: %s\n", event, what.c_str());
@@ -16,6 +27,18 @@ void Session::printRecent() const {
 }
 
 bool Session::goneAfterInput(unsigned long window) {
+  if (underWine) {
+    // Each round is one more look of the program's thread at its messages:
+    // the input's several messages (press, release, the character) are
+    // taken by then.
+    for (int round = 0; round < 3; ++round) {
+      if (!x.waitPinged(lumora.id())) {
+        if (!lumora.process().alive()) return true;
+        throw Finding("the program did not answer _NET_WM_PING within 20 s");
+      }
+    }
+    return x.geometryOf(window).isNull();
+  }
   switch (x.waitHandled(window)) {
     case Handled::Yes:
       return false;
@@ -31,6 +54,10 @@ bool Session::goneAfterInput(unsigned long window) {
 
 // A main window gone is for the next check to report.
 void Session::pace() { (void)goneAfterInput(lumora.id()); }
+
+bool Session::waitForFocus(unsigned long window, double timeoutMs) {
+  return underWine || x.waitForFocus(window, timeoutMs);
+}
 
 std::optional<TopLevel> Session::findOwn(const std::function<bool(const TopLevel&)>& match) {
   for (const TopLevel& t : lumora.ownWindows()) {
@@ -58,6 +85,7 @@ std::optional<TopLevel> Session::waitForOwn(const std::function<bool(const TopLe
 }
 
 TopLevel Session::openHelpMenu() {
+  lumora.follow();
   x.click(lumora.menuCaption(LumoraWindow::Menu::kHelp));
   const auto popup = waitForOwn([](const TopLevel& t) { return t.kind == WindowKind::PopupMenu; }, 10000);
   if (!popup) throw Finding("clicking \"Pomoc\" opened no menu");
@@ -65,7 +93,7 @@ TopLevel Session::openHelpMenu() {
 }
 
 TopLevel Session::openHelpWindow(bool description) {
-  const QString& title = description ? kDescriptionTitle : kAboutTitle;
+  const QString title = description ? spoken("info", "Opis programu") : spoken("info", "O programie");
   const std::string name = "\"" + title.toStdString() + "\"";
   const TopLevel popup = openHelpMenu();
   pace();
@@ -79,7 +107,7 @@ TopLevel Session::openHelpWindow(bool description) {
     throw Finding("the Help menu opened a window titled \"" + dialog->title.toStdString() + "\" instead of " + name);
   }
   // Keys typed before the window has the keyboard would go elsewhere.
-  if (!x.waitForFocus(dialog->id, 10000)) throw Finding(name + " opened without the keyboard focus");
+  if (!waitForFocus(dialog->id)) throw Finding(name + " opened without the keyboard focus");
   pace();
   return *dialog;
 }

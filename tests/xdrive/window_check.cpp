@@ -2,6 +2,8 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace xdrive {
@@ -28,13 +30,15 @@ void checkWindows(Session& s, const char* when) {
   if (!s.lumora.process().alive()) throw ended();
   const auto windows = settle(s);
   int mains = 0;
+  const QString helpTitles[] = {s.spoken("info", "Opis programu"), s.spoken("info", "O programie"),
+                                s.spoken("info", "Skróty i pomiary")};
   for (const TopLevel& t : windows) {
-    if (t.title == kMainTitle && t.kind == WindowKind::Normal) {
+    if (t.title == s.mainTitle() && t.kind == WindowKind::Normal) {
       ++mains;
     } else if (t.kind == WindowKind::Tooltip) {
       // A tooltip is no fault.
     } else if (t.kind == WindowKind::Dialog &&
-               (t.title == kDescriptionTitle || t.title == kAboutTitle || t.title == kShortcutsTitle)) {
+               std::find(std::begin(helpTitles), std::end(helpTitles), t.title) != std::end(helpTitles)) {
       // An open Help window is allowed.
     } else {
       throw Finding(std::string("an unexpected window (") + when + "): " + kindName(t.kind) + " titled \"" +

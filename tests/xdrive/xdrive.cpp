@@ -267,6 +267,9 @@ Memory readMemory(pid_t pid) {
   while (std::getline(in, line)) {
     if (line.rfind("VmRSS:", 0) == 0) m.rssKiB = std::atol(line.c_str() + 6);
     if (line.rfind("VmHWM:", 0) == 0) m.peakKiB = std::atol(line.c_str() + 6);
+    if (line.rfind("RssAnon:", 0) == 0) m.anonKiB = std::atol(line.c_str() + 8);
+    if (line.rfind("RssFile:", 0) == 0) m.fileKiB = std::atol(line.c_str() + 8);
+    if (line.rfind("RssShmem:", 0) == 0) m.sharedKiB = std::atol(line.c_str() + 9);
   }
   return m;
 }
@@ -549,6 +552,45 @@ void XConnection::requestClose(unsigned long window) {
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(display_, window, False, NoEventMask, &event);
   XFlush(display_);
+}
+
+bool XConnection::waitPinged(unsigned long window, double timeoutMs) {
+  static long serial = 0;
+  const long asked = ++serial;
+  // The answer comes as a message to the root window.
+  XSelectInput(display_, root_, SubstructureNotifyMask);
+  const Atom protocols = XInternAtom(display_, "WM_PROTOCOLS", False);
+  const Atom ping = XInternAtom(display_, "_NET_WM_PING", False);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = protocols;
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(ping);
+  event.xclient.data.l[1] = asked;
+  event.xclient.data.l[2] = static_cast<long>(window);
+  XSendEvent(display_, window, False, NoEventMask, &event);
+  XFlush(display_);
+  const bool answered = waitFor(
+      timeoutMs,
+      [&] {
+        XEvent answer;
+        while (XCheckTypedEvent(display_, ClientMessage, &answer)) {
+          if (answer.xclient.message_type == protocols && answer.xclient.data.l[0] == static_cast<long>(ping) &&
+              answer.xclient.data.l[1] == asked) {
+            return true;
+          }
+        }
+        return false;
+      },
+      1);
+  // What else the root told meanwhile is of no interest.
+  XSelectInput(display_, root_, NoEventMask);
+  XSync(display_, False);
+  XEvent other;
+  while (XCheckMaskEvent(display_, SubstructureNotifyMask, &other)) {
+  }
+  return answered;
 }
 
 void XConnection::sync() { XSync(display_, False); }

@@ -118,6 +118,10 @@ class Process {
 struct Memory {
   long rssKiB = 0;   // VmRSS
   long peakKiB = 0;  // VmHWM
+  // VmRSS's parts: the heap and other private memory, the program's files
+  // (libraries, fonts), memory shared with the X server (the window's
+  // pixels).
+  long anonKiB = 0, fileKiB = 0, sharedKiB = 0;
 };
 Memory readMemory(pid_t pid);
 
@@ -191,6 +195,13 @@ class XConnection {
   // The window that has the keyboard focus (0 for none or the pointer root).
   unsigned long inputFocus();
   bool waitForFocus(unsigned long window, double timeoutMs);
+
+  // Asks the window's program for the _NET_WM_PING answer and waits for it.
+  // Under wine, which repaints an exposed window from its own copy without
+  // the program, this is the round trip through the program's thread: it
+  // answers when the thread next looks at its messages, after those it had
+  // taken before.
+  bool waitPinged(unsigned long window, double timeoutMs = 20000);
 
   // Flushes the requests and waits until the server has handled them.
   void sync();

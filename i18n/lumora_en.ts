@@ -1234,10 +1234,6 @@ Esc or F11 – back to the window.</translation>
         <translation>Mouse on the pictures</translation>
     </message>
     <message>
-        <source>prawy przycisk na obrazach, klawisz Menu</source>
-        <translation>right button on the pictures, the Menu key</translation>
-    </message>
-    <message>
         <source>menu obrazów: kopiowanie, zapis, pomiary, powiększenie</source>
         <translation>the pictures’ menu: copying, saving, measuring, zoom</translation>
     </message>
@@ -1540,6 +1536,48 @@ Esc or F11 – back to the window.</translation>
     <message>
         <source>Pomiar na odniesieniu</source>
         <translation>Measure the reference</translation>
+    </message>
+    <message>
+        <source>Menu programu</source>
+        <translation>Program menu</translation>
+    </message>
+    <message>
+        <source>Menu obrazów</source>
+        <translation>Pictures’ menu</translation>
+    </message>
+    <message>
+        <source>o dziesięć kroków w dół</source>
+        <translation>ten steps down</translation>
+    </message>
+    <message>
+        <source>o dziesięć kroków w górę</source>
+        <translation>ten steps up</translation>
+    </message>
+    <message>
+        <source>Powiększenie %1 to największe, jakie dają klawisze.</source>
+        <translation>Zoom %1 is the largest the keys give.</translation>
+    </message>
+    <message>
+        <source>Powiększenie %1 nie mieści się na ekranie.</source>
+        <translation>Zoom %1 does not fit the screen.</translation>
+    </message>
+    <message>
+        <source>Ctrl+9 – dopasuj do ekranu.</source>
+        <translation>Ctrl+9 – fit to screen.</translation>
+    </message>
+    <message>
+        <source>Okno ma stały rozmiar.
+Ctrl+9 – dopasuj do ekranu.</source>
+        <translation>The window has a fixed size.
+Ctrl+9 – fit to screen.</translation>
+    </message>
+    <message>
+        <source>%1 (na suwakach %2 o jeden krok)</source>
+        <translation>%1 (one step on the %2 bars)</translation>
+    </message>
+    <message>
+        <source>prawy przycisk na obrazach</source>
+        <translation>right button on the pictures</translation>
     </message>
 </context>
 </TS>

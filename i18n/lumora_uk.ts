@@ -1234,10 +1234,6 @@ Esc або F11 — назад до вікна.</translation>
         <translation>Миша на зображеннях</translation>
     </message>
     <message>
-        <source>prawy przycisk na obrazach, klawisz Menu</source>
-        <translation>права кнопка на зображеннях, клавіша Menu</translation>
-    </message>
-    <message>
         <source>menu obrazów: kopiowanie, zapis, pomiary, powiększenie</source>
         <translation>меню зображень: копіювання, збереження, вимірювання, масштаб</translation>
     </message>
@@ -1540,6 +1536,48 @@ Esc або F11 — назад до вікна.</translation>
     <message>
         <source>Pomiar na odniesieniu</source>
         <translation>Вимірювати еталон</translation>
+    </message>
+    <message>
+        <source>Menu programu</source>
+        <translation>Меню програми</translation>
+    </message>
+    <message>
+        <source>Menu obrazów</source>
+        <translation>Меню зображень</translation>
+    </message>
+    <message>
+        <source>o dziesięć kroków w dół</source>
+        <translation>на десять кроків униз</translation>
+    </message>
+    <message>
+        <source>o dziesięć kroków w górę</source>
+        <translation>на десять кроків угору</translation>
+    </message>
+    <message>
+        <source>Powiększenie %1 to największe, jakie dają klawisze.</source>
+        <translation>Масштаб %1 — найбільший, який дають клавіші.</translation>
+    </message>
+    <message>
+        <source>Powiększenie %1 nie mieści się na ekranie.</source>
+        <translation>Масштаб %1 не вміщується на екрані.</translation>
+    </message>
+    <message>
+        <source>Ctrl+9 – dopasuj do ekranu.</source>
+        <translation>Ctrl+9 — припасувати до екрана.</translation>
+    </message>
+    <message>
+        <source>Okno ma stały rozmiar.
+Ctrl+9 – dopasuj do ekranu.</source>
+        <translation>Вікно має сталий розмір.
+Ctrl+9 — припасувати до екрана.</translation>
+    </message>
+    <message>
+        <source>%1 (na suwakach %2 o jeden krok)</source>
+        <translation>%1 (на повзунках %2 — на один крок)</translation>
+    </message>
+    <message>
+        <source>prawy przycisk na obrazach</source>
+        <translation>права кнопка на зображеннях</translation>
     </message>
 </context>
 </TS>

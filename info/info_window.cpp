@@ -14,6 +14,10 @@ namespace info {
 
 namespace {
 
+// A label's size from its metrics is at most this many pixels short of
+// its ink.
+constexpr int kMostGrown = 4;
+
 bool isEnter(const QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<const QKeyEvent*>(event)->key();
@@ -82,6 +86,13 @@ QLabel* InfoWindow::makeLabel(const char* name, const QString& text, QPoint plac
   label->setPalette(pal);
   label->move(look::zoomedCoordinate(place.x(), level_), look::zoomedCoordinate(place.y(), level_));
   label->adjustSize();
+  // At a display scale that is not whole, the glyphs drawn at the device's
+  // pixels may reach a pixel past the width their metrics give: room for
+  // the ink as it is drawn.
+  const double ratio = label->devicePixelRatioF();
+  QSize room = label->size();
+  for (int grown = 0; grown < kMostGrown && !look::fitsIn(font, text, room, ratio); ++grown) room += QSize(1, 1);
+  label->resize(room);
   return label;
 }
 

@@ -1,5 +1,6 @@
 #include "info/shortcuts_window.h"
 
+#include <QKeyEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -46,6 +47,14 @@ ShortcutsWindow::ShortcutsWindow(QWidget* owner, const std::vector<ShortcutSecti
   list->setHtml(listHtml(sections));
   keepEnterInside(list);
   ok->setFocus();
+}
+
+void ShortcutsWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    accept();
+    return;
+  }
+  InfoWindow::keyPressEvent(event);
 }
 
 }  // namespace info

@@ -107,6 +107,14 @@ class Style : public QProxyStyle {
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
+    if (element == CE_MenuBarItem && isLitFromKeyboard(option, widget)) {
+      // Fusion lights a menu bar's item only while its menu is open; worked
+      // from the keyboard, the item the arrows reach must show as well.
+      QStyleOptionMenuItem lit(*static_cast<const QStyleOptionMenuItem*>(option));
+      lit.state |= State_Sunken;
+      QProxyStyle::drawControl(element, &lit, painter, widget);
+      return;
+    }
     withSharedPalette(option, [&](const QStyleOption* o) { QProxyStyle::drawControl(element, o, painter, widget); });
   }
 
@@ -120,6 +128,12 @@ class Style : public QProxyStyle {
   }
 
  private:
+  // The menu bar holds the keyboard only while it is worked from it.
+  static bool isLitFromKeyboard(const QStyleOption* option, const QWidget* widget) {
+    return isExactly<QStyleOptionMenuItem>(option) && (option->state & State_Selected) && widget != nullptr &&
+           widget->hasFocus();
+  }
+
   double levelOf(const QWidget* widget) const {
     if (drawingOneToOne_ > 0) return 1;
     return widget != nullptr ? zoomLevel(widget) : widgetlessLevel;

@@ -21,10 +21,9 @@ using render::ScreenAxis;
 
 // The strip's rows that show: its last one lies under the figure.
 constexpr QRect kStripShown = render::kStripShownArea;
-// Left of the controls and their captions: the labels stand here, where no
-// widget is painted over them.
-constexpr QRect kLabelRoom{0, 0, render::placeOf(optics::Control::kSpacing).captionArea.left(),
-                           render::kClientSize.height()};
+// The labels stand within the pictures, where they are read: never over
+// the controls, never cut by the window's edge.
+constexpr QRect kLabelRoom = render::kPicturesBounds;
 // The chart's inside, within its frame.
 constexpr QRect kChartInside = kChartArea.adjusted(1, 1, -1, -1);
 
@@ -56,34 +55,71 @@ QSize labelSize(const QStringList& lines) {
   return {width + 2 * kLabelPadding + 1, static_cast<int>(lines.size()) * metrics.height() + 2 * kLabelPadding};
 }
 
-// Beside the point, never over it: to its right, or to its left where the
-// right has no room; level with it as far as the client area allows.
-Overlay::Label besidePoint(QPoint at, QStringList lines) {
-  const QSize size = labelSize(lines);
-  int left = at.x() + kLabelGap;
-  if (left + size.width() > kLabelRoom.right() + 1) left = at.x() - kLabelGap - size.width();
-  const int top = std::clamp(at.y() - size.height() / 2, kLabelRoom.top(), kLabelRoom.bottom() + 1 - size.height());
-  return {QRect(QPoint(left, top), size), std::move(lines)};
+// Two labels stand at least this far apart.
+constexpr int kLabelsApart = 2;
+
+bool clearOf(const QRect& box, const std::vector<QRect>& taken) {
+  return std::none_of(taken.begin(), taken.end(), [&](const QRect& t) {
+    return box.intersects(t.adjusted(-kLabelsApart, -kLabelsApart, kLabelsApart, kLabelsApart));
+  });
 }
 
-// Centred above the line (below it where the client area ends), within the
-// room for labels.
+// A box moved into the room, as little as it takes; one larger than the
+// room keeps its top-left corner in it.
+QRect intoRoom(QRect box) {
+  const auto within = [](int v, int from, int room, int length) {
+    return std::max(from, std::min(v, from + room - length));
+  };
+  box.moveTo(within(box.left(), kLabelRoom.left(), kLabelRoom.width(), box.width()),
+             within(box.top(), kLabelRoom.top(), kLabelRoom.height(), box.height()));
+  return box;
+}
+
+// The first of the places wanted, in the room, that leaves the taken boxes
+// readable; where none does, the nearest place to one of them that does,
+// moved up or down if any is, else aside.
+QRect placeClear(std::initializer_list<QRect> wanted, const std::vector<QRect>& taken) {
+  std::vector<QRect> inRoom;
+  for (const QRect& w : wanted) inRoom.push_back(intoRoom(w));
+  for (const QRect& w : inRoom) {
+    if (clearOf(w, taken)) return w;
+  }
+  for (const auto along : {+[](int d) { return QPoint(0, d); }, +[](int d) { return QPoint(d, 0); }}) {
+    for (int d = 1; d < std::max(kLabelRoom.width(), kLabelRoom.height()); ++d) {
+      for (const QRect& w : inRoom) {
+        for (const int sign : {1, -1}) {
+          const QRect moved = w.translated(along(sign * d));
+          if (kLabelRoom.contains(moved) && clearOf(moved, taken)) return moved;
+        }
+      }
+    }
+  }
+  return inRoom.front();
+}
+
+// Beside the point, never over it: to its right, or to its left where the
+// right has no room; level with it as far as the room allows; clear of the
+// labels already standing.
+Overlay::Label besidePoint(QPoint at, QStringList lines, const std::vector<QRect>& taken) {
+  const QSize size = labelSize(lines);
+  const int top = at.y() - size.height() / 2;
+  const QRect right(QPoint(at.x() + kLabelGap, top), size);
+  const QRect left(QPoint(at.x() - kLabelGap - size.width(), top), size);
+  const bool rightFits = right.right() <= kLabelRoom.right();
+  std::vector<QRect> avoided = taken;
+  avoided.emplace_back(at, QSize(1, 1));
+  return {placeClear({rightFits ? right : left, rightFits ? left : right}, avoided), std::move(lines)};
+}
+
+// Centred above the line, below it where the room ends above, moved along
+// it to stay in the room.
 Overlay::Label aboveRuler(int left, int right, int row, QString text) {
   const QSize size = labelSize({text});
-  const int x =
-      std::clamp((left + right + 1 - size.width()) / 2, kLabelRoom.left(), kLabelRoom.right() + 1 - size.width());
-  int top = row - kRulerTick - 2 - size.height();
-  if (top < kLabelRoom.top()) top = row + kRulerTick + 2;
-  return {QRect(QPoint(x, top), size), {std::move(text)}};
-}
-
-// A box moved up or down, as little as it takes, so that it leaves another
-// readable: the pointer's label never hides the cursor's.
-QRect clearOf(const QRect& box, const QRect& other) {
-  if (!box.intersects(other)) return box;
-  const QRect below = box.translated(0, other.bottom() + 2 - box.top());
-  if (below.bottom() <= kLabelRoom.bottom()) return below;
-  return box.translated(0, other.top() - 2 - box.bottom());
+  const int x = (left + right + 1 - size.width()) / 2;
+  const QRect above(QPoint(x, row - kRulerTick - 2 - size.height()), size);
+  const QRect below(QPoint(x, row + kRulerTick + 2), size);
+  const bool aboveFits = above.top() >= kLabelRoom.top();
+  return {placeClear({aboveFits ? above : below, aboveFits ? below : above}, {}), {std::move(text)}};
 }
 
 QRect verticalLine(int x) { return {x, kChartInside.top(), 1, kChartInside.height()}; }
@@ -202,20 +238,26 @@ Overlay layOut(const State& state, const render::Frame& shown, const QLocale& lo
     o.ruler = Overlay::RulerLine{
         left, right, r.row, aboveRuler(left, right, r.row, rulerLabel(readRuler(pattern, r.fromMm, r.toMm), locale))};
   }
+  // The ruler's label where its line is; the cursor's and the pointer's
+  // clear of it and of each other, the cursor's clear of the ruler's line
+  // too.
+  std::vector<QRect> taken;
+  if (o.ruler) taken.push_back(o.ruler->label.box);
   if (state.cursorMm) {
     const int x = clientColumnOf(*state.cursorMm);
     o.cursor = x;
     QStringList lines = pointLabel(readPoint(pattern, *state.cursorMm, kept), locale);
     const int height = labelSize(lines).height();
-    o.labels.push_back(besidePoint({x, kChartInside.top() + 1 + height / 2}, std::move(lines)));
+    std::vector<QRect> avoided = taken;
+    if (o.ruler) avoided.push_back(rulerRect(*o.ruler));
+    o.labels.push_back(besidePoint({x, kChartInside.top() + 1 + height / 2}, std::move(lines), avoided));
+    taken.push_back(o.labels.back().box);
   }
   if (state.pointer && !state.dragging && state.readings) {
     const QPoint p = *state.pointer;
     if (kChartArea.contains(p)) o.hairline = p.x();
-    Overlay::Label label =
-        besidePoint(p, pointLabel(readPoint(pattern, ScreenAxis::xMmOf(p.x() - kChartArea.left()), kept), locale));
-    if (!o.labels.empty()) label.box = clearOf(label.box, o.labels.front().box);
-    o.labels.push_back(std::move(label));
+    o.labels.push_back(besidePoint(
+        p, pointLabel(readPoint(pattern, ScreenAxis::xMmOf(p.x() - kChartArea.left()), kept), locale), taken));
   }
   return o;
 }

@@ -16,6 +16,45 @@ namespace platform {
 
 namespace {
 
+// Where the window's client area stands as the display server has it: a
+// window manager may have placed the window elsewhere than asked without the
+// window being told.
+QPoint clientCorner(QWidget* window) {
+  const QWindow* handle = window->windowHandle();
+  return handle != nullptr ? handle->mapToGlobal(QPoint(0, 0)) : window->geometry().topLeft();
+}
+
+// The widget keeps the frame it last learned of and may never hear of a
+// frame the window manager adds late; the native window asks anew.
+QMargins measuredFrame(QWidget* window) {
+  if (const QWindow* handle = window->windowHandle()) return handle->frameMargins();
+  const QRect frame = window->frameGeometry();
+  const QRect client = window->geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+}  // namespace
+
+// On X11 Qt measures the frame in the window tree until the window manager
+// announces its extents, and while the frame is being built that measure is
+// nonsense (a frame of 1 x 1 at the screen's corner, for one), so there a
+// frame counts once announced; under a window manager that never announces
+// one, the window counts as unframed.
+std::optional<QMargins> knownFrame(QWidget* window) {
+  if (const auto announced = announcedFrame(window)) return announced;
+  const QMargins measured = measuredFrame(window);
+  if (framesCountOnceAnnounced() && !measured.isNull()) return std::nullopt;
+  return measured;
+}
+
+QPoint frameCorner(QWidget* window) {
+  const QMargins margins = knownFrame(window).value_or(QMargins());
+  return clientCorner(window) - QPoint(margins.left(), margins.top());
+}
+
+namespace {
+
 // Lives as a child of its window; see centreOnScreen.
 class Centring : public QObject {
  public:
@@ -33,9 +72,10 @@ class Centring : public QObject {
     });
   }
 
-  // Centres the shown window now and keeps it centred while its frame
-  // settles, as at the first show.
-  void start() {
+  // Centres the shown window now, or puts its frame's corner at corner, and
+  // keeps it there while its frame settles, as at the first show.
+  void start(std::optional<QPoint> corner = {}) {
+    corner_ = corner;
     shown_ = true;
     centre(frameMargins().value_or(QMargins()));
     poll_.start();
@@ -127,48 +167,28 @@ class Centring : public QObject {
     return window_->minimumSize() == window_->maximumSize() ? window_->minimumSize() : window_->size();
   }
 
-  // The frame where the display server has it: a window manager may have
-  // placed the window elsewhere than asked without the window being told.
   QRect actualFrame(const QMargins& margins) const {
-    const QWindow* handle = window_->windowHandle();
-    const QPoint client = handle != nullptr ? handle->mapToGlobal(QPoint(0, 0)) : window_->geometry().topLeft();
-    return QRect(client, window_->size()).marginsAdded(margins);
+    return QRect(clientCorner(window_), window_->size()).marginsAdded(margins);
   }
 
-  // The frame around the window, none when it stands unframed, or nothing
-  // while a window manager builds it. On X11 Qt measures the frame in the
-  // window tree until the window manager announces its extents, and while
-  // the frame is being built that measure is nonsense (a frame of 1 x 1 at
-  // the screen's corner, for one), so there a frame counts once announced;
-  // under a window manager that never announces one, the client alone is
-  // centred.
-  std::optional<QMargins> frameMargins() const {
-    if (const auto announced = announcedFrame(window_)) return announced;
-    const QMargins measured = measuredFrame();
-    if (framesCountOnceAnnounced() && !measured.isNull()) {
-      return std::nullopt;
-    }
-    return measured;
-  }
+  std::optional<QMargins> frameMargins() const { return knownFrame(window_); }
 
-  // The widget keeps the frame it last learned of and may never hear of a
-  // frame the window manager adds late; the native window asks anew.
-  QMargins measuredFrame() const {
-    if (const QWindow* handle = window_->windowHandle()) return handle->frameMargins();
-    const QRect frame = window_->frameGeometry();
-    const QRect client = window_->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
-  }
-
-  // Where the frame belongs: centred on the available area of the screen.
-  // On a screen smaller than the frame its top-left corner stays in the
-  // area, where the title bar and the menu can still be reached.
+  // Where the frame belongs: centred on the available area of the screen,
+  // or at the corner asked for, moved into the area as far as it must. On a
+  // screen smaller than the frame its top-left corner stays in the area,
+  // where the title bar and the menu can still be reached.
   QRect target(const QMargins& margins) const {
     const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
     const QSize frame = ownSize().grownBy(margins);
     if (screen == nullptr) return actualFrame(margins);
     const QRect area = screen->availableGeometry();
+    if (corner_) {
+      const auto within = [](int v, int from, int room, int length) {
+        return std::max(from, std::min(v, from + room - length));
+      };
+      return QRect(within(corner_->x(), area.x(), area.width(), frame.width()),
+                   within(corner_->y(), area.y(), area.height(), frame.height()), frame.width(), frame.height());
+    }
     return QRect(area.x() + std::max(0, (area.width() - frame.width()) / 2),
                  area.y() + std::max(0, (area.height() - frame.height()) / 2), frame.width(), frame.height());
   }
@@ -202,6 +222,8 @@ class Centring : public QObject {
   int movesInFrame_ = 0;
   // The frame it last stood centred in.
   std::optional<QMargins> centredIn_;
+  // Where the frame's corner belongs; none: centred.
+  std::optional<QPoint> corner_;
 };
 
 // One centring at a time per window: a new one ends the last.
@@ -219,6 +241,10 @@ void centreOnScreen(QWidget* window) { newCentring(window); }
 void centreNow(QWidget* window) {
   // A window not shown yet is centred when it is.
   if (window->isVisible()) newCentring(window)->start();
+}
+
+void placeNow(QWidget* window, QPoint corner) {
+  if (window->isVisible()) newCentring(window)->start(corner);
 }
 
 }  // namespace platform

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QMargins>
+#include <QPoint>
+#include <optional>
+
 class QWidget;
 
 namespace platform {
@@ -14,5 +18,19 @@ void centreOnScreen(QWidget* window);
 // at its present size, and again as the window manager's frame comes, as at
 // the first show; a window not shown yet is left to its first show.
 void centreNow(QWidget* window);
+
+// Places the shown window's frame with its top-left corner at corner now,
+// moved as little as it takes to stand wholly on the available area of its
+// screen, and again as the window manager's frame comes, as centreNow does.
+void placeNow(QWidget* window, QPoint corner);
+
+// The frame around the window as far as it is known for sure: none when it
+// stands unframed, nothing while a window manager builds it. On X11 a frame
+// counts once the window manager has announced it; elsewhere the toolkit's
+// own measure.
+std::optional<QMargins> knownFrame(QWidget* window);
+// Where the top-left corner of the window's frame stands on the screen now,
+// as the display server has it.
+QPoint frameCorner(QWidget* window);
 
 }  // namespace platform

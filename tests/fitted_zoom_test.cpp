@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
@@ -82,9 +83,17 @@ TEST_F(FittedZoom, TheLargestEighthStepThatFitsCrispAndExact) {
   EXPECT_EQ(window->fittedLevel(), want.fitted);
   EXPECT_TRUE(window->fits(want.fitted));
   EXPECT_FALSE(window->fits(want.fitted + look::kFitStep));
-  // Ctrl+plus goes no further than the whole levels that fit.
+  // Ctrl+plus goes no further than the whole levels that fit, and says so
+  // on the grey, naming the key that gives the largest level.
   for (int i = 0; i < 4; ++i) press(Qt::Key_Plus);
   EXPECT_EQ(window->zoomLevel(), want.whole);
+  const auto* refused = child<QLabel>("note");
+  ASSERT_NE(refused, nullptr);
+  EXPECT_TRUE(refused->isVisible());
+  EXPECT_EQ(
+      refused->text(),
+      QStringLiteral("Powiększenie %1 nie mieści się na ekranie.\nCtrl+9 – dopasuj do ekranu.").arg(want.whole + 1));
+  EXPECT_EQ(refused->geometry(), client()->toWidget(render::kNoteArea));
 
   // "Dopasuj do ekranu": the fitted level, the window within the screen,
   // centred, every text drawn at its size, the pictures exact.

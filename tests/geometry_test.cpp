@@ -6,8 +6,10 @@
 // its α is.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QPainter>
 #include <QTest>
 #include <QWidget>
 #include <cmath>
@@ -16,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "look/color.h"
+#include "look/zoom.h"
 #include "measuring/overlay.h"
 #include "measuring/readings.h"
 #include "measuring/tools.h"
@@ -167,23 +171,118 @@ class View : public measuring::PictureView {
   render::Frame frame_;
 };
 
-// The pointer's label never hides the keyboard cursor's, wherever the
-// pointer reads, and both stay on the client area.
-TEST(Geometry, ThePointersLabelLeavesTheCursorsReadable) {
-  const render::Frame frame = render::frameOf(Experiment(ControlPositions{}), QLocale::c());
-  const QRect client(QPoint(0, 0), render::kClientSize);
-  for (const double cursorMm : {-180.0, -20.0, 0.0, 28.0, 180.0}) {
-    for (int x = render::kChartArea.left(); x <= render::kChartArea.right(); x += 3) {
-      for (const int y : {render::kChartArea.top() + 2, render::kChartArea.center().y(),
-                          render::kChartArea.bottom() - 2, render::kStripShownArea.center().y()}) {
+// The worst places for the tools' labels: rulers at both edges of the
+// chart and of the strip, across the middle and across three peaks, with
+// the cursor at either edge and on either end of the ruler, and the pointer
+// anywhere on the pictures.
+struct LabelCase {
+  std::string name;
+  measuring::State state;
+};
+
+std::vector<LabelCase> labelCases() {
+  std::vector<LabelCase> cases;
+  const int chartRows[] = {measuring::rulerRow({100, render::kChartArea.top()}), render::kChartArea.center().y(),
+                           measuring::rulerRow({100, render::kChartArea.bottom()}),
+                           render::kStripShownArea.center().y(), measuring::kKeyboardRulerRow};
+  const std::pair<double, double> spans[] = {{-180, -170}, {170, 180}, {-180, 180}, {-3, 3}, {-37, 75}};
+  for (const int row : chartRows) {
+    for (const auto& [from, to] : spans) {
+      for (const std::optional<double> cursor : {std::optional<double>(), std::optional(-180.0), std::optional(180.0),
+                                                 std::optional(from), std::optional(to), std::optional(0.0)}) {
         measuring::State state;
-        state.cursorMm = cursorMm;
-        state.pointer = QPoint(x, y);
-        const measuring::Overlay overlay = measuring::layOut(state, frame, QLocale::c());
-        ASSERT_EQ(overlay.labels.size(), 2u);
-        const QRect cursor = overlay.labels[0].box, pointer = overlay.labels[1].box;
-        EXPECT_FALSE(cursor.intersects(pointer)) << "cursor at " << cursorMm << " mm, pointer at " << x << "," << y;
-        EXPECT_TRUE(client.contains(pointer)) << x << "," << y;
+        state.ruler = measuring::State::Ruler{from, to, row};
+        state.cursorMm = cursor;
+        cases.push_back({"ruler " + std::to_string(from) + ".." + std::to_string(to) + " at row " +
+                             std::to_string(row) + ", cursor " + (cursor ? std::to_string(*cursor) : "none"),
+                         state});
+      }
+    }
+  }
+  return cases;
+}
+
+// Every label the overlay shows, the ruler's among them.
+std::vector<QRect> labelBoxes(const measuring::Overlay& overlay) {
+  std::vector<QRect> boxes;
+  if (overlay.ruler) boxes.push_back(overlay.ruler->label.box);
+  for (const measuring::Overlay::Label& label : overlay.labels) boxes.push_back(label.box);
+  return boxes;
+}
+
+// The labels never cover each other and stay within the pictures; the
+// cursor's leaves the ruler's line readable, and the pointer's is never
+// over the point it reads.
+TEST(Geometry, LabelsNeverCoverEachOtherAndStayInThePictures) {
+  // At 500 nm the peaks stand 37.5 mm apart.
+  const render::Frame frame = render::frameOf(Experiment(ControlPositions{121, 20, 170, 10}), QLocale::c());
+  const QPoint noPointer(-1, -1);
+  std::vector<QPoint> pointers{noPointer};
+  for (int x = render::kChartArea.left(); x <= render::kChartArea.right(); x += 8) {
+    for (const int y : {render::kChartArea.top() + 2, render::kChartArea.center().y(), render::kChartArea.bottom() - 2,
+                        render::kStripShownArea.center().y(), render::kStripShownArea.bottom()}) {
+      pointers.emplace_back(x, y);
+    }
+  }
+  int checked = 0;
+  for (const LabelCase& c : labelCases()) {
+    for (const QPoint pointer : pointers) {
+      measuring::State state = c.state;
+      if (pointer != noPointer) state.pointer = pointer;
+      const measuring::Overlay overlay = measuring::layOut(state, frame, QLocale(QLocale::Polish));
+      const std::vector<QRect> boxes = labelBoxes(overlay);
+      const std::string where =
+          c.name + ", pointer at " + std::to_string(pointer.x()) + "," + std::to_string(pointer.y());
+      ++checked;
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        ASSERT_TRUE(render::kPicturesBounds.contains(boxes[i])) << where << ": label " << i << " leaves the pictures";
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+          ASSERT_FALSE(boxes[i].intersects(boxes[j])) << where << ": labels " << i << " and " << j << " overlap";
+        }
+      }
+      if (state.cursorMm) {
+        const QRect line(overlay.ruler->left, overlay.ruler->row - 4, overlay.ruler->right - overlay.ruler->left + 1,
+                         9);
+        ASSERT_FALSE(overlay.labels.front().box.intersects(line)) << where << ": the cursor's label covers the ruler";
+      }
+      if (state.pointer) {
+        ASSERT_FALSE(overlay.labels.back().box.contains(pointer)) << where << ": the pointer's label covers its point";
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// Painted at 1 and at fitted levels, each label shows its whole frame:
+// nothing of another label or of the tools is drawn over it.
+TEST(Geometry, LabelsArePaintedWholeAtOneAndFitted) {
+  const render::Frame frame = render::frameOf(Experiment(ControlPositions{121, 20, 170, 10}), QLocale::c());
+  const QRgb frameColour = look::kLabelFrame.toQColor().rgb();
+  const QRgb ground = qRgb(255, 0, 255);
+  for (const double level : {1.0, 1.625, 2.375, 3.0}) {
+    for (const LabelCase& c : labelCases()) {
+      measuring::State state = c.state;
+      // Beside the cursor's label, where the pointer's must give way.
+      if (state.cursorMm) state.pointer = QPoint(render::kChartArea.left() + 180 + 20, render::kChartArea.top() + 10);
+      const measuring::Overlay overlay = measuring::layOut(state, frame, QLocale(QLocale::Polish));
+      QImage shown(look::zoomed(render::kClientSize, level), QImage::Format_RGB32);
+      shown.fill(ground);
+      QPainter painter(&shown);
+      measuring::paintOverlay(painter, overlay, level);
+      painter.end();
+      const QRect pictures = look::zoomed(render::kPicturesBounds, level);
+      for (const QRect& box : labelBoxes(overlay)) {
+        const QRect outer = look::zoomed(box, level);
+        const QRegion ring = QRegion(outer).subtracted(look::zoomed(box.adjusted(1, 1, -1, -1), level));
+        ASSERT_TRUE(pictures.contains(outer)) << c.name << " at " << level;
+        int missing = 0;
+        for (const QRect& r : ring) {
+          for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) missing += shown.pixel(x, y) != frameColour;
+          }
+        }
+        ASSERT_EQ(missing, 0) << c.name << " at " << level << ": the frame of the label at " << box.x() << ","
+                              << box.y() << " is covered";
       }
     }
   }

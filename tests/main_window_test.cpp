@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -28,6 +29,7 @@
 #include "measuring/readings.h"
 #include "measuring/tools.h"
 #include "optics/model.h"
+#include "platform/keyboard.h"
 #include "render/canvas.h"
 #include "render/displays.h"
 #include "render/figure.h"
@@ -93,6 +95,19 @@ TEST_F(MainWindowTest, MenuWithoutMnemonics) {
   EXPECT_EQ(help[1]->text(), QStringLiteral("O programie"));
   EXPECT_EQ(help[2]->text(), QStringLiteral("Skróty i pomiary"));
   EXPECT_EQ(help[2]->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+// Maximised by the window manager, the window keeps its size and place and
+// says on the grey what gives a larger one.
+TEST_F(MainWindowTest, MaximisedItKeepsItsSizeAndSaysWhy) {
+  const QRect before = window->geometry();
+  window->showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized(); }));
+  EXPECT_EQ(window->geometry(), before);
+  const auto* note = child<QLabel>("note");
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text(), QStringLiteral("Okno ma stały rozmiar.\nCtrl+9 – dopasuj do ekranu."));
 }
 
 TEST_F(MainWindowTest, ScrollBarsRangesStepsAndPlaces) {
@@ -489,14 +504,39 @@ TEST_F(MainWindowTest, ScrollBarKeysAndTroughClicks) {
   struct KeyCase {
     Qt::Key key;
     int expected;
+    Qt::KeyboardModifiers modifiers = {};
   };
-  const KeyCase keys[] = {{Qt::Key_Right, 2},  {Qt::Key_Right, 3}, {Qt::Key_Left, 2}, {Qt::Key_End, 381},
-                          {Qt::Key_Left, 380}, {Qt::Key_Home, 1},  {Qt::Key_Left, 1}, {Qt::Key_PageDown, 2}};
+  const KeyCase keys[] = {{Qt::Key_Right, 2},
+                          {Qt::Key_Right, 3},
+                          {Qt::Key_Left, 2},
+                          {Qt::Key_End, 381},
+                          {Qt::Key_Left, 380},
+                          {Qt::Key_Home, 1},
+                          {Qt::Key_Left, 1},
+                          {Qt::Key_PageDown, 2},
+                          // Ctrl goes ten steps, and stops at the end.
+                          {Qt::Key_Right, 12, Qt::ControlModifier},
+                          {Qt::Key_Left, 2, Qt::ControlModifier},
+                          {Qt::Key_Left, 1, Qt::ControlModifier},
+                          {Qt::Key_End, 381},
+                          {Qt::Key_Right, 381, Qt::ControlModifier},
+                          {Qt::Key_Left, 371, Qt::ControlModifier},
+                          // With a modifier of no meaning a key does what it does alone (Qt's
+                          // own would page the other way).
+                          {Qt::Key_PageUp, 370, Qt::ShiftModifier},
+                          {Qt::Key_Home, 1},
+                          {Qt::Key_PageDown, 2, Qt::ShiftModifier}};
   for (const auto& k : keys) {
-    QTest::keyClick(b, k.key);
-    EXPECT_EQ(b->value(), k.expected) << "key " << k.key;
+    QTest::keyClick(b, k.key, k.modifiers);
+    EXPECT_EQ(b->value(), k.expected) << "key " << k.key << " with " << k.modifiers;
   }
   EXPECT_EQ(window->experiment().wavelengthNm(), 381);
+  // Ten steps are one change: drawn once, undone at once.
+  log.clear();
+  QTest::keyClick(b, Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(log, changeLog("onWavelengthChanged"));
+  window->undo();
+  EXPECT_EQ(b->value(), 2);
   // A click in the trough far right of the thumb steps by LargeChange.
   window::ScrollBar* width = slitWidthBar();
   QTest::mouseClick(width, Qt::LeftButton, {}, QPoint(width->width() - 30, width->height() / 2));
@@ -506,6 +546,115 @@ TEST_F(MainWindowTest, ScrollBarKeysAndTroughClicks) {
   QTest::keyClick(width, Qt::Key_PageUp);
   EXPECT_EQ(width->value(), 20);
   EXPECT_EQ(window->experiment().slitWidthNm(), 2000);
+}
+
+// The keyboard reaches the menu bar and the pictures' menu from wherever
+// it is, and comes back there when they and what they opened close.
+class KeyboardReach : public MainWindowTest {
+ protected:
+  // The window active again, as a window system makes it after a popup or
+  // a dialog (the offscreen platform leaves none active).
+  void activate() {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QCoreApplication::processEvents();
+  }
+  // A key as the keyboard gives it: to an open menu, else to the focus.
+  void key(Qt::Key k, Qt::KeyboardModifiers m = {}) {
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup != nullptr ? popup : QApplication::focusWidget(), k, m);
+  }
+  QString lit() const {
+    const QAction* a = window->menuBar()->activeAction();
+    return a != nullptr ? a->text() : QString();
+  }
+  // The focus places of the window: a bar, an option, the pictures.
+  std::vector<std::pair<const char*, QWidget*>> places() {
+    return {{"wavelength bar", wavelengthBar()},
+            {"distance bar", distanceBar()},
+            {"an option", slitWidthOption()->item(1)},
+            {"the pictures", clientArea()}};
+  }
+};
+
+TEST_F(KeyboardReach, F10WorksTheMenuBarAndGivesTheKeyboardBack) {
+  for (const auto& [name, place] : places()) {
+    SCOPED_TRACE(name);
+    place->setFocus();
+    key(Qt::Key_F10);
+    EXPECT_EQ(QApplication::focusWidget(), window->menuBar());
+    EXPECT_EQ(lit(), QStringLiteral("Koniec"));
+    key(Qt::Key_Right);
+    EXPECT_EQ(lit(), QStringLiteral("Doświadczenie"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), place) << "Escape";
+    key(Qt::Key_F10);
+    key(Qt::Key_Left);
+    EXPECT_EQ(lit(), QStringLiteral("Pomoc")) << "round from the first";
+    key(Qt::Key_F10);
+    EXPECT_EQ(QApplication::focusWidget(), place) << "F10 again";
+    EXPECT_EQ(lit(), QString());
+  }
+  // Alt alone does the same only where that is the system's custom.
+  wavelengthBar()->setFocus();
+  key(Qt::Key_Alt);
+  EXPECT_EQ(QApplication::focusWidget() == window->menuBar(), platform::altAloneOpensMenuBar());
+}
+
+TEST_F(KeyboardReach, ADialogFromTheMenuBarGivesTheKeyboardBack) {
+  distanceBar()->setFocus();
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      opened = true;
+      dialog->reject();
+    }
+  });
+  // "Doświadczenie", its first item: "Ustaw wartości…".
+  key(Qt::Key_F10);
+  key(Qt::Key_Right);
+  key(Qt::Key_Down);
+  key(Qt::Key_Return);
+  EXPECT_TRUE(opened);
+  activate();
+  EXPECT_EQ(QApplication::focusWidget(), distanceBar());
+  EXPECT_EQ(lit(), QString());
+}
+
+TEST_F(KeyboardReach, ThePicturesMenuOpensFromAnywhere) {
+  for (const auto& [name, place] : places()) {
+    for (const auto& [k, m] : {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
+                               std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()}}) {
+      SCOPED_TRACE(std::string(name) + (k == Qt::Key_Menu ? ", Menu" : ", Shift+F10"));
+      place->setFocus();
+      QString shown;
+      QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+          shown = menu->objectName();
+          menu->close();
+        }
+      });
+      key(k, m);
+      EXPECT_EQ(shown, QStringLiteral("pictureMenu"));
+      activate();
+      EXPECT_EQ(QApplication::focusWidget(), place);
+    }
+  }
+}
+
+// A right click opens the pictures' menu and leaves the keyboard where it
+// was: a dialog from the menu gives it back there.
+TEST_F(KeyboardReach, ARightClickLeavesTheKeyboardWhereItWas) {
+  spacingBar()->setFocus();
+  QTimer::singleShot(0, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) menu->close();
+  });
+  QTest::mouseClick(clientArea(), Qt::RightButton, {}, render::kFigureArea.center());
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, render::kFigureArea.center(),
+                         clientArea()->mapToGlobal(render::kFigureArea.center()));
+  QApplication::sendEvent(clientArea(), &menu);
+  activate();
+  EXPECT_EQ(QApplication::focusWidget(), spacingBar());
 }
 
 TEST_F(MainWindowTest, KoniecLeavesTheEventLoopWithOne) {

@@ -6,12 +6,18 @@
 // the text drawn here once, unclipped, at each candidate size.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <cmath>
 #include <numeric>
 #include <optional>
@@ -19,6 +25,9 @@
 #include <vector>
 
 #include "i18n/translation.h"
+#include "info/about_window.h"
+#include "info/description_window.h"
+#include "info/shortcuts_window.h"
 #include "look/fonts.h"
 #include "look/zoom.h"
 #include "render/canvas.h"
@@ -26,6 +35,7 @@
 #include "render/paint_programme.h"
 #include "window/client_area.h"
 #include "window/controls.h"
+#include "window/shortcut_list.h"
 
 namespace {
 
@@ -65,15 +75,15 @@ int inkOutside(const QImage& image, const QRect& box) {
   return outside;
 }
 
-// What a text needs of its place in a font: its advance and its ink.
-bool fitsHere(const QString& text, const QFont& font, QSize place, double ratio) {
+// What a text needs of its place in a font: its advance and its ink. The
+// antialiased edge of a glyph may reach one device pixel before the text's
+// origin at any size, as it does at 1; an underline may reach further.
+bool fitsHere(const QString& text, const QFont& font, QSize place, double ratio, int bleed = 1) {
   constexpr int kMargin = 24;
   const QImage alone = drawnAlone(text, font, Qt::black, place + QSize(2 * kMargin, 2 * kMargin) * ratio,
                                   QPoint(kMargin, kMargin), ratio);
   const double advance = QFontMetricsF(font).horizontalAdvance(text) * ratio;
-  // The antialiased edge of a glyph may reach one device pixel before the
-  // text's origin at any size, as it does at 1.
-  return inkOutside(alone, QRect(QPoint(kMargin - 1, kMargin - 1), place + QSize(1, 1))) == 0 &&
+  return inkOutside(alone, QRect(QPoint(kMargin - bleed, kMargin - bleed), place + QSize(bleed, bleed))) == 0 &&
          advance <= place.width() + 0.5;
 }
 
@@ -244,6 +254,72 @@ TEST_P(TextsInPlace, TheCaptionsAndTheOptions) {
     // as the design made it.
     EXPECT_LE(group->item(0)->sizeHint().width(), group->item(0)->width())
         << utf8(group->item(0)->text()) << " at " << level;
+  }
+}
+
+// The information windows at the main window's level: each label's ink in
+// its own place, within the window and clear of the other texts; the OK
+// button's text within the button; the terms' nine lines each on one line,
+// all within their box, which has no scroll bar. (The list of keys wraps
+// wherever it must and scrolls: nothing of it can be cut off.)
+TEST_P(TextsInPlace, TheInformationWindows) {
+  QWidget owner;
+  for (const double level : levels()) {
+    SCOPED_TRACE(level);
+    look::setZoomLevel(&owner, level);
+    info::DescriptionWindow description(&owner);
+    info::AboutWindow about(&owner);
+    info::ShortcutsWindow keys(&owner, window::shortcutSections());
+    for (QDialog* w : std::initializer_list<QDialog*>{&description, &about, &keys}) {
+      // Shown, so that the texts' boxes lay their documents out at their
+      // size, but never painted: at 6 × 2.5 a window is some 6500 device
+      // pixels wide.
+      w->setAttribute(Qt::WA_DontShowOnScreen);
+      w->setUpdatesEnabled(false);
+      w->show();
+      QCoreApplication::processEvents();
+      const std::string name = utf8(w->windowTitle());
+      // The banner is a picture the texts stand beside, cut off by design.
+      std::vector<QWidget*> texts;
+      for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->objectName() == QLatin1String("banner")) continue;
+        if (qobject_cast<QLabel*>(child) != nullptr || qobject_cast<QPushButton*>(child) != nullptr ||
+            qobject_cast<QAbstractScrollArea*>(child) != nullptr) {
+          texts.push_back(child);
+        }
+      }
+      for (QWidget* t : texts) {
+        EXPECT_TRUE(w->rect().contains(t->geometry())) << name << ": " << utf8(t->objectName()) << " leaves the window";
+        auto* label = qobject_cast<QLabel*>(t);
+        if (label != nullptr && !label->text().isEmpty()) {
+          // An underline starts up to a pixel of the design before the first
+          // glyph (two device pixels at 1.75).
+          const int bleed = label->font().underline() ? static_cast<int>(std::ceil(scale())) : 1;
+          EXPECT_TRUE(fitsHere(label->text(), label->font(), label->size() * scale(), scale(), bleed))
+              << name << ": " << utf8(label->text()) << " leaves its place";
+        }
+        for (QWidget* other : texts) {
+          if (other != t) {
+            EXPECT_FALSE(t->geometry().intersects(other->geometry()))
+                << name << ": " << utf8(t->objectName()) << " over " << utf8(other->objectName());
+          }
+        }
+      }
+      auto* ok = w->findChild<QPushButton*>(QStringLiteral("okButton"));
+      ASSERT_NE(ok, nullptr);
+      EXPECT_LE(ok->fontMetrics().horizontalAdvance(ok->text()), ok->width() - 2 * look::zoomedMeasure(4, level))
+          << name << ": \"" << utf8(ok->text()) << "\" leaves its button";
+    }
+    auto* terms = about.findChild<QPlainTextEdit*>(QStringLiteral("terms"));
+    ASSERT_NE(terms, nullptr);
+    const QTextDocument* document = terms->document();
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+      if (b.text().isEmpty()) continue;
+      document->documentLayout()->blockBoundingRect(b);  // laid out when asked
+      EXPECT_EQ(b.layout()->lineCount(), 1) << "\"" << utf8(b.text()) << "\" breaks";
+    }
+    const QRectF last = terms->document()->documentLayout()->blockBoundingRect(document->lastBlock().previous());
+    EXPECT_LE(last.bottom(), terms->viewport()->height()) << "the terms' last line is cut off";
   }
 }
 

@@ -319,16 +319,19 @@ TEST_F(ZoomTest, HelpListsEveryKeyTheWindowBinds) {
   QList<QKeySequence> keys;
   for (const QAction* a : window->findChildren<QAction*>()) keys += a->shortcuts();
   for (const QShortcut* s : window->findChildren<QShortcut*>()) keys << s->key();
-  for (const window::ScrollBar::Key& k : window::ScrollBar::keys()) keys << QKeySequence(k.key);
+  for (const window::ScrollBar::Key& k : window::ScrollBar::keys()) keys << QKeySequence(k.keys);
   for (const measuring::KeyBinding& k : measuring::Tools::cursorKeys()) keys << QKeySequence(k.keys);
-  for (const QKeySequence& known : {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_9),
-                                    QKeySequence(Qt::Key_F11), QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Escape),
-                                    QKeySequence(Qt::CTRL | Qt::Key_M), QKeySequence(Qt::CTRL | Qt::Key_Right)}) {
+  for (const QKeySequence& known :
+       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_9), QKeySequence(Qt::Key_F11),
+        QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_M),
+        QKeySequence(Qt::CTRL | Qt::Key_Right), QKeySequence(Qt::Key_F10), QKeySequence(Qt::SHIFT | Qt::Key_F10),
+        QKeySequence(Qt::Key_Menu)}) {
     EXPECT_TRUE(keys.contains(known)) << known.toString().toStdString() << " is bound";
   }
   QString listed;
   QStringList missing;
   double level = 0;
+  bool closedByEscape = false;
   QTimer::singleShot(0, [&] {
     auto* help = dynamic_cast<info::InfoWindow*>(QApplication::activeModalWidget());
     if (help == nullptr) return;
@@ -337,17 +340,21 @@ TEST_F(ZoomTest, HelpListsEveryKeyTheWindowBinds) {
     for (const QKeySequence& k : keys) {
       if (!listed.contains(window::keyText(k))) missing << k.toString();
     }
+    // Unlike the other two, it closes with Escape.
     QTest::keyClick(help, Qt::Key_Escape);
-    EXPECT_TRUE(help->isVisible()) << "Escape closed it";
+    closedByEscape = !help->isVisible();
     help->accept();
   });
   press(Qt::Key_F1, Qt::NoModifier);
   EXPECT_EQ(level, 2);
   ASSERT_FALSE(listed.isEmpty());
   EXPECT_EQ(missing, QStringList()) << "keys bound but not listed";
+  EXPECT_TRUE(closedByEscape);
   for (const char* also : {"Pełny ekran", "Dopasuj do ekranu", "Pomiar", "Pokaż rzędy prążków",
                            "Odczyt pod wskaźnikiem", "przeciągnięcie lewym przyciskiem", "Tab",
-                           "druga opcja: a regulowane albo a << λ", "z wciśniętymi Ctrl i Shift"}) {
+                           "druga opcja: a regulowane albo a << λ", "z wciśniętymi Ctrl i Shift",
+                           // The large step as it is on each bar.
+                           "o duży krok w dół (na suwakach λ, d, L o jeden krok)", "o dziesięć kroków w górę"}) {
     EXPECT_TRUE(listed.contains(QString::fromUtf8(also))) << also;
   }
 }

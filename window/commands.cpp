@@ -109,6 +109,10 @@ constexpr CommandEntry kTable[] = {
      [](W& w, bool on) { w.tools().readKept(on); },
      [](const W& w) { return w.experiment().reference().has_value(); },
      [](const W& w) { return w.tools().state().onKept; }, nullptr},
+    {C::kMenuBar, QT_TRANSLATE_NOOP("window", "Menu programu"), {K(Qt::Key_F10)}, false,
+     [](W& w, bool) { w.openMenuBar(); }, nullptr, nullptr, nullptr},
+    {C::kPictureMenu, QT_TRANSLATE_NOOP("window", "Menu obrazów"), {K(Qt::ShiftModifier, Qt::Key_F10), K(Qt::Key_Menu)},
+     false, [](W& w, bool) { w.openPictureMenu(); }, nullptr, nullptr, nullptr},
     {C::kTakeBack, QT_TRANSLATE_NOOP("window", "usuwa linijkę, potem kursor pomiarowy, potem wychodzi z pełnego ekranu"),
      {K(Qt::Key_Escape)}, false, [](W& w, bool) { w.takeBack(); }, nullptr, nullptr, nullptr},
 };

@@ -51,7 +51,9 @@ enum class Command {
   kKeepReference,
   kDropReference,
   kMeasureKept,
-  kTakeBack,  // Escape: a measuring tool, then full screen
+  kMenuBar,      // F10: the menu bar from the keyboard
+  kPictureMenu,  // Shift+F10 and the Menu key, wherever the focus is
+  kTakeBack,     // Escape: a measuring tool, then full screen
 };
 
 // One row of the table every menu, key and the list of keys read: the

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
+#include <algorithm>
 
 #include "look/color.h"
 #include "look/drawn_controls.h"
@@ -24,25 +25,44 @@ ScrollBar::ScrollBar(QWidget* parent, optics::Control control) : QScrollBar(Qt::
 
 const std::vector<ScrollBar::Key>& ScrollBar::keys() {
   static const std::vector<Key> keys{
-      {Qt::Key_Left, SliderSingleStepSub, QT_TRANSLATE_NOOP("window", "o jeden krok w dół")},
-      {Qt::Key_Up, SliderSingleStepSub, QT_TRANSLATE_NOOP("window", "o jeden krok w dół")},
-      {Qt::Key_Right, SliderSingleStepAdd, QT_TRANSLATE_NOOP("window", "o jeden krok w górę")},
-      {Qt::Key_Down, SliderSingleStepAdd, QT_TRANSLATE_NOOP("window", "o jeden krok w górę")},
-      {Qt::Key_PageUp, SliderPageStepSub, QT_TRANSLATE_NOOP("window", "o duży krok w dół")},
-      {Qt::Key_PageDown, SliderPageStepAdd, QT_TRANSLATE_NOOP("window", "o duży krok w górę")},
-      {Qt::Key_Home, SliderToMinimum, QT_TRANSLATE_NOOP("window", "najmniejsza wartość")},
-      {Qt::Key_End, SliderToMaximum, QT_TRANSLATE_NOOP("window", "największa wartość")},
+      {Qt::Key_Left, SliderSingleStepSub, 1, QT_TRANSLATE_NOOP("window", "o jeden krok w dół")},
+      {Qt::Key_Up, SliderSingleStepSub, 1, QT_TRANSLATE_NOOP("window", "o jeden krok w dół")},
+      {Qt::Key_Right, SliderSingleStepAdd, 1, QT_TRANSLATE_NOOP("window", "o jeden krok w górę")},
+      {Qt::Key_Down, SliderSingleStepAdd, 1, QT_TRANSLATE_NOOP("window", "o jeden krok w górę")},
+      {Qt::CTRL | Qt::Key_Left, SliderSingleStepSub, kManySteps,
+       QT_TRANSLATE_NOOP("window", "o dziesięć kroków w dół")},
+      {Qt::CTRL | Qt::Key_Right, SliderSingleStepAdd, kManySteps,
+       QT_TRANSLATE_NOOP("window", "o dziesięć kroków w górę")},
+      {Qt::Key_PageUp, SliderPageStepSub, 1, QT_TRANSLATE_NOOP("window", "o duży krok w dół")},
+      {Qt::Key_PageDown, SliderPageStepAdd, 1, QT_TRANSLATE_NOOP("window", "o duży krok w górę")},
+      {Qt::Key_Home, SliderToMinimum, 1, QT_TRANSLATE_NOOP("window", "najmniejsza wartość")},
+      {Qt::Key_End, SliderToMaximum, 1, QT_TRANSLATE_NOOP("window", "największa wartość")},
   };
   return keys;
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent* event) {
-  for (const Key& k : keys()) {
-    if (k.key == event->key()) {
+  // A key of the keypad counts as the same key; with other modifiers than
+  // those of the list, a key does what it does alone (Qt's own would page
+  // the other way).
+  const QKeyCombination pressed(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
+  const auto& list = keys();
+  auto found = std::find_if(list.begin(), list.end(), [&](const Key& k) { return k.keys == pressed; });
+  if (found == list.end()) {
+    found =
+        std::find_if(list.begin(), list.end(), [&](const Key& k) { return k.keys == QKeyCombination(pressed.key()); });
+  }
+  if (found != list.end()) {
+    const Key& k = *found;
+    if (k.times == 1) {
       triggerAction(k.action);
-      event->accept();
-      return;
+    } else {
+      // One change of the quantity, not ten: drawn once, undone at once.
+      const int step = k.action == SliderSingleStepSub ? -singleStep() : singleStep();
+      setValue(std::clamp(value() + k.times * step, minimum(), maximum()));
     }
+    event->accept();
+    return;
   }
   QScrollBar::keyPressEvent(event);
 }

@@ -17,8 +17,10 @@ namespace window {
 // the style: it takes keyboard focus, Left/Up step back and Right/Down step
 // forward by the small change, Page Up/Page Down by the large change,
 // Home/End go to the ends, and a click in the trough steps by the large
-// change instead of jumping (the look's style sees to that). Its range and
-// steps are those of the quantity it sets.
+// change instead of jumping (the look's style sees to that). Ctrl with Left
+// or Right goes ten small changes at once, as one change: three of the
+// quantities have a large change of one step. Its range and steps are
+// those of the quantity it sets.
 class ScrollBar : public QScrollBar, public a11y::QuantityControl {
   Q_OBJECT
  public:
@@ -33,10 +35,12 @@ class ScrollBar : public QScrollBar, public a11y::QuantityControl {
   // The keys of a focused bar and what they do, for the keys' handling and
   // for the list of keys in Help.
   struct Key {
-    Qt::Key key;
+    QKeyCombination keys;
     SliderAction action;
+    int times;         // how many of the action at once
     const char* what;  // Polish, for i18n::translate("window", …)
   };
+  static constexpr int kManySteps = 10;
   static const std::vector<Key>& keys();
 
  protected:

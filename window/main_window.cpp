@@ -9,12 +9,14 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
@@ -30,6 +32,7 @@
 #include "measuring/tools.h"
 #include "platform/centring.h"
 #include "platform/file_output.h"
+#include "platform/keyboard.h"
 #include "render/data_files.h"
 #include "render/layout.h"
 #include "render/picture.h"
@@ -97,9 +100,14 @@ MainWindow::MainWindow(const optics::ControlPositions& start, QWidget* parent) :
   platform::centreOnScreen(this);
   client_->focusFirstControl();
 
-  // The pictures take the focus when clicked, so that the Menu key opens
-  // their menu; they stay out of the Tab order of the controls.
+  // The pictures take the focus when clicked, so that the measuring keys
+  // reach them; they stay out of the Tab order of the controls.
   client_->installEventFilter(this);
+  // Installed after the menu bar's own, so seen before it: Alt alone, which
+  // the bar watches for on the window and, while it has the keyboard, on
+  // itself.
+  installEventFilter(this);
+  menuBar()->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -113,6 +121,7 @@ const QImage& MainWindow::clientImage() const { return client_->image(); }
 measuring::Tools& MainWindow::tools() const { return client_->tools(); }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == this || watched == menuBar()) return menuBarEvent(event);
   if (watched == client_ && event->type() == QEvent::MouseButtonPress) {
     pressOnClient(*static_cast<QMouseEvent*>(event));
   } else if (watched == client_ && event->type() == QEvent::MouseButtonDblClick) {
@@ -138,13 +147,43 @@ bool MainWindow::doubleClickOnClient(const QMouseEvent& event) {
 }
 
 void MainWindow::pressOnClient(const QMouseEvent& event) {
-  if (onPicture(client_->toClient(event.position()))) client_->setFocus(Qt::MouseFocusReason);
+  // A right click opens the menu and leaves the keyboard where it was, to
+  // be found there again when the menu or a dialog from it closes.
+  if (event.button() == Qt::LeftButton && onPicture(client_->toClient(event.position()))) {
+    client_->setFocus(Qt::MouseFocusReason);
+  }
+}
+
+bool MainWindow::menuBarEvent(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && !openingMenuBar_ && !platform::altAloneOpensMenuBar()) {
+    // Alt alone, which the bar would take as a call from the keyboard.
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta) && key->modifiers() == Qt::AltModifier) return true;
+  }
+  return false;
+}
+
+void MainWindow::openMenuBar() {
+  // What Alt alone does: the bar takes the keyboard, its first item lit,
+  // and gives it back when it is done. Told so as the bar hears it: Alt
+  // pressed (Qt adds the key's own modifier to those before it), then let go.
+  QKeyEvent alt(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+  {
+    const QScopedValueRollback opening(openingMenuBar_, true);
+    QCoreApplication::sendEvent(this, &alt);
+  }
+  QKeyEvent letGo(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+  QCoreApplication::sendEvent(this, &letGo);
+}
+
+void MainWindow::openPictureMenu() {
+  showPictureMenu(
+      client_->mapToGlobal(client_->toWidget(QPointF(render::kFigureArea.topLeft() + QPoint(20, 20))).toPoint()));
 }
 
 bool MainWindow::contextMenuOnClient(const QContextMenuEvent& event) {
   if (event.reason() == QContextMenuEvent::Keyboard) {
-    const QPointF at = client_->toWidget(QPointF(render::kFigureArea.topLeft() + QPoint(20, 20)));
-    showPictureMenu(client_->mapToGlobal(at.toPoint()));
+    openPictureMenu();
     return true;
   }
   if (!onPicture(client_->toClient(event.pos()))) return false;
@@ -481,7 +520,39 @@ void MainWindow::zoomStep(int direction) {
   const double from = comingLevel();
   const std::optional<look::ZoomChoice> to =
       direction > 0 ? look::zoomedIn(from, fitting()) : look::zoomedOut(from, fitting());
-  if (to) askZoom(*to);
+  if (to) {
+    askZoom(*to);
+  } else if (direction > 0) {
+    refuseZoomIn(from);
+  }
+}
+
+void MainWindow::refuseZoomIn(double from) {
+  const int next = static_cast<int>(std::floor(from)) + 1;
+  QString text =
+      next > look::kLargestZoom
+          ? i18n::translate("window", "Powiększenie %1 to największe, jakie dają klawisze.").arg(look::kLargestZoom)
+          : i18n::translate("window", "Powiększenie %1 nie mieści się na ekranie.").arg(next);
+  // Where the screen holds more than the whole levels, the key that gives it.
+  if (fittedLevel() > from) text += QLatin1Char('\n') + i18n::translate("window", "Ctrl+9 – dopasuj do ekranu.");
+  client_->showNote(text, kFullScreenNoteMs);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || fullScreen_ || !windowState().testFlag(Qt::WindowMaximized)) {
+    return;
+  }
+  // Maximised by the window manager: the window keeps its size, and says
+  // what gives a larger one.
+  QMetaObject::invokeMethod(this, &MainWindow::refuseMaximise, Qt::QueuedConnection);
+}
+
+void MainWindow::refuseMaximise() {
+  if (fullScreen_ || !windowState().testFlag(Qt::WindowMaximized)) return;
+  showNormal();
+  client_->showNote(i18n::translate("window", "Okno ma stały rozmiar.\nCtrl+9 – dopasuj do ekranu."),
+                    kFullScreenNoteMs);
 }
 
 void MainWindow::askZoom(look::ZoomChoice choice) {
@@ -545,7 +616,7 @@ bool MainWindow::fits(double level) const {
   QRect area = where->geometry();
   if (!fullScreen_) {
     area = where->availableGeometry();
-    if (const QWindow* handle = windowHandle()) needed = needed.grownBy(handle->frameMargins());
+    needed = needed.grownBy(frame_);
   }
   return needed.width() <= area.width() && needed.height() <= area.height();
 }
@@ -575,6 +646,9 @@ void MainWindow::setFullScreen(bool on) {
   if (on == fullScreen_) return;
   fullScreen_ = on;
   if (on) {
+    // Where the window stands, to stand there again after.
+    cornerBefore_ = platform::frameCorner(this);
+    screenBefore_ = screen();
     // The window takes the screen's size; the client area centres its
     // content in it.
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
@@ -595,9 +669,16 @@ void MainWindow::setFullScreen(bool on) {
     client_->setFilling(false);
     showNormal();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The level before, measured with the frame the window had: the window
+    // manager takes the frame away in full screen and gives it back only
+    // after the window has left it.
     setZoomLevel(look::levelOf(windowedChoice_, fitting()));
     layout()->activate();
-    platform::centreNow(this);
+    if (cornerBefore_ && screen() == screenBefore_) {
+      platform::placeNow(this, *cornerBefore_);
+    } else {
+      platform::centreNow(this);
+    }
   }
   commands_->update();
 }
@@ -606,7 +687,41 @@ void MainWindow::showAt(look::ZoomChoice choice, bool fullScreen) {
   windowedChoice_ = choice;
   setZoomLevel(look::levelOf(windowedChoice_, fitting()));
   show();
-  if (fullScreen) setFullScreen(true);
+  if (!fullScreen) return;
+  setFullScreen(true);
+  // Never shown in a window, it is centred when it leaves full screen.
+  cornerBefore_.reset();
+}
+
+bool MainWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+      learnFrame();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+void MainWindow::learnFrame() {
+  if (fullScreen_ || windowHandle() == nullptr || (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) {
+    return;
+  }
+  // A window manager passes through a frame of none as it takes the window
+  // out of full screen: the frame counts once it is there.
+  const std::optional<QMargins> known = platform::knownFrame(this);
+  if (!known || known->isNull() || *known == frame_) return;
+  frame_ = *known;
+  // A level chosen before the frame was known (at the first show) may not
+  // fit with it.
+  if (askedZoom_) return;
+  const double level = look::levelOf(windowedChoice_, fitting());
+  if (level != zoomLevel()) setZoomLevel(level);
 }
 
 void MainWindow::watchScreen() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QPointer>
+#include <QScreen>
 #include <functional>
 #include <map>
 #include <optional>
@@ -169,12 +172,20 @@ class MainWindow : public QMainWindow {
   // drawn are gathered, and the last choice asked for is shown once.
   void askZoom(look::ZoomChoice choice);
   void setFullScreen(bool on);
+  // F10: the menu bar from the keyboard, its first item lit, as Alt alone
+  // does where that is the custom; F10 again or Escape gives the keyboard
+  // back.
+  void openMenuBar();
+  // Shift+F10 and the Menu key: the pictures' menu, wherever the focus is.
+  void openPictureMenu();
   // Escape: one thing taken back, the innermost first: a measuring tool,
   // then full screen.
   void takeBack();
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -187,6 +198,8 @@ class MainWindow : public QMainWindow {
   bool contextMenuOnClient(const QContextMenuEvent& event);
   bool doubleClickOnClient(const QMouseEvent& event);
   void showPictureMenu(QPoint globalPosition);
+  // Alt alone, kept from the menu bar where it opens nothing.
+  bool menuBarEvent(QEvent* event);
   // The languages' menu, each by its own name; the recent files' menu.
   void buildLanguageMenu();
   void fillRecentMenu();
@@ -208,12 +221,26 @@ class MainWindow : public QMainWindow {
   int menuBarHeight(double level) const;
   // The screen's size changed, or the window went to another screen.
   void followScreen();
+  // The window manager's frame, once it is there or when it changes: kept
+  // for fits(), and the level taken again with it.
+  void learnFrame();
+  // Refusals, said on the grey: a zoom key the screen cannot hold, and the
+  // window manager's maximise.
+  void refuseZoomIn(double from);
+  void refuseMaximise();
   void watchScreen();
   void watchScreenSize();
 
   ClientArea* client_ = nullptr;
   Commands* commands_ = nullptr;
   bool fullScreen_ = false;
+  // The frame around the window as last known outside full screen.
+  QMargins frame_;
+  // Where the frame's corner stood, and on which screen, before full
+  // screen; none when the window was never shown in a window.
+  std::optional<QPoint> cornerBefore_;
+  QPointer<QScreen> screenBefore_;
+  bool openingMenuBar_ = false;  // F10 tells the bar of an Alt of its own
   look::ZoomChoice windowedChoice_ = look::ZoomChoice::whole(1);
   // What the zoom keys have asked for and not yet shown; none when all are
   // shown.

@@ -4,6 +4,8 @@
 
 #include "i18n/translation.h"
 #include "measuring/tools.h"
+#include "optics/experiment.h"
+#include "platform/keyboard.h"
 #include "window/commands.h"
 #include "window/controls.h"
 
@@ -60,18 +62,39 @@ info::ShortcutSection commands() {
   info::ShortcutSection s{window(QT_TRANSLATE_NOOP("window", "Polecenia")), {}};
   for (const CommandEntry& entry : commandTable()) {
     const QList<QKeySequence> keys = keysOf(entry);
-    if (!keys.isEmpty()) s.rows.push_back({keysOf(keys), captionOf(entry)});
+    if (keys.isEmpty()) continue;
+    QString shown = keysOf(keys);
+    // Alt alone is no key of a command: the menu bar answers it itself.
+    if (entry.command == Command::kMenuBar && platform::altAloneOpensMenuBar()) shown += QStringLiteral(", Alt");
+    s.rows.push_back({shown, captionOf(entry)});
   }
   return s;
+}
+
+// What a large step is on each bar: the symbols of the quantities whose
+// large step is one step, "λ, d, L".
+QString oneStepBars() {
+  QStringList symbols;
+  for (const optics::ControlEntry& control : optics::kControlTable) {
+    const optics::ControlRange& range = control.quantity.control;
+    if (range.largeChange == range.smallChange) symbols << QString::fromUtf8(control.quantity.symbol);
+  }
+  return symbols.join(QStringLiteral(", "));
+}
+
+QString barKeyText(const ScrollBar::Key& k) {
+  QString what = window(k.what);
+  if (k.action != QAbstractSlider::SliderPageStepSub && k.action != QAbstractSlider::SliderPageStepAdd) return what;
+  const QString bars = oneStepBars();
+  if (bars.isEmpty()) return what;
+  return window(QT_TRANSLATE_NOOP("window", "%1 (na suwakach %2 o jeden krok)")).arg(what, bars);
 }
 
 info::ShortcutSection bars() {
   info::ShortcutSection s{window(QT_TRANSLATE_NOOP("window", "Suwaki λ, d, L, a (wybrane klawiszem Tab)")),
                           {{keysOf({QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Tab)}),
                             window(QT_TRANSLATE_NOOP("window", "następna albo poprzednia kontrolka"))}}};
-  for (const ScrollBar::Key& k : ScrollBar::keys()) {
-    s.rows.push_back({keyText(QKeySequence(k.key)), window(k.what)});
-  }
+  for (const ScrollBar::Key& k : ScrollBar::keys()) s.rows.push_back({keyText(QKeySequence(k.keys)), barKeyText(k)});
   return s;
 }
 
@@ -97,7 +120,7 @@ info::ShortcutSection mouse() {
   info::ShortcutSection s{window(QT_TRANSLATE_NOOP("window", "Mysz na obrazach")), {}};
   for (const measuring::Gesture& g : measuring::Tools::gestures())
     s.rows.push_back({measuring(g.how), measuring(g.what)});
-  s.rows.push_back({window(QT_TRANSLATE_NOOP("window", "prawy przycisk na obrazach, klawisz Menu")),
+  s.rows.push_back({window(QT_TRANSLATE_NOOP("window", "prawy przycisk na obrazach")),
                     window(QT_TRANSLATE_NOOP("window", "menu obrazów: kopiowanie, zapis, pomiary, powiększenie"))});
   return s;
 }

@@ -124,14 +124,16 @@ void RandomEvents::keysWindow() {
   if (!s_.waitForFocus(dialog->id)) throw Finding("the keys window opened without the keyboard focus");
   s_.pace();
   if (chance(0.5)) {
+    // The keys window closes with Escape, as a list one only reads does.
     s_.log("  wheel and Escape in it");
     s_.x.wheel(dialog->geometry.center(), pick(-5, 5));
     s_.x.key(XK_Escape);
-    if (s_.goneAfterInput(dialog->id)) throw Finding("Escape closed the keys window");
+    if (!s_.waitGone(dialog->id, 10000)) throw Finding("Escape did not close the keys window");
+  } else {
+    s_.log("  close it by the close message");
+    s_.x.requestClose(dialog->id);
+    if (!s_.waitGone(dialog->id, 10000)) throw Finding("the keys window did not close on WM_DELETE_WINDOW");
   }
-  s_.log("  close it by the close message");
-  s_.x.requestClose(dialog->id);
-  if (!s_.waitGone(dialog->id, 10000)) throw Finding("the keys window did not close on WM_DELETE_WINDOW");
   s_.pace();
 }
 

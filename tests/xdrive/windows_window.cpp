@@ -8,6 +8,11 @@
 //   lumora_windows_window WINE LUMORA.EXE hidpi
 //       on a screen of 192 DPI (the caller sets wine's LogPixels): level 2
 //       is 4 device pixels a pixel
+//   lumora_windows_window WINE LUMORA.EXE scaled DPI
+//       on a screen of 120 or 144 DPI (the caller sets LogPixels): level 1
+//       is 1.25 or 1.5 device pixels a pixel, the drawings show their
+//       pixels outside the texts, and every text is drawn anew at the
+//       device's resolution, once, not the text at 1 stretched
 //   lumora_windows_window WINE LUMORA.EXE shortcut LINK.lnk
 //       the Start menu's "Pełny ekran (rzutnik)" opens the window full screen
 //   lumora_windows_window WINE LUMORA.EXE opens LANGUAGE ZOOM
@@ -36,7 +41,9 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QLocale>
 #include <QRegion>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +60,7 @@
 #include "render/picture.h"
 #include "tests/support/enlarged_check.h"
 #include "tests/xdrive/lumora_window.h"
+#include "tests/xdrive/pictures.h"
 #include "tests/xdrive/xdrive.h"
 #include "window/client_area.h"
 
@@ -302,6 +310,70 @@ void hidpi(const std::string& wine, const std::string& lumora) {
   expectExit(window.process(), 0, "the close box");
 }
 
+// The start's client area as the Linux build draws it, its read-outs with
+// the comma of the Polish Windows the prefix is.
+xdrive::DrawnClient drawnInPolish() {
+  const render::Frame frame = render::frameOf(optics::Experiment(optics::ControlPositions{}), QLocale(QLocale::C));
+  std::array<QString, 4> readouts;
+  for (std::size_t i = 0; i < readouts.size(); ++i) {
+    readouts[i] = frame.readouts[i].text;
+    readouts[i].replace(QLatin1Char('.'), QLatin1Char(','));
+  }
+  return xdrive::drawnClient({}, readouts);
+}
+
+void scaled(const std::string& wine, const std::string& lumora, int dpi) {
+  const double scale = dpi / 96.0;
+  XServer server(1600, 1200);
+  XConnection x(server.name());
+  LumoraWindow window(x, server.name(), wine, kStartMs, {lumora, "--zoom", "1"});
+  const std::string name = "at " + std::to_string(dpi) + " DPI";
+  if (window.zoomLevel() != scale) {
+    fail(name + ": level 1 shows " + std::to_string(window.zoomLevel()) + " device pixels a pixel");
+  } else {
+    const xdrive::DrawnClient drawn = drawnInPolish();
+    // A device pixel between two logical ones may show the text's.
+    std::vector<QRect> texts = drawn.textCells;
+    for (QRect& r : texts) r.adjust(-1, -1, 1, 1);
+    const std::vector<QRect> drawings{render::kStripShownArea, render::kChartArea, render::kFigureArea};
+    QImage client;
+    std::string first;
+    const bool exact = waitFor(
+        kShowMs,
+        [&] {
+          const QRect g = x.geometryOf(window.id());
+          client = xdrive::clientOf(x.grab(window.id(), QRect(QPoint(), g.size())), scale);
+          first.clear();
+          for (const QRect& region : drawings) {
+            const xdrive::Comparison c = xdrive::compareClient(client, drawn.image, scale, region, texts);
+            if (!c.matches() && first.empty()) first = c.first;
+          }
+          return !client.isNull() && first.empty();
+        },
+        50);
+    if (!exact) fail(name + ": the drawings outside their texts differ, " + first);
+    int anew = 0;
+    for (const QRect& cell : drawn.textCells) {
+      const QRect shown = cell & QRect(QPoint(), render::kClientSize);
+      if (shown.width() < 12 || shown.height() < 10) continue;  // a lone letter or a blank
+      const xdrive::Comparison c = xdrive::compareClient(client, drawn.image, scale, shown);
+      if (c.differing * 10 < c.compared) {
+        fail(name + ": the text at " + std::to_string(cell.x()) + "," + std::to_string(cell.y()) +
+             " is the text at 1 stretched (" + std::to_string(c.differing) + " of " + std::to_string(c.compared) +
+             " device pixels drawn anew); see " + savePng(client, "windows-window-scaled.png"));
+      } else {
+        ++anew;
+      }
+    }
+    if (exact && anew > 0) {
+      std::printf("%s: the drawings exact outside their texts, %d texts drawn anew at the device's pixels\n",
+                  name.c_str(), anew);
+    }
+  }
+  x.requestClose(window.id());
+  expectExit(window.process(), 0, "the close box");
+}
+
 void shortcut(const std::string& wine, const std::string& link) {
   XServer server(1024, 768);
   XConnection x(server.name());
@@ -444,12 +516,13 @@ void printDialog(const std::string& wine, const std::string& lumora, bool printe
 int main(int argc, char** argv) {
   const bool comparesExports = argc >= 4 && std::string(argv[1]) == "export";
   const std::string what = comparesExports ? "export" : argc >= 4 ? argv[3] : "";
-  const int arguments = what == "shortcut" ? 5 : what == "opens" ? 6 : 4;
+  const int arguments = what == "shortcut" || what == "scaled" ? 5 : what == "opens" ? 6 : 4;
   if (argc < 4 || (!comparesExports && argc != arguments)) {
-    std::fprintf(stderr,
-                 "usage: lumora_windows_window WINE LUMORA.EXE window|hidpi|print|noprinter|shortcut [LINK.lnk]\n"
-                 "       lumora_windows_window WINE LUMORA.EXE opens LANGUAGE ZOOM\n"
-                 "       lumora_windows_window export LINUX.png WINDOWS.png [OPTION...]\n");
+    std::fprintf(
+        stderr,
+        "usage: lumora_windows_window WINE LUMORA.EXE window|hidpi|print|noprinter|scaled DPI|shortcut [LINK.lnk]\n"
+        "       lumora_windows_window WINE LUMORA.EXE opens LANGUAGE ZOOM\n"
+        "       lumora_windows_window export LINUX.png WINDOWS.png [OPTION...]\n");
     return 2;
   }
   // The Linux pictures are drawn off-screen, text included.
@@ -464,6 +537,8 @@ int main(int argc, char** argv) {
       mainWindow(argv[1], argv[2]);
     } else if (what == "hidpi") {
       hidpi(argv[1], argv[2]);
+    } else if (what == "scaled") {
+      scaled(argv[1], argv[2], std::atoi(argv[4]));
     } else if (what == "shortcut") {
       shortcut(argv[1], argv[4]);
     } else if (what == "opens") {

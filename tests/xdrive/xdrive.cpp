@@ -602,6 +602,10 @@ void XConnection::unmapAndMap(unsigned long window) {
   XSync(display_, False);
 }
 
+unsigned long XConnection::selectionOwner(const char* selection) {
+  return XGetSelectionOwner(display_, XInternAtom(display_, selection, False));
+}
+
 unsigned long XConnection::inputFocus() {
   Window focus = 0;
   int revert = 0;

@@ -192,6 +192,9 @@ class XConnection {
   // Waits until the window manager has handled everything sent to it.
   Handled waitWindowManagerHandled(double timeoutMs = 20000);
 
+  // The window that owns a selection ("CLIPBOARD"), 0 for none.
+  unsigned long selectionOwner(const char* selection);
+
   // The window that has the keyboard focus (0 for none or the pointer root).
   unsigned long inputFocus();
   bool waitForFocus(unsigned long window, double timeoutMs);

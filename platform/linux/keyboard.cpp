@@ -1,0 +1,7 @@
+#include "platform/keyboard.h"
+
+namespace platform {
+
+bool altAloneOpensMenuBar() { return false; }
+
+}  // namespace platform

@@ -711,10 +711,6 @@ Options:
         <translation>the tolerance answers are checked with, in per cent: %1 (without the option: 3)</translation>
     </message>
     <message>
-        <source>zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna</source>
-        <translation>writes a class set of tasks in CSV, the hidden values drawn at random, without opening the window</translation>
-    </message>
-    <message>
         <source>liczba zadań w zestawie: od 1 do 200 (bez opcji: 30)</source>
         <translation>the number of tasks in the set: from 1 to 200 (without the option: 30)</translation>
     </message>
@@ -765,6 +761,10 @@ Options:
     <message>
         <source>opcja „--wavelength”: wartość „%2” nie ma znaczenia przy „%1”, gdzie świecą wszystkie długości fali naraz</source>
         <translation>option “--wavelength”: the value “%2” has no meaning with “%1”, where every wavelength shines at once</translation>
+    </message>
+    <message>
+        <source>zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna; obok „--export-worksheet” arkusz ma stronę dla każdego kodu</source>
+        <translation>writes a class set of tasks in CSV, the hidden values drawn at random, without opening the window; beside “--export-worksheet” the worksheet has a page for each code</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1578,18 @@ Ctrl+9 – fit to screen.</translation>
     <message>
         <source>prawy przycisk na obrazach</source>
         <translation>right button on the pictures</translation>
+    </message>
+    <message>
+        <source>Zapisz arkusze zestawu</source>
+        <translation>Save the class set&apos;s worksheets</translation>
+    </message>
+    <message>
+        <source>zestaw-zadan.pdf</source>
+        <translation>class-set.pdf</translation>
+    </message>
+    <message>
+        <source>Zapisz arkusze zestawu (PDF)…</source>
+        <translation>Save worksheets of the set (PDF)…</translation>
     </message>
 </context>
 </TS>

@@ -711,10 +711,6 @@ Opcje:
         <translation>допуск перевірки відповідей у відсотках: %1 (без параметра: 3)</translation>
     </message>
     <message>
-        <source>zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna</source>
-        <translation>записує в CSV набір завдань для класу з випадково вибраними прихованими значеннями, не відкриваючи вікна</translation>
-    </message>
-    <message>
         <source>liczba zadań w zestawie: od 1 do 200 (bez opcji: 30)</source>
         <translation>кількість завдань у наборі: від 1 до 200 (без параметра: 30)</translation>
     </message>
@@ -765,6 +761,10 @@ Opcje:
     <message>
         <source>opcja „--wavelength”: wartość „%2” nie ma znaczenia przy „%1”, gdzie świecą wszystkie długości fali naraz</source>
         <translation>опція «--wavelength»: значення «%2» не має сенсу з «%1», де світять усі довжини хвиль одразу</translation>
+    </message>
+    <message>
+        <source>zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna; obok „--export-worksheet” arkusz ma stronę dla każdego kodu</source>
+        <translation>записує в CSV набір завдань для класу з випадково вибраними прихованими значеннями, не відкриваючи вікна; разом із «--export-worksheet» робочий аркуш має сторінку для кожного коду</translation>
     </message>
 </context>
 <context>
@@ -1578,6 +1578,18 @@ Ctrl+9 — припасувати до екрана.</translation>
     <message>
         <source>prawy przycisk na obrazach</source>
         <translation>права кнопка на зображеннях</translation>
+    </message>
+    <message>
+        <source>Zapisz arkusze zestawu</source>
+        <translation>Зберегти робочі аркуші набору</translation>
+    </message>
+    <message>
+        <source>zestaw-zadan.pdf</source>
+        <translation>nabir-zavdan.pdf</translation>
+    </message>
+    <message>
+        <source>Zapisz arkusze zestawu (PDF)…</source>
+        <translation>Зберегти робочі аркуші набору (PDF)…</translation>
     </message>
 </context>
 </TS>

@@ -130,7 +130,8 @@ std::vector<Option> exerciseOptions(const QString& file) {
       {{QLatin1String(option::kExportClassSet)},
        file,
        i18n::translate("program",
-                       "zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna")},
+                       "zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna; "
+                       "obok „--export-worksheet” arkusz ma stronę dla każdego kodu")},
       {{QLatin1String(option::kPupils)},
        QStringLiteral("N"),
        i18n::translate("program", "liczba zadań w zestawie: od 1 do 200 (bez opcji: 30)")},

@@ -36,7 +36,7 @@ platform::Outcome writePicture(const CommandLine& commandLine, const render::Fra
 }
 
 // The class set the command line asks for around the task's experiment.
-QByteArray classSetList(const CommandLine& commandLine, const lesson::Task& task) {
+std::vector<lesson::Task> classSetOf(const CommandLine& commandLine, const lesson::Task& task) {
   lesson::ClassSetRequest request;
   request.experiment = optics::Experiment(task.experiment.positions());
   request.hidden = commandLine.hidden;
@@ -44,7 +44,7 @@ QByteArray classSetList(const CommandLine& commandLine, const lesson::Task& task
   request.seed = commandLine.seed.value_or(QRandomGenerator::global()->bounded(1U, 1000000U));
   request.count = commandLine.pupils;
   // The command line has checked all a class set needs.
-  return lesson::taskListCsv(lesson::classSet(request).value());
+  return lesson::classSet(request).value();
 }
 
 }  // namespace
@@ -59,10 +59,14 @@ int exportFiles(const CommandLine& commandLine, const lesson::Task& task, std::o
   if (written && commandLine.seriesSwept)
     written =
         platform::writeFile(commandLine.exportSeries, sheet::seriesCsv(task.experiment, *commandLine.seriesSwept));
+  // One draw of the class set: its list and its worksheets hold the same codes.
+  const std::vector<lesson::Task> classSet =
+      commandLine.exportClassSet.isEmpty() ? std::vector<lesson::Task>{} : classSetOf(commandLine, task);
   if (written && !commandLine.exportWorksheet.isEmpty())
-    written = sheet::writeWorksheet(commandLine.exportWorksheet, {task}, tools);
-  if (written && !commandLine.exportClassSet.isEmpty())
-    written = platform::writeFile(commandLine.exportClassSet, classSetList(commandLine, task));
+    written =
+        sheet::writeWorksheet(commandLine.exportWorksheet, classSet.empty() ? std::vector{task} : classSet, tools);
+  if (written && !classSet.empty())
+    written = platform::writeFile(commandLine.exportClassSet, lesson::taskListCsv(classSet));
   if (!written) {
     platform::reportOnStandardError(written.reason());
     return kExitUsage;

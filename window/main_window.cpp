@@ -349,7 +349,10 @@ void MainWindow::startState() { client_->startState(); }
 void MainWindow::chooseTask() {
   trace("chooseTask");
   i18n::useQtsTexts();
-  TaskDialog dialog(this, experiment(), [this](const std::vector<lesson::Task>& tasks) { saveClassSet(tasks); });
+  TaskDialog dialog(this, experiment(), [this](const std::vector<lesson::Task>& tasks, ClassSetPaper paper) {
+    // From within the dialog's own loop: guarded here.
+    runGuarded([&] { saveClassSet(tasks, paper); });
+  });
   if (execModal(dialog, this) == QDialog::Accepted && dialog.task()) startTask(*dialog.task());
 }
 
@@ -375,8 +378,12 @@ void MainWindow::revealValues() {
   commands_->update();
 }
 
-void MainWindow::saveClassSet(const std::vector<lesson::Task>& tasks) {
+void MainWindow::saveClassSet(const std::vector<lesson::Task>& tasks, ClassSetPaper paper) {
   i18n::useQtsTexts();
+  if (paper == ClassSetPaper::kWorksheets) {
+    saveClassWorksheets(tasks);
+    return;
+  }
   saveWithDialog(
       this,
       {i18n::translate("window", "Zapisz zestaw kodów"), i18n::translate("window", "Tabela CSV (*.csv)"),

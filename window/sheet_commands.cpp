@@ -1,6 +1,7 @@
 // The main window's commands of what goes on paper: the series, the
 // worksheet, printing.
 #include <QLocale>
+#include <QStandardPaths>
 
 #include "i18n/translation.h"
 #include "measuring/tools.h"
@@ -55,6 +56,17 @@ void MainWindow::saveWorksheet() {
                   QStringLiteral("pdf"), render::suggestedFileName(experiment(), QStringLiteral("pdf")),
                   QStandardPaths::DocumentsLocation},
                  *pdf);
+}
+
+void MainWindow::saveClassWorksheets(const std::vector<lesson::Task>& tasks) {
+  trace("saveClassWorksheets");
+  const std::optional<QByteArray> pdf = sheet::worksheetPdf({tasks, {}});
+  if (!pdf) throw ShownError(sheet::worksheetFailure());
+  saveWithDialog(
+      this,
+      {i18n::translate("window", "Zapisz arkusze zestawu"), i18n::translate("window", "Dokument PDF (*.pdf)"),
+       QStringLiteral("pdf"), i18n::translate("window", "zestaw-zadan.pdf"), QStandardPaths::DocumentsLocation},
+      *pdf);
 }
 
 void MainWindow::printWorksheet() {

@@ -647,6 +647,30 @@ Options:
         <translation>unknown keys of the file “%1” left out: %2.</translation>
     </message>
     <message>
+        <source>1, 2, 3, 4, 5 albo 6</source>
+        <translation>1, 2, 3, 4, 5 or 6</translation>
+    </message>
+    <message>
+        <source>distance albo spacing</source>
+        <translation>distance or spacing</translation>
+    </message>
+    <message>
+        <source>obraz PNG N razy większy, 1–6, jak okno na tym poziomie, z napisami w tej rozdzielczości (bez opcji: 1)</source>
+        <translation>the PNG picture N times larger, 1–6, as the window at that level, its texts at that resolution (without the option: 1)</translation>
+    </message>
+    <message>
+        <source>przyrządy pomiarowe na obrazie PNG i na arkuszu: rzędy prążków i kursor, jeśli plik doświadczenia go ma</source>
+        <translation>the measuring tools on the PNG picture and the worksheet: the fringes’ orders, and the cursor if the experiment file has one</translation>
+    </message>
+    <message>
+        <source>zapisuje serię pomiarów w CSV: odstęp prążków na wykresie, λL/d i pierwsze zero obwiedni przy każdej odległości od ekranu (distance) albo szczelin (spacing)</source>
+        <translation>writes a series of measurements as CSV: the fringe spacing on the chart, λL/d and the envelope’s first zero at each distance to the screen (distance) or slit spacing (spacing)</translation>
+    </message>
+    <message>
+        <source>zapisuje arkusz ćwiczeń w PDF (A4, ze stroną odpowiedzi dla nauczyciela), nie otwierając okna</source>
+        <translation>writes the worksheet as PDF (A4, with a page of answers for the teacher) without opening the window</translation>
+    </message>
+    <message>
         <source>kod zadania: osiem liter i cyfr, np. N8E2-GS04</source>
         <translation>a task code: eight letters and digits, e.g. N8E2-GS04</translation>
     </message>
@@ -687,16 +711,20 @@ Options:
         <translation>the tolerance answers are checked with, in per cent: %1 (without the option: 3)</translation>
     </message>
     <message>
-        <source>zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna</source>
-        <translation>writes a class set of tasks in CSV, the hidden values drawn at random, without opening the window</translation>
-    </message>
-    <message>
         <source>liczba zadań w zestawie: od 1 do 200 (bez opcji: 30)</source>
         <translation>the number of tasks in the set: from 1 to 200 (without the option: 30)</translation>
     </message>
     <message>
         <source>ziarno losowania: to samo ziarno daje ten sam zestaw (bez opcji: losowe)</source>
         <translation>the seed of the draw: the same seed gives the same set (without the option: random)</translation>
+    </message>
+    <message>
+        <source>opcja „%1” ma znaczenie tylko obok „--export-png”</source>
+        <translation>option “%1” has a meaning only beside “--export-png”</translation>
+    </message>
+    <message>
+        <source>opcja „%1” ma znaczenie tylko obok „--export-png” albo „--export-worksheet”</source>
+        <translation>option “%1” has a meaning only beside “--export-png” or “--export-worksheet”</translation>
     </message>
     <message>
         <source>opcja „--task” podaje całe zadanie; nie można podać obok niej „%1”</source>
@@ -733,6 +761,10 @@ Options:
     <message>
         <source>opcja „--wavelength”: wartość „%2” nie ma znaczenia przy „%1”, gdzie świecą wszystkie długości fali naraz</source>
         <translation>option “--wavelength”: the value “%2” has no meaning with “%1”, where every wavelength shines at once</translation>
+    </message>
+    <message>
+        <source>zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna; obok „--export-worksheet” arkusz ma stronę dla każdego kodu</source>
+        <translation>writes a class set of tasks in CSV, the hidden values drawn at random, without opening the window; beside “--export-worksheet” the worksheet has a page for each code</translation>
     </message>
 </context>
 <context>
@@ -908,6 +940,157 @@ Options:
     <message>
         <source> Zachowano odniesienie (%1): jego obraz leży w dolnej połowie paska, a na wykresie jego krzywa jest kropkowana.</source>
         <translation> A reference is kept (%1): its pattern lies in the lower half of the strip, and its curve on the chart is dotted.</translation>
+    </message>
+</context>
+<context>
+    <name>sheet</name>
+    <message>
+        <source>odstęp prążków na wykresie [%1]</source>
+        <translation>fringe spacing on the chart [%1]</translation>
+    </message>
+    <message>
+        <source>pierwsze zero obwiedni λL/a [%1]</source>
+        <translation>first zero of the envelope λL/a [%1]</translation>
+    </message>
+    <message>
+        <source>nie można utworzyć arkusza PDF: za mało pamięci.</source>
+        <translation>cannot make the PDF worksheet: not enough memory.</translation>
+    </message>
+    <message>
+        <source>Oblicz długość fali %1 z odstępu Δx, który zmierzyłeś.</source>
+        <translation>Work out the wavelength %1 from the spacing Δx you measured.</translation>
+    </message>
+    <message>
+        <source>Oblicz odległość szczelin %1 z odstępu Δx, który zmierzyłeś.</source>
+        <translation>Work out the slit spacing %1 from the spacing Δx you measured.</translation>
+    </message>
+    <message>
+        <source>Oblicz odległość od szczelin do ekranu %1 z odstępu Δx, który zmierzyłeś.</source>
+        <translation>Work out the distance from the slits to the screen %1 from the spacing Δx you measured.</translation>
+    </message>
+    <message>
+        <source>Odczytaj, gdzie obwiednia ma pierwsze zero x₁ (najbliżej środka miejsce, gdzie gasną prążki), i oblicz szerokość szczelin %1.</source>
+        <translation>Read where the envelope has its first zero x₁ (the place nearest the centre where the fringes die out) and work out the slit width %1.</translation>
+    </message>
+    <message>
+        <source>a ≪ λ: obwiednia nie ma zera na ekranie.</source>
+        <translation>a ≪ λ: the envelope has no zero on the screen.</translation>
+    </message>
+    <message>
+        <source>(poza ekranem)</source>
+        <translation>(off the screen)</translation>
+    </message>
+    <message>
+        <source>Dyfrakcja światła na dwóch szczelinach – arkusz ćwiczeń</source>
+        <translation>Diffraction of light on two slits – worksheet</translation>
+    </message>
+    <message>
+        <source>Odpowiedzi dla nauczyciela</source>
+        <translation>Answers for the teacher</translation>
+    </message>
+    <message>
+        <source>Kod zadania: %1</source>
+        <translation>Task code: %1</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Wielkości</source>
+        <translation>Quantities</translation>
+    </message>
+    <message>
+        <source>Wzory</source>
+        <translation>Formulas</translation>
+    </message>
+    <message>
+        <source>Pomiary</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Pytania</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Odpowiedzi</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>≪ λ (szczeliny wąskie)</source>
+        <translation>≪ λ (narrow slits)</translation>
+    </message>
+    <message>
+        <source>odstęp jasnych prążków: %1</source>
+        <translation>spacing of the bright fringes: %1</translation>
+    </message>
+    <message>
+        <source>natężenie: %1</source>
+        <translation>intensity: %1</translation>
+    </message>
+    <message>
+        <source>%1, gdzie %2: interferencja światła z dwóch szczelin</source>
+        <translation>%1, where %2: the interference of the light from the two slits</translation>
+    </message>
+    <message>
+        <source>%1, gdzie %2: dyfrakcja na jednej szczelinie, obwiednia prążków</source>
+        <translation>%1, where %2: the diffraction on one slit, the fringes’ envelope</translation>
+    </message>
+    <message>
+        <source>pierwsze zero obwiedni: %1</source>
+        <translation>first zero of the envelope: %1</translation>
+    </message>
+    <message>
+        <source>liczba prążków n</source>
+        <translation>fringes counted n</translation>
+    </message>
+    <message>
+        <source>ich szerokość w [%1]</source>
+        <translation>their width w [%1]</translation>
+    </message>
+    <message>
+        <source>Zmierz na wykresie albo na pasku szerokość w kilku (n) sąsiednich prążków, od jasnego prążka do jasnego prążka odległego o n, i oblicz Δx = w / n.</source>
+        <translation>On the chart or the strip, measure the width w of a few (n) neighbouring fringes, from a bright fringe to the bright fringe n further on, and work out Δx = w / n.</translation>
+    </message>
+    <message>
+        <source>Oblicz Δx = λ·L / d z podanych wielkości i porównaj z odstępem, który zmierzyłeś. O ile procent się różnią?</source>
+        <translation>Work out Δx = λ·L / d from the quantities given and compare it with the spacing you measured. By how many per cent do they differ?</translation>
+    </message>
+    <message>
+        <source>λ·L / d ≈ %1; staranny pomiar różni się o kilka procent.</source>
+        <translation>λ·L / d ≈ %1; a careful measurement differs by a few per cent.</translation>
+    </message>
+    <message>
+        <source>Szerokość w odczytujesz z dokładnością do około 1 mm. Jaki to daje błąd Δx? Jak go zmniejszyć?</source>
+        <translation>You read the width w to about 1 mm. What error does that give Δx? How can you make it smaller?</translation>
+    </message>
+    <message>
+        <source>Około 1 mm / n: przy n = 5 to %1 (%2 % z Δx); im więcej prążków n, tym mniejszy błąd.</source>
+        <translation>About 1 mm / n: with n = 5 that is %1 (%2 % of Δx); the more fringes n, the smaller the error.</translation>
+    </message>
+    <message>
+        <source>Jak zmieni się Δx, gdy szczeliny zbliżymy do siebie dwa razy? A gdy odsuniemy ekran?</source>
+        <translation>How does Δx change when the slits are brought twice as close together? And when the screen is moved further away?</translation>
+    </message>
+    <message>
+        <source>Δx wzrośnie dwa razy, do %1; dalszy ekran daje większe Δx, w proporcji do L.</source>
+        <translation>Δx doubles, to %1; a screen further away gives a larger Δx, in proportion to L.</translation>
+    </message>
+    <message>
+        <source>kod</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>* wielkość ukryta przed uczniami</source>
+        <translation>* a quantity hidden from the pupils</translation>
+    </message>
+    <message>
+        <source>%1; prążki liczone dla zieleni λ = %2</source>
+        <translation>%1; fringes counted for green, λ = %2</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1346,46 @@ Esc or F11 – back to the window.</translation>
         <translation>between steps: %1 %2 will be set</translation>
     </message>
     <message>
+        <source>Drukuj obraz…</source>
+        <translation>Print picture…</translation>
+    </message>
+    <message>
+        <source>Zapisz serię pomiarów (zmienne L)…</source>
+        <translation>Save a series of measurements (L varied)…</translation>
+    </message>
+    <message>
+        <source>Zapisz serię pomiarów (zmienne d)…</source>
+        <translation>Save a series of measurements (d varied)…</translation>
+    </message>
+    <message>
+        <source>Arkusz ćwiczeń (PDF)…</source>
+        <translation>Worksheet (PDF)…</translation>
+    </message>
+    <message>
+        <source>Drukuj…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>arkusz ćwiczeń ze stroną odpowiedzi dla nauczyciela</source>
+        <translation>the worksheet with a page of answers for the teacher</translation>
+    </message>
+    <message>
+        <source>nie można drukować: drukarka nie przyjęła stron.</source>
+        <translation>cannot print: the printer did not take the pages.</translation>
+    </message>
+    <message>
+        <source>Zapisz serię pomiarów</source>
+        <translation>Save a series of measurements</translation>
+    </message>
+    <message>
+        <source>Zapisz arkusz ćwiczeń</source>
+        <translation>Save the worksheet</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
         <source>Sprawdź odpowiedź</source>
         <translation>Check the answer</translation>
     </message>
@@ -1228,7 +1451,7 @@ Esc or F11 – back to the window.</translation>
     </message>
     <message>
         <source>Kod zadania ucznia</source>
-        <translation>A pupil’s task code</translation>
+        <translation>A pupil&apos;s task code</translation>
     </message>
     <message>
         <source>Rozpocznij zadanie</source>
@@ -1272,11 +1495,15 @@ Esc or F11 – back to the window.</translation>
     </message>
     <message>
         <source>Zaznacz wielkość do ukrycia albo wpisz kod zadania ucznia.</source>
-        <translation>Tick a quantity to hide or type a pupil’s task code.</translation>
+        <translation>Tick a quantity to hide or type a pupil&apos;s task code.</translation>
     </message>
     <message>
         <source>Ukryte wielkości dają tylko %1 różnych zadań.</source>
         <translation>The hidden quantities give only %1 different tasks.</translation>
+    </message>
+    <message>
+        <source>Nie można drukować: w systemie nie ma żadnej drukarki. Arkusz ćwiczeń zapisuje do pliku PDF polecenie „Arkusz ćwiczeń (PDF)…”, obraz – „Zapisz obraz…”.</source>
+        <translation>Cannot print: the system has no printer. “Worksheet (PDF)…” writes the worksheet to a PDF file, “Save picture…” the picture.</translation>
     </message>
     <message>
         <source>Światło białe</source>
@@ -1351,6 +1578,18 @@ Ctrl+9 – fit to screen.</translation>
     <message>
         <source>prawy przycisk na obrazach</source>
         <translation>right button on the pictures</translation>
+    </message>
+    <message>
+        <source>Zapisz arkusze zestawu</source>
+        <translation>Save the class set&apos;s worksheets</translation>
+    </message>
+    <message>
+        <source>zestaw-zadan.pdf</source>
+        <translation>class-set.pdf</translation>
+    </message>
+    <message>
+        <source>Zapisz arkusze zestawu (PDF)…</source>
+        <translation>Save worksheets of the set (PDF)…</translation>
     </message>
 </context>
 </TS>

@@ -647,6 +647,30 @@ Opcje:
         <translation>пропущено невідомі ключі файлу «%1»: %2.</translation>
     </message>
     <message>
+        <source>1, 2, 3, 4, 5 albo 6</source>
+        <translation>1, 2, 3, 4, 5 або 6</translation>
+    </message>
+    <message>
+        <source>distance albo spacing</source>
+        <translation>distance або spacing</translation>
+    </message>
+    <message>
+        <source>obraz PNG N razy większy, 1–6, jak okno na tym poziomie, z napisami w tej rozdzielczości (bez opcji: 1)</source>
+        <translation>зображення PNG у N разів більше, 1–6, як вікно на цьому рівні, з написами в цій роздільності (без параметра: 1)</translation>
+    </message>
+    <message>
+        <source>przyrządy pomiarowe na obrazie PNG i na arkuszu: rzędy prążków i kursor, jeśli plik doświadczenia go ma</source>
+        <translation>вимірювальні засоби на зображенні PNG і на аркуші: порядки смуг і курсор, якщо файл досліду його має</translation>
+    </message>
+    <message>
+        <source>zapisuje serię pomiarów w CSV: odstęp prążków na wykresie, λL/d i pierwsze zero obwiedni przy każdej odległości od ekranu (distance) albo szczelin (spacing)</source>
+        <translation>записує серію вимірювань у CSV: відстань між смугами на графіку, λL/d і перший нуль обвідної для кожної відстані до екрана (distance) або між щілинами (spacing)</translation>
+    </message>
+    <message>
+        <source>zapisuje arkusz ćwiczeń w PDF (A4, ze stroną odpowiedzi dla nauczyciela), nie otwierając okna</source>
+        <translation>записує робочий аркуш у PDF (A4, зі сторінкою відповідей для вчителя), не відкриваючи вікна</translation>
+    </message>
+    <message>
         <source>kod zadania: osiem liter i cyfr, np. N8E2-GS04</source>
         <translation>код завдання: вісім літер і цифр, напр. N8E2-GS04</translation>
     </message>
@@ -687,16 +711,20 @@ Opcje:
         <translation>допуск перевірки відповідей у відсотках: %1 (без параметра: 3)</translation>
     </message>
     <message>
-        <source>zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna</source>
-        <translation>записує в CSV набір завдань для класу з випадково вибраними прихованими значеннями, не відкриваючи вікна</translation>
-    </message>
-    <message>
         <source>liczba zadań w zestawie: od 1 do 200 (bez opcji: 30)</source>
         <translation>кількість завдань у наборі: від 1 до 200 (без параметра: 30)</translation>
     </message>
     <message>
         <source>ziarno losowania: to samo ziarno daje ten sam zestaw (bez opcji: losowe)</source>
         <translation>зерно жеребкування: те саме зерно дає той самий набір (без параметра: випадкове)</translation>
+    </message>
+    <message>
+        <source>opcja „%1” ma znaczenie tylko obok „--export-png”</source>
+        <translation>параметр «%1» має сенс лише поряд із «--export-png»</translation>
+    </message>
+    <message>
+        <source>opcja „%1” ma znaczenie tylko obok „--export-png” albo „--export-worksheet”</source>
+        <translation>параметр «%1» має сенс лише поряд із «--export-png» або «--export-worksheet»</translation>
     </message>
     <message>
         <source>opcja „--task” podaje całe zadanie; nie można podać obok niej „%1”</source>
@@ -733,6 +761,10 @@ Opcje:
     <message>
         <source>opcja „--wavelength”: wartość „%2” nie ma znaczenia przy „%1”, gdzie świecą wszystkie długości fali naraz</source>
         <translation>опція «--wavelength»: значення «%2» не має сенсу з «%1», де світять усі довжини хвиль одразу</translation>
+    </message>
+    <message>
+        <source>zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna; obok „--export-worksheet” arkusz ma stronę dla każdego kodu</source>
+        <translation>записує в CSV набір завдань для класу з випадково вибраними прихованими значеннями, не відкриваючи вікна; разом із «--export-worksheet» робочий аркуш має сторінку для кожного коду</translation>
     </message>
 </context>
 <context>
@@ -908,6 +940,157 @@ Opcje:
     <message>
         <source> Zachowano odniesienie (%1): jego obraz leży w dolnej połowie paska, a na wykresie jego krzywa jest kropkowana.</source>
         <translation> Збережено еталон (%1): його картина лежить у нижній половині смуги, а його крива на графіку пунктирна.</translation>
+    </message>
+</context>
+<context>
+    <name>sheet</name>
+    <message>
+        <source>odstęp prążków na wykresie [%1]</source>
+        <translation>відстань між смугами на графіку [%1]</translation>
+    </message>
+    <message>
+        <source>pierwsze zero obwiedni λL/a [%1]</source>
+        <translation>перший нуль обвідної λL/a [%1]</translation>
+    </message>
+    <message>
+        <source>nie można utworzyć arkusza PDF: za mało pamięci.</source>
+        <translation>не вдається створити аркуш PDF: замало пам’яті.</translation>
+    </message>
+    <message>
+        <source>Oblicz długość fali %1 z odstępu Δx, który zmierzyłeś.</source>
+        <translation>Обчисліть довжину хвилі %1 за виміряною відстанню Δx.</translation>
+    </message>
+    <message>
+        <source>Oblicz odległość szczelin %1 z odstępu Δx, który zmierzyłeś.</source>
+        <translation>Обчисліть відстань між щілинами %1 за виміряною відстанню Δx.</translation>
+    </message>
+    <message>
+        <source>Oblicz odległość od szczelin do ekranu %1 z odstępu Δx, który zmierzyłeś.</source>
+        <translation>Обчисліть відстань від щілин до екрана %1 за виміряною відстанню Δx.</translation>
+    </message>
+    <message>
+        <source>Odczytaj, gdzie obwiednia ma pierwsze zero x₁ (najbliżej środka miejsce, gdzie gasną prążki), i oblicz szerokość szczelin %1.</source>
+        <translation>Знайдіть, де обвідна має перший нуль x₁ (найближче до центру місце, де смуги згасають), і обчисліть ширину щілин %1.</translation>
+    </message>
+    <message>
+        <source>a ≪ λ: obwiednia nie ma zera na ekranie.</source>
+        <translation>a ≪ λ: обвідна не має нуля на екрані.</translation>
+    </message>
+    <message>
+        <source>(poza ekranem)</source>
+        <translation>(поза екраном)</translation>
+    </message>
+    <message>
+        <source>Dyfrakcja światła na dwóch szczelinach – arkusz ćwiczeń</source>
+        <translation>Дифракція світла на двох щілинах – робочий аркуш</translation>
+    </message>
+    <message>
+        <source>Odpowiedzi dla nauczyciela</source>
+        <translation>Відповіді для вчителя</translation>
+    </message>
+    <message>
+        <source>Kod zadania: %1</source>
+        <translation>Код завдання: %1</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko:</source>
+        <translation>Ім’я та прізвище:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Wielkości</source>
+        <translation>Величини</translation>
+    </message>
+    <message>
+        <source>Wzory</source>
+        <translation>Формули</translation>
+    </message>
+    <message>
+        <source>Pomiary</source>
+        <translation>Вимірювання</translation>
+    </message>
+    <message>
+        <source>Pytania</source>
+        <translation>Запитання</translation>
+    </message>
+    <message>
+        <source>Odpowiedzi</source>
+        <translation>Відповіді</translation>
+    </message>
+    <message>
+        <source>≪ λ (szczeliny wąskie)</source>
+        <translation>≪ λ (вузькі щілини)</translation>
+    </message>
+    <message>
+        <source>odstęp jasnych prążków: %1</source>
+        <translation>відстань між світлими смугами: %1</translation>
+    </message>
+    <message>
+        <source>natężenie: %1</source>
+        <translation>інтенсивність: %1</translation>
+    </message>
+    <message>
+        <source>%1, gdzie %2: interferencja światła z dwóch szczelin</source>
+        <translation>%1, де %2: інтерференція світла від двох щілин</translation>
+    </message>
+    <message>
+        <source>%1, gdzie %2: dyfrakcja na jednej szczelinie, obwiednia prążków</source>
+        <translation>%1, де %2: дифракція на одній щілині, обвідна смуг</translation>
+    </message>
+    <message>
+        <source>pierwsze zero obwiedni: %1</source>
+        <translation>перший нуль обвідної: %1</translation>
+    </message>
+    <message>
+        <source>liczba prążków n</source>
+        <translation>кількість смуг n</translation>
+    </message>
+    <message>
+        <source>ich szerokość w [%1]</source>
+        <translation>їхня ширина w [%1]</translation>
+    </message>
+    <message>
+        <source>Zmierz na wykresie albo na pasku szerokość w kilku (n) sąsiednich prążków, od jasnego prążka do jasnego prążka odległego o n, i oblicz Δx = w / n.</source>
+        <translation>На графіку або на смужці виміряйте ширину w кількох (n) сусідніх смуг, від світлої смуги до світлої смуги через n, і обчисліть Δx = w / n.</translation>
+    </message>
+    <message>
+        <source>Oblicz Δx = λ·L / d z podanych wielkości i porównaj z odstępem, który zmierzyłeś. O ile procent się różnią?</source>
+        <translation>Обчисліть Δx = λ·L / d за даними величинами і порівняйте з виміряною відстанню. На скільки відсотків вони відрізняються?</translation>
+    </message>
+    <message>
+        <source>λ·L / d ≈ %1; staranny pomiar różni się o kilka procent.</source>
+        <translation>λ·L / d ≈ %1; ретельне вимірювання відрізняється на кілька відсотків.</translation>
+    </message>
+    <message>
+        <source>Szerokość w odczytujesz z dokładnością do około 1 mm. Jaki to daje błąd Δx? Jak go zmniejszyć?</source>
+        <translation>Ширину w ви зчитуєте з точністю приблизно до 1 мм. Яку похибку це дає для Δx? Як її зменшити?</translation>
+    </message>
+    <message>
+        <source>Około 1 mm / n: przy n = 5 to %1 (%2 % z Δx); im więcej prążków n, tym mniejszy błąd.</source>
+        <translation>Приблизно 1 мм / n: при n = 5 це %1 (%2 % від Δx); що більше смуг n, то менша похибка.</translation>
+    </message>
+    <message>
+        <source>Jak zmieni się Δx, gdy szczeliny zbliżymy do siebie dwa razy? A gdy odsuniemy ekran?</source>
+        <translation>Як зміниться Δx, якщо щілини наблизити одна до одної вдвічі? А якщо відсунути екран?</translation>
+    </message>
+    <message>
+        <source>Δx wzrośnie dwa razy, do %1; dalszy ekran daje większe Δx, w proporcji do L.</source>
+        <translation>Δx зросте вдвічі, до %1; дальший екран дає більше Δx, пропорційно до L.</translation>
+    </message>
+    <message>
+        <source>kod</source>
+        <translation>код</translation>
+    </message>
+    <message>
+        <source>* wielkość ukryta przed uczniami</source>
+        <translation>* величина, прихована від учнів</translation>
+    </message>
+    <message>
+        <source>%1; prążki liczone dla zieleni λ = %2</source>
+        <translation>%1; смуги лічено для зеленого, λ = %2</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1346,46 @@ Esc або F11 — назад до вікна.</translation>
         <translation>між кроками: буде встановлено %1 %2</translation>
     </message>
     <message>
+        <source>Drukuj obraz…</source>
+        <translation>Друкувати зображення…</translation>
+    </message>
+    <message>
+        <source>Zapisz serię pomiarów (zmienne L)…</source>
+        <translation>Зберегти серію вимірювань (змінна L)…</translation>
+    </message>
+    <message>
+        <source>Zapisz serię pomiarów (zmienne d)…</source>
+        <translation>Зберегти серію вимірювань (змінна d)…</translation>
+    </message>
+    <message>
+        <source>Arkusz ćwiczeń (PDF)…</source>
+        <translation>Робочий аркуш (PDF)…</translation>
+    </message>
+    <message>
+        <source>Drukuj…</source>
+        <translation>Друкувати…</translation>
+    </message>
+    <message>
+        <source>arkusz ćwiczeń ze stroną odpowiedzi dla nauczyciela</source>
+        <translation>робочий аркуш зі сторінкою відповідей для вчителя</translation>
+    </message>
+    <message>
+        <source>nie można drukować: drukarka nie przyjęła stron.</source>
+        <translation>не вдається друкувати: принтер не прийняв сторінок.</translation>
+    </message>
+    <message>
+        <source>Zapisz serię pomiarów</source>
+        <translation>Зберегти серію вимірювань</translation>
+    </message>
+    <message>
+        <source>Zapisz arkusz ćwiczeń</source>
+        <translation>Зберегти робочий аркуш</translation>
+    </message>
+    <message>
+        <source>Dokument PDF (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
         <source>Sprawdź odpowiedź</source>
         <translation>Перевірити відповідь</translation>
     </message>
@@ -1279,6 +1502,10 @@ Esc або F11 — назад до вікна.</translation>
         <translation>Приховані величини дають лише %1 різних завдань.</translation>
     </message>
     <message>
+        <source>Nie można drukować: w systemie nie ma żadnej drukarki. Arkusz ćwiczeń zapisuje do pliku PDF polecenie „Arkusz ćwiczeń (PDF)…”, obraz – „Zapisz obraz…”.</source>
+        <translation>Друк неможливий: у системі немає жодного принтера. Робочий аркуш записує у файл PDF команда «Робочий аркуш (PDF)…», зображення – «Зберегти зображення…».</translation>
+    </message>
+    <message>
         <source>Światło białe</source>
         <translation>Біле світло</translation>
     </message>
@@ -1351,6 +1578,18 @@ Ctrl+9 — припасувати до екрана.</translation>
     <message>
         <source>prawy przycisk na obrazach</source>
         <translation>права кнопка на зображеннях</translation>
+    </message>
+    <message>
+        <source>Zapisz arkusze zestawu</source>
+        <translation>Зберегти робочі аркуші набору</translation>
+    </message>
+    <message>
+        <source>zestaw-zadan.pdf</source>
+        <translation>nabir-zavdan.pdf</translation>
+    </message>
+    <message>
+        <source>Zapisz arkusze zestawu (PDF)…</source>
+        <translation>Зберегти робочі аркуші набору (PDF)…</translation>
     </message>
 </context>
 </TS>

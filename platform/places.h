@@ -24,4 +24,8 @@ QStringList defaultsPaths();
 // other program there; on Linux Qt's, the same on every desktop.
 bool systemFileDialog();
 
+// Whether the print dialog, the system's own, prints to installed printers
+// only: on Windows; on Linux Qt's dialog also prints to a PDF file.
+bool printsOnlyToPrinters();
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/printable.h"
+#include "sheet/series.h"
 
 namespace program {
 
@@ -23,12 +24,14 @@ using Given = QHash<QByteArray, QByteArray>;
 struct Collected {
   Given given;
   std::optional<Complaint> complaint;
+  Given second;  // the second argument of an option whose value is two
 };
 
 Collected collect(const QByteArrayList& arguments) {
   const std::vector<Option> known = options();
   Given given;
-  const auto wrong = [&given](Complaint complaint) { return Collected{given, std::move(complaint)}; };
+  Given second;
+  const auto wrong = [&given](Complaint complaint) { return Collected{given, std::move(complaint), {}}; };
   bool optionsEnded = false;
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QByteArray& argument = arguments[i];
@@ -70,9 +73,42 @@ Collected collect(const QByteArrayList& arguments) {
     }
     if (value.isEmpty()) return wrong({Kind::kValueEmpty, {shown}});
     if (given.contains(longName)) return wrong({Kind::kGivenTwice, {shown}});
+    if (option->twoValues) {
+      if (i + 1 >= arguments.size()) return wrong({Kind::kValueMissing, {shown}});
+      if (arguments[++i].isEmpty()) return wrong({Kind::kValueEmpty, {shown}});
+      second.insert(longName, arguments[i]);
+    }
     given.insert(longName, value);
   }
-  return {given, std::nullopt};
+  return {given, std::nullopt, second};
+}
+
+// The options of the pictures' level, the tools and the series into result;
+// what is wrong with them, if anything.
+std::optional<Complaint> readExports(const Collected& collected, CommandLine& result) {
+  const Given& given = collected.given;
+  const auto notAllowed = [&](const QByteArray& name) {
+    return Complaint{Kind::kValueNotAllowed,
+                     {dashed(QString::fromLatin1(name)), platform::printable(given.value(name))}};
+  };
+  if (given.contains(option::kExportLevel)) {
+    const QByteArray value = given.value(option::kExportLevel);
+    // One digit, as the window's levels are written.
+    if (value.size() != 1 || value[0] < '1' || value[0] > '6') return notAllowed(option::kExportLevel);
+    result.exportLevel = value[0] - '0';
+    if (result.exportPng.isEmpty())
+      return Complaint{Kind::kOnlyWithAnExport, {dashed(QString::fromLatin1(option::kExportLevel))}};
+  }
+  result.withTools = given.contains(option::kWithTools);
+  if (result.withTools && result.exportPng.isEmpty() && result.exportWorksheet.isEmpty()) {
+    return Complaint{Kind::kOnlyWithAnExport, {dashed(QString::fromLatin1(option::kWithTools))}};
+  }
+  if (given.contains(option::kExportSeries)) {
+    result.seriesSwept = sheet::sweepNamed(given.value(option::kExportSeries));
+    if (!result.seriesSwept) return notAllowed(option::kExportSeries);
+    result.exportSeries = collected.second.value(option::kExportSeries);
+  }
+  return std::nullopt;
 }
 
 // The light --white-light or --bulb-light asks for, one at most, and with
@@ -250,6 +286,8 @@ CommandLine parseCommandLine(const QByteArrayList& arguments) {
   result.experimentFile = given.value(QByteArray());
   result.exportPng = given.value(option::kExportPng);
   result.exportCsv = given.value(option::kExportCsv);
+  result.exportWorksheet = given.value(option::kExportWorksheet);
+  if (const std::optional<Complaint> wrong = readExports(collected, result)) return fail(*wrong);
   if (std::optional<Complaint> wrong = readExercise(given, result)) return fail(std::move(*wrong));
   return result;
 }

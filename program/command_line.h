@@ -53,9 +53,21 @@ struct CommandLine {
   // is standard output); empty when not asked for.
   QByteArray exportPng;
   QByteArray exportCsv;
+  // The picture's zoom level (--export-level, 1 to 6), and whether the
+  // measuring tools are drawn over the picture and the worksheet's
+  // pictures (--with-tools): the marks of the orders, and the cursor where
+  // the experiment file keeps one.
+  int exportLevel = 1;
+  bool withTools = false;
+  // A series of measurements: the quantity swept and its file.
+  std::optional<optics::Control> seriesSwept;
+  QByteArray exportSeries;
+  // The worksheet, a PDF.
+  QByteArray exportWorksheet;
 
   // The window's zoom level, 1 to 4, when given; and whether it starts full
-  // screen. Exports are 1:1 whatever these say.
+  // screen. Exports are 1:1 whatever these say (--export-level sets the
+  // picture's).
   std::optional<look::ZoomChoice> zoom;
   bool fullScreen = false;
 
@@ -71,7 +83,10 @@ struct CommandLine {
   int pupils = 30;
   std::optional<std::uint64_t> seed;
 
-  bool exports() const { return !exportPng.isEmpty() || !exportCsv.isEmpty() || !exportClassSet.isEmpty(); }
+  bool exports() const {
+    return !exportPng.isEmpty() || !exportCsv.isEmpty() || !exportSeries.isEmpty() || !exportWorksheet.isEmpty() ||
+           !exportClassSet.isEmpty();
+  }
 };
 
 // arguments: the program's name, then its arguments, as the bytes the

@@ -32,6 +32,8 @@ QString allowed(const QString& option) {
     if (option == QLatin1String(c.option)) return rangeOf(c.quantity);
   }
   if (option == QLatin1String(option::kZoom)) return i18n::translate("program", "1, 2, 3 albo 4");
+  if (option == QLatin1String(option::kExportLevel)) return i18n::translate("program", "1, 2, 3, 4, 5 albo 6");
+  if (option == QLatin1String(option::kExportSeries)) return i18n::translate("program", "distance albo spacing");
   if (option == QLatin1String(option::kTask))
     return i18n::translate("program", "kod zadania: osiem liter i cyfr, np. N8E2-GS04");
   if (option == QLatin1String(option::kHide)) {
@@ -84,6 +86,34 @@ QString wrapped(const QString& text, int indent) {
   return out + QLatin1Char('\n');
 }
 
+// The options of what goes on paper, after the exports of the window's
+// picture and data.
+std::vector<Option> paperOptions(const QString& file) {
+  return {
+      {{QLatin1String(option::kExportLevel)},
+       QStringLiteral("N"),
+       i18n::translate("program",
+                       "obraz PNG N razy większy, 1–6, jak okno na tym poziomie, z napisami w tej "
+                       "rozdzielczości (bez opcji: 1)")},
+      {{QLatin1String(option::kWithTools)},
+       {},
+       i18n::translate("program",
+                       "przyrządy pomiarowe na obrazie PNG i na arkuszu: rzędy prążków i kursor, jeśli "
+                       "plik doświadczenia go ma")},
+      {{QLatin1String(option::kExportSeries)},
+       QStringLiteral("distance|spacing ") + file,
+       i18n::translate("program",
+                       "zapisuje serię pomiarów w CSV: odstęp prążków na wykresie, λL/d i pierwsze zero "
+                       "obwiedni przy każdej odległości od ekranu (distance) albo szczelin (spacing)"),
+       true},
+      {{QLatin1String(option::kExportWorksheet)},
+       file,
+       i18n::translate("program",
+                       "zapisuje arkusz ćwiczeń w PDF (A4, ze stroną odpowiedzi dla nauczyciela), nie "
+                       "otwierając okna")},
+  };
+}
+
 // The exercise's options, for the pupils' tasks and the class sets.
 std::vector<Option> exerciseOptions(const QString& file) {
   return {
@@ -100,7 +130,8 @@ std::vector<Option> exerciseOptions(const QString& file) {
       {{QLatin1String(option::kExportClassSet)},
        file,
        i18n::translate("program",
-                       "zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna")},
+                       "zapisuje w CSV zestaw zadań dla klasy, ukryte wartości wylosowane, nie otwierając okna; "
+                       "obok „--export-worksheet” arkusz ma stronę dla każdego kodu")},
       {{QLatin1String(option::kPupils)},
        QStringLiteral("N"),
        i18n::translate("program", "liczba zadań w zestawie: od 1 do 200 (bez opcji: 30)")},
@@ -150,6 +181,10 @@ std::vector<Option> options() {
            file,
            i18n::translate("program", "zapisuje natężenie na ekranie w CSV, nie otwierając okna")},
       });
+  // After the exports of the window's picture and data, what goes on paper,
+  // then the exercise's.
+  const std::vector<Option> paper = paperOptions(file);
+  list.insert(list.end(), paper.begin(), paper.end());
   const std::vector<Option> exercise = exerciseOptions(file);
   list.insert(list.end(), exercise.begin(), exercise.end());
   list.insert(list.end(), {
@@ -187,6 +222,12 @@ QString complaintText(const Complaint& c) {
                              "opcja „--slit-width”: wartość „%1” nie ma znaczenia przy „--narrow-slits”, "
                              "gdzie szczeliny są wąskie wobec długości fali")
           .arg(detail(0));
+    case Kind::kOnlyWithAnExport:
+      return detail(0) == dashed(QLatin1String(option::kExportLevel))
+                 ? i18n::translate("program", "opcja „%1” ma znaczenie tylko obok „--export-png”").arg(detail(0))
+                 : i18n::translate("program",
+                                   "opcja „%1” ma znaczenie tylko obok „--export-png” albo „--export-worksheet”")
+                       .arg(detail(0));
     case Kind::kTwoLights:
       return i18n::translate("program", "opcje „--white-light” i „--bulb-light” wykluczają się: światło jest jedno");
     case Kind::kWavelengthInWhiteLight:
@@ -222,10 +263,20 @@ QString helpText() {
                                  "\n"
                                  "Opcje:\n");
   const std::vector<Option> all = options();
+  // An option too long for the column of names has its description on the
+  // next line, so that the others keep their room.
+  constexpr int kWidestName = 24;
   int width = 0;
-  for (const Option& o : all) width = std::max(width, int(spelled(o).size()));
-  for (const Option& o : all)
-    text += QStringLiteral("  %1  ").arg(spelled(o), -width) + wrapped(o.description, width + 4);
+  for (const Option& o : all) {
+    if (spelled(o).size() <= kWidestName) width = std::max(width, int(spelled(o).size()));
+  }
+  for (const Option& o : all) {
+    if (spelled(o).size() > width)
+      text += QStringLiteral("  %1\n").arg(spelled(o)) + QString(width + 4, QLatin1Char(' '));
+    else
+      text += QStringLiteral("  %1  ").arg(spelled(o), -width);
+    text += wrapped(o.description, width + 4);
+  }
   text += i18n::translate("program",
                           "\n"
                           "Liczby można pisać z kropką albo z przecinkiem: --spacing 0,030.\n"

@@ -20,6 +20,10 @@ inline constexpr char kFullScreen[] = "full-screen";
 inline constexpr char kLanguage[] = "language";
 inline constexpr char kExportPng[] = "export-png";
 inline constexpr char kExportCsv[] = "export-csv";
+inline constexpr char kExportLevel[] = "export-level";
+inline constexpr char kWithTools[] = "with-tools";
+inline constexpr char kExportSeries[] = "export-series";
+inline constexpr char kExportWorksheet[] = "export-worksheet";
 inline constexpr char kTask[] = "task";
 inline constexpr char kHide[] = "hide";
 inline constexpr char kTolerance[] = "tolerance";
@@ -37,6 +41,7 @@ struct Option {
   QStringList names;  // the short name first: "h", "help"; the long name last
   QString valueName;  // as the help names the value: "NM"; empty for a switch
   QString description;
+  bool twoValues = false;  // its value is two arguments: "distance PLIK"
 };
 
 // Every option the program takes, in the order the help lists them.
@@ -53,6 +58,7 @@ struct Complaint {
     kGivenTwice,                // the option
     kValueNotAllowed,           // the option, the value given (what it allows is the option's own)
     kSlitWidthWithNarrowSlits,  // the value given for the slit width
+    kOnlyWithAnExport,          // the option, which means something only beside the exports it names
     kTwoLights,                 // --white-light and --bulb-light together
     kWavelengthInWhiteLight,    // the option naming the white light, the wavelength given
     kTaskWithExperiment,        // what was given beside --task: an option, or the file

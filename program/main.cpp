@@ -154,8 +154,9 @@ int run(int argc, char** argv) {
   }
   guard.reset();
   program::setUpApplication(application);
-  return commandLine.exports() ? program::exportFiles(commandLine, start->task)
-                               : runWindow(application, commandLine, *start);
+  if (!commandLine.exports()) return runWindow(application, commandLine, *start);
+  return program::exportFiles(commandLine, start->task,
+                              start->lesson ? start->lesson->experiment.cursorMm : std::nullopt);
 }
 
 }  // namespace

@@ -343,6 +343,67 @@ TEST(CommandLine, ExportsAreFilesNotWindows) {
   EXPECT_EQ(both.exportCsv, "b.csv");
 }
 
+// What goes on paper: the picture's level and tools beside --export-png,
+// the series with its quantity and file, the worksheet; each asked once,
+// each with what it needs.
+TEST(CommandLine, PicturesAtPrintSizeTheSeriesAndTheWorksheet) {
+  struct Row {
+    QByteArrayList arguments;
+    const char* error;  // empty: taken
+    int level = 1;
+    bool tools = false;
+    std::optional<optics::Control> swept = std::nullopt;
+    QByteArray series = {};
+    QByteArray worksheet = {};
+  };
+  const Row rows[] = {
+      {{"--export-png", "a.png"}, ""},
+      {{"--export-png", "a.png", "--export-level", "4"}, "", 4},
+      {{"--export-level=6", "--export-png", "a.png", "--with-tools"}, "", 6, true},
+      {{"--export-worksheet", "a.pdf", "--with-tools"}, "", 1, true, std::nullopt, {}, "a.pdf"},
+      {{"--export-series", "distance", "l.csv"}, "", 1, false, optics::Control::kDistance, "l.csv"},
+      {{"--export-series=spacing", "-"}, "", 1, false, optics::Control::kSpacing, "-"},
+      {{"--export-series", "spacing", "--help"}, "", 1, false, optics::Control::kSpacing, "--help"},
+      {{"--export-png", "a.png", "--export-level", "0"},
+       "opcja „--export-level”: niedozwolona wartość „0”; dozwolone 1, 2, 3, 4, 5 albo 6"},
+      {{"--export-png", "a.png", "--export-level", "7"},
+       "opcja „--export-level”: niedozwolona wartość „7”; dozwolone 1, 2, 3, 4, 5 albo 6"},
+      {{"--export-png", "a.png", "--export-level", "04"},
+       "opcja „--export-level”: niedozwolona wartość „04”; dozwolone 1, 2, 3, 4, 5 albo 6"},
+      {{"--export-png", "a.png", "--export-level", "fit"},
+       "opcja „--export-level”: niedozwolona wartość „fit”; dozwolone 1, 2, 3, 4, 5 albo 6"},
+      {{"--export-level", "2"}, "opcja „--export-level” ma znaczenie tylko obok „--export-png”"},
+      {{"--export-worksheet", "a.pdf", "--export-level", "2"},
+       "opcja „--export-level” ma znaczenie tylko obok „--export-png”"},
+      {{"--export-csv", "a.csv", "--with-tools"},
+       "opcja „--with-tools” ma znaczenie tylko obok „--export-png” albo „--export-worksheet”"},
+      {{"--export-png", "a.png", "--with-tools=tak"}, "opcja „--with-tools” nie przyjmuje wartości, a podano „tak”"},
+      {{"--export-series", "wavelength", "l.csv"},
+       "opcja „--export-series”: niedozwolona wartość „wavelength”; dozwolone distance albo spacing"},
+      {{"--export-series", "distance"}, "opcja „--export-series” wymaga wartości"},
+      {{"--export-series", "distance", ""}, "opcja „--export-series” wymaga niepustej wartości"},
+      {{"--export-series", "distance", "a.csv", "--export-series", "spacing", "b.csv"},
+       "opcja „--export-series” podana więcej niż raz"},
+      {{"--export-worksheet"}, "opcja „--export-worksheet” wymaga wartości"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(shown(r.arguments));
+    const program::CommandLine got = parse(r.arguments);
+    if (*r.error != '\0') {
+      EXPECT_EQ(got.action, Action::Error);
+      EXPECT_EQ(errorOf(got), QString::fromUtf8(r.error));
+      continue;
+    }
+    ASSERT_EQ(got.action, Action::Run) << errorOf(got).toStdString();
+    EXPECT_TRUE(got.exports());
+    EXPECT_EQ(got.exportLevel, r.level);
+    EXPECT_EQ(got.withTools, r.tools);
+    EXPECT_EQ(got.seriesSwept, r.swept);
+    EXPECT_EQ(got.exportSeries, r.series);
+    EXPECT_EQ(got.exportWorksheet, r.worksheet);
+  }
+}
+
 // One argument that is no option names the experiment file; the controls'
 // options given beside it change its values.
 TEST(CommandLine, AnExperimentFileAndTheOptionsBesideIt) {
@@ -435,11 +496,29 @@ TEST(CommandLine, AnExerciseAndAClassSet) {
 TEST(CommandLine, HelpListsEveryOptionInPolish) {
   const QString help = program::helpText();
   EXPECT_TRUE(help.startsWith(QStringLiteral("Użycie: lumora [opcje] [DOŚWIADCZENIE.lumora]\n")));
-  for (const char* option :
-       {"-h, --help", "-v, --version", "--wavelength NM", "--spacing MM", "--distance M", "--slit-width NM",
-        "--narrow-slits", "--white-light", "--bulb-light", "--zoom N", "--full-screen", "--export-png PLIK",
-        "--export-csv PLIK", "--task KOD", "--hide WIELKOŚCI", "--tolerance PROCENT", "--export-class-set PLIK",
-        "--pupils N", "--seed N"}) {
+  for (const char* option : {"-h, --help",
+                             "-v, --version",
+                             "--wavelength NM",
+                             "--spacing MM",
+                             "--distance M",
+                             "--slit-width NM",
+                             "--narrow-slits",
+                             "--white-light",
+                             "--bulb-light",
+                             "--zoom N",
+                             "--full-screen",
+                             "--export-png PLIK",
+                             "--export-csv PLIK",
+                             "--export-level N",
+                             "--with-tools",
+                             "--export-series distance|spacing PLIK",
+                             "--export-worksheet PLIK",
+                             "--task KOD",
+                             "--hide WIELKOŚCI",
+                             "--tolerance PROCENT",
+                             "--export-class-set PLIK",
+                             "--pupils N",
+                             "--seed N"}) {
     EXPECT_TRUE(help.contains(QString::fromUtf8(option))) << option;
   }
   EXPECT_FALSE(help.contains(QLatin1String("Usage"))) << "Qt's English headings";

@@ -194,7 +194,21 @@ IFS=, read -r _ wavelength spacing distance width _ <<<"$(sed -n 2p set.csv)"
 run 0 0 0 "$lumora" --wavelength "$wavelength" --spacing "$spacing" --distance "$distance" --slit-width "$width" \
   --export-png values.png
 ! cmp -s task.png values.png || fail "--task $code: the picture shows the hidden values"
-rm -f set.csv again.csv task.csv values.csv task.png task2.png values.png
+# Beside the worksheet the class set is drawn once: a pupil's page per code
+# of the list, in its order, then the teacher's table of the same codes.
+run 0 0 0 "$lumora" --export-class-set sheets.csv --export-worksheet sheets.pdf --hide wavelength \
+  --pupils 30 --seed 11
+pages=$(pdfinfo sheets.pdf | sed -n 's/^Pages: *//p')
+[[ $pages -eq 31 ]] || fail "the worksheets of 30 pupils: $pages pages, expected 31"
+page=0
+while IFS=, read -r code _; do
+  [[ $code == kod ]] && continue
+  page=$((page + 1))
+  pdftotext -f "$page" -l "$page" sheets.pdf - | grep -qx "Kod zadania: $code" ||
+    fail "page $page of the worksheets is not the task $code's"
+  pdftotext -f 31 -l 31 sheets.pdf - | grep -qx "$code" || fail "the teacher's table has no $code"
+done <sheets.csv
+rm -f set.csv again.csv task.csv values.csv task.png task2.png values.png sheets.csv sheets.pdf
 cd - >/dev/null || exit 1
 
 # Standard output: the exports go there for "-", and a failed write to it

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
@@ -21,10 +22,12 @@
 #include <QTest>
 
 #include "lesson/task.h"
+#include "platform/file_output.h"
 #include "render/data_files.h"
 #include "render/frame.h"
 #include "render/layout.h"
 #include "render/picture.h"
+#include "sheet/worksheet.h"
 #include "tests/support/main_window_fixture.h"
 #include "window/answer_dialog.h"
 #include "window/commands.h"
@@ -259,6 +262,55 @@ TEST_F(Exercise, AClassSetsListIsSaved) {
         << i;
   }
   EXPECT_TRUE(lines[1].endsWith(",0.020,1.50,1000,λ,3.0")) << lines[1].toStdString();
+}
+
+// The class set's worksheets, saved from the dialog: the seed's set, a page
+// per pupil with its code, then the teacher's table; the window as it was.
+TEST_F(Exercise, AClassSetsWorksheetsAreSaved) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("klasa.pdf"));
+  lesson::ClassSetRequest asked;
+  EXPECT_TRUE(whileOpen<window::TaskDialog>(
+      [&] { window->chooseTask(); },
+      [&](window::TaskDialog& d) {
+        d.findChild<QCheckBox*>(QStringLiteral("hide-spacing"))->setChecked(true);
+        d.findChild<QSpinBox*>(QStringLiteral("pupils"))->setValue(4);
+        d.findChild<QSpinBox*>(QStringLiteral("seed"))->setValue(9);
+        asked = d.classSetRequest();
+        EXPECT_TRUE(
+            whileOpen<QFileDialog>([&] { d.findChild<QPushButton*>(QStringLiteral("saveClassSheets"))->click(); },
+                                   [&](QFileDialog& save) {
+                                     save.selectFile(file);
+                                     QMetaObject::invokeMethod(&save, "accept");
+                                   }));
+        d.reject();
+      }));
+  EXPECT_TRUE(window->experiment().hidden().empty());
+  const std::optional<std::vector<lesson::Task>> set = lesson::classSet(asked);
+  ASSERT_TRUE(set);
+  const QString made = dir.filePath(QStringLiteral("made.pdf"));
+  ASSERT_TRUE(platform::writeFile(platform::pathBytes(made), sheet::worksheetPdf({*set, {}}).value()));
+  const auto pageText = [](const QString& pdf, int page) {
+    QProcess p;
+    const QString number = QString::number(page);
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+  };
+  // The pictures' texts are drawn anew, and a glyph's antialiasing may
+  // differ by a shade with what the process drew before: the pages are
+  // compared by their texts.
+  for (int page = 1; page <= 5; ++page) {
+    const QString saved = pageText(file, page);
+    EXPECT_EQ(saved, pageText(made, page)) << page;
+    if (page <= 4) {
+      const QString code = QString::fromStdString(lesson::shownCode((*set)[static_cast<std::size_t>(page - 1)].code));
+      EXPECT_TRUE(saved.startsWith(QStringLiteral("Kod zadania: ") + code)) << page;
+      EXPECT_TRUE(pageText(file, 5).contains(code)) << code.toStdString();
+    }
+  }
+  EXPECT_TRUE(pageText(file, 6).isEmpty()) << "a page after the teacher's table";
 }
 
 }  // namespace

@@ -314,6 +314,7 @@ TEST_F(PictureMenu, OnThePicturesOnly) {
   }
   EXPECT_EQ(commands, (QStringList{QStringLiteral("Kopiuj obraz"),
                                    QStringLiteral("Zapisz obraz…"),
+                                   QStringLiteral("Drukuj obraz…"),
                                    QStringLiteral("Zapisz dane…"),
                                    QString(),
                                    QStringLiteral("Pomiar"),

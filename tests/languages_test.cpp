@@ -118,6 +118,7 @@ const Words kWords[] = {
      "Światło jest fioletowe. Jasne prążki",
      {"Kopiuj obraz",
       "Zapisz obraz…",
+      "Drukuj obraz…",
       "Zapisz dane…",
       "",
       "Pomiar",
@@ -161,6 +162,7 @@ const Words kWords[] = {
      "The light is violet. Bright fringes",
      {"Copy picture",
       "Save picture…",
+      "Print picture…",
       "Save data…",
       "",
       "Measure",
@@ -204,6 +206,7 @@ const Words kWords[] = {
      "Світло фіолетове. Світлі смуги",
      {"Копіювати зображення",
       "Зберегти зображення…",
+      "Друкувати зображення…",
       "Зберегти дані…",
       "",
       "Вимірювання",
@@ -540,9 +543,9 @@ TEST_P(Speaking, TheCommandLine) {
   const Words& w = GetParam();
   const QString help = program::helpText();
   EXPECT_TRUE(help.startsWith(q(w.usage) + QLatin1Char('\n'))) << utf8(help);
-  for (const char* option :
-       {"--wavelength", "--spacing", "--distance", "--slit-width", "--narrow-slits", "--zoom", "--full-screen",
-        "--language", "--export-png", "--export-csv", "-h, --help", "-v, --version"}) {
+  for (const char* option : {"--wavelength", "--spacing", "--distance", "--slit-width", "--narrow-slits", "--zoom",
+                             "--full-screen", "--language", "--export-png", "--export-csv", "--export-level",
+                             "--with-tools", "--export-series", "--export-worksheet", "-h, --help", "-v, --version"}) {
     EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
   }
   // A terminal of 80 columns shows every line whole; a description that
@@ -555,7 +558,11 @@ TEST_P(Speaking, TheCommandLine) {
       ASSERT_GT(i, 0);
       const QString& above = lines[i - 1];
       const qsizetype column = line.indexOf(QRegularExpression(QStringLiteral("\\S")));
-      EXPECT_TRUE(above.at(column - 1).isSpace() && !above.at(column).isSpace()) << utf8(above) << "\n" << utf8(line);
+      // Under an option too long for the column, alone on its line, the
+      // description begins.
+      const bool optionAlone = above.startsWith(QStringLiteral("  -")) && !above.mid(2).contains(QStringLiteral("  "));
+      EXPECT_TRUE(optionAlone || (above.at(column - 1).isSpace() && !above.at(column).isSpace())) << utf8(above) << "\n"
+                                                                                                  << utf8(line);
       EXPECT_FALSE(QRegularExpression(QStringLiteral("^\\s*(mm|m|nm|мм|м|нм)(\\s|$)")).match(line).hasMatch())
           << utf8(line);
     }

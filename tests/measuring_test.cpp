@@ -480,7 +480,7 @@ TEST_F(MeasuringTest, PomiarInThePicturesMenuAndTabLeavesTheCursor) {
   QContextMenuEvent event(QContextMenuEvent::Mouse, where, clientArea()->mapToGlobal(where));
   QApplication::sendEvent(clientArea(), &event);
   QCoreApplication::processEvents();
-  EXPECT_EQ(items, (QStringList{"Kopiuj obraz ", "Zapisz obraz… ", "Zapisz dane… ", "Pomiar Ctrl+M",
+  EXPECT_EQ(items, (QStringList{"Kopiuj obraz ", "Zapisz obraz… ", "Drukuj obraz… ", "Zapisz dane… ", "Pomiar Ctrl+M",
                                 "Pokaż rzędy prążków[ ] ", "Odczyt pod wskaźnikiem[x] ", "Światło białe[ ] ",
                                 "Światło żarówki[ ] ", "Zachowaj jako odniesienie Ctrl+K", "Usuń odniesienie ",
                                 "Pomiar na odniesieniu[ ] Ctrl+Shift+M", "Powiększ Ctrl++", "Pomniejsz Ctrl+-",

@@ -41,6 +41,11 @@ enum class Command {
   kCopyPicture,
   kSavePicture,
   kSaveData,
+  kPrintPicture,
+  kSeriesOfDistance,
+  kSeriesOfSpacing,
+  kWorksheet,
+  kPrint,
   kWhiteLight,
   kBulbLight,
   kKeepReference,
@@ -75,13 +80,18 @@ const CommandEntry& entryOf(Command command);
 // The menus, top to bottom, in sections set apart. The menu bar has
 // "Koniec" on the bar itself, then the experiment's menu (its recent files
 // after its second section), the view's (the languages at its end) and
-// "Pomoc"; the pictures' menu has three sections and the languages.
+// "Pomoc"; the pictures' menu has three sections and the languages. The
+// experiment's menu ends with what goes on paper: the series, the
+// worksheet and printing it.
 inline constexpr Command kHelpMenu[] = {Command::kDescription, Command::kAbout, Command::kKeys};
 inline constexpr Command kExperimentValues[] = {Command::kSetValues};
 inline constexpr Command kExperimentFiles[] = {Command::kOpen, Command::kSave};
 inline constexpr Command kExperimentHistory[] = {Command::kUndo, Command::kRedo, Command::kStartState};
 inline constexpr Command kExperimentTask[] = {Command::kTask, Command::kCheckAnswer, Command::kRevealValues};
-inline constexpr Command kPictureFiles[] = {Command::kCopyPicture, Command::kSavePicture, Command::kSaveData};
+inline constexpr Command kPictureFiles[] = {Command::kCopyPicture, Command::kSavePicture, Command::kPrintPicture,
+                                            Command::kSaveData};
+inline constexpr Command kExperimentSheets[] = {Command::kSeriesOfDistance, Command::kSeriesOfSpacing,
+                                                Command::kWorksheet, Command::kPrint};
 inline constexpr Command kPictureTools[] = {Command::kMeasure, Command::kOrders, Command::kReadings};
 inline constexpr Command kPictureLight[] = {Command::kWhiteLight, Command::kBulbLight, Command::kKeepReference,
                                             Command::kDropReference, Command::kMeasureKept};
@@ -89,7 +99,8 @@ inline constexpr Command kPictureZoom[] = {Command::kZoomIn, Command::kZoomOut, 
                                            Command::kFullScreen};
 inline constexpr std::span<const Command> kPictureMenu[] = {kPictureFiles, kPictureTools, kPictureLight, kPictureZoom};
 inline constexpr std::span<const Command> kExperimentMenu[] = {kExperimentValues, kExperimentFiles, kExperimentHistory,
-                                                               kExperimentTask,   kPictureLight,    kPictureFiles};
+                                                               kExperimentTask,   kPictureLight,    kPictureFiles,
+                                                               kExperimentSheets};
 inline constexpr std::span<const Command> kViewMenu[] = {kPictureZoom, kPictureTools};
 
 // The main window's commands as actions: made from the table once, their

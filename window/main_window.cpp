@@ -36,6 +36,7 @@
 #include "render/data_files.h"
 #include "render/layout.h"
 #include "render/picture.h"
+#include "sheet/pictures.h"
 #include "window/answer_dialog.h"
 #include "window/client_area.h"
 #include "window/commands.h"
@@ -348,7 +349,10 @@ void MainWindow::startState() { client_->startState(); }
 void MainWindow::chooseTask() {
   trace("chooseTask");
   i18n::useQtsTexts();
-  TaskDialog dialog(this, experiment(), [this](const std::vector<lesson::Task>& tasks) { saveClassSet(tasks); });
+  TaskDialog dialog(this, experiment(), [this](const std::vector<lesson::Task>& tasks, ClassSetPaper paper) {
+    // From within the dialog's own loop: guarded here.
+    runGuarded([&] { saveClassSet(tasks, paper); });
+  });
   if (execModal(dialog, this) == QDialog::Accepted && dialog.task()) startTask(*dialog.task());
 }
 
@@ -374,8 +378,12 @@ void MainWindow::revealValues() {
   commands_->update();
 }
 
-void MainWindow::saveClassSet(const std::vector<lesson::Task>& tasks) {
+void MainWindow::saveClassSet(const std::vector<lesson::Task>& tasks, ClassSetPaper paper) {
   i18n::useQtsTexts();
+  if (paper == ClassSetPaper::kWorksheets) {
+    saveClassWorksheets(tasks);
+    return;
+  }
   saveWithDialog(
       this,
       {i18n::translate("window", "Zapisz zestaw kodów"), i18n::translate("window", "Tabela CSV (*.csv)"),
@@ -398,7 +406,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::copyPicture() { QGuiApplication::clipboard()->setImage(render::clientPicture(frame())); }
 
 void MainWindow::savePicture() {
-  const std::optional<QByteArray> png = render::pngOf(render::clientPicture(frame()));
+  const std::optional<QByteArray> png = render::pngOf(
+      sheet::pictureWithTools(frame(), zoomLevel(), sheet::toolsToKeep(tools().state(), frame(), QLocale())));
   if (!png) throw ShownError(render::pngFailure());
   saveWithDialog(
       this,

@@ -30,6 +30,7 @@ namespace window {
 
 class ClientArea;
 class Commands;
+enum class ClassSetPaper;
 
 // The main window: a thin shell around the client area (the controls, the
 // drawings, the measuring tools over them) that runs the commands of its
@@ -129,8 +130,18 @@ class MainWindow : public QMainWindow {
   void showAbout();
   void showKeys();
   void copyPicture();
+  // What the window shows, at its level, with the measuring tools shown.
   void savePicture();
   void saveData();
+  // What goes on paper (window/sheet_commands.cpp): the picture printed,
+  // the series over the distance or the spacing, the worksheet as a PDF
+  // file and printed.
+  void printPicture();
+  void saveSeries(optics::Control swept);
+  void saveWorksheet();
+  void printWorksheet();
+  // A class set's worksheets: a page per pupil, the teacher's table.
+  void saveClassWorksheets(const std::vector<lesson::Task>& tasks);
   // The values dialog, on a quantity's field when one is given.
   void setValues(std::optional<optics::Control> focus = {});
   void openExperiment();
@@ -156,8 +167,9 @@ class MainWindow : public QMainWindow {
   bool taskRunning() const { return !experiment().hidden().empty(); }
   void checkAnswer();
   void revealValues();
-  // A class set's list for the teacher, saved where the teacher says.
-  void saveClassSet(const std::vector<lesson::Task>& tasks);
+  // A class set's list for the teacher, or its worksheets, saved where the
+  // teacher says.
+  void saveClassSet(const std::vector<lesson::Task>& tasks, ClassSetPaper paper);
   // A zoom key: +1 in, -1 out, as look::zoomedIn and zoomedOut decide.
   void zoomStep(int direction);
   // The user's choice of level. Keys pressed faster than the window is

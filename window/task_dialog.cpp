@@ -39,8 +39,7 @@ QLabel* heading(const QString& title, QWidget* parent) {
 
 }  // namespace
 
-TaskDialog::TaskDialog(QWidget* owner, const optics::Experiment& experiment,
-                       std::function<void(const std::vector<lesson::Task>&)> saveClassSet)
+TaskDialog::TaskDialog(QWidget* owner, const optics::Experiment& experiment, SaveClassSet saveClassSet)
     : QDialog(owner), experiment_(experiment), saveClassSet_(std::move(saveClassSet)) {
   setObjectName(QStringLiteral("taskDialog"));
   setWindowTitle(text(QT_TRANSLATE_NOOP("window", "Zadanie: nieznana wartość")));
@@ -124,8 +123,13 @@ void TaskDialog::buildClassSet(QVBoxLayout& layout) {
   saveSet_ = new QPushButton(text(QT_TRANSLATE_NOOP("window", "Zapisz zestaw kodów…")), set);
   saveSet_->setObjectName(QStringLiteral("saveClassSet"));
   saveSet_->setAutoDefault(false);
-  connect(saveSet_, &QPushButton::clicked, this, &TaskDialog::saveClassSet);
+  connect(saveSet_, &QPushButton::clicked, this, [this] { saveClassSet(ClassSetPaper::kCodes); });
   form->addRow(QString(), saveSet_);
+  saveSheets_ = new QPushButton(text(QT_TRANSLATE_NOOP("window", "Zapisz arkusze zestawu (PDF)…")), set);
+  saveSheets_->setObjectName(QStringLiteral("saveClassSheets"));
+  saveSheets_->setAutoDefault(false);
+  connect(saveSheets_, &QPushButton::clicked, this, [this] { saveClassSet(ClassSetPaper::kWorksheets); });
+  form->addRow(QString(), saveSheets_);
   layout.addLayout(form);
   layout.addSpacing(fontMetrics().height() / 2);
 }
@@ -176,11 +180,13 @@ void TaskDialog::check() {
   note_->setText(note);
   note_->setVisible(!note.isEmpty());
   saveSet_->setEnabled(setPossible);
+  saveSheets_->setEnabled(setPossible);
   start_->setEnabled(startable);
 }
 
-void TaskDialog::saveClassSet() {
-  if (const std::optional<std::vector<lesson::Task>> set = lesson::classSet(classSetRequest())) saveClassSet_(*set);
+void TaskDialog::saveClassSet(ClassSetPaper paper) {
+  if (const std::optional<std::vector<lesson::Task>> set = lesson::classSet(classSetRequest()))
+    saveClassSet_(*set, paper);
 }
 
 void TaskDialog::accept() {

@@ -29,4 +29,6 @@ QStringList defaultsPaths() {
 
 bool systemFileDialog() { return false; }
 
+bool printsOnlyToPrinters() { return false; }
+
 }  // namespace platform

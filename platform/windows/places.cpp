@@ -40,4 +40,6 @@ QStringList defaultsPaths() {
 
 bool systemFileDialog() { return true; }
 
+bool printsOnlyToPrinters() { return true; }
+
 }  // namespace platform

@@ -120,8 +120,16 @@ class Walk {
     expect(copied, "\"Kopiuj obraz\" put nothing on the clipboard");
     choose(kExperiment, 11);  // "Zapisz obraz…"
     closeDialog("Zapisz obraz", XK_Escape);
-    choose(kExperiment, 12);  // "Zapisz dane…"
+    choose(kExperiment, 12);  // "Drukuj obraz…"
+    closeDialog("Drukowanie", XK_Escape);
+    choose(kExperiment, 13);  // "Zapisz dane…"
     closeDialog("Zapisz dane", XK_Escape);
+    choose(kExperiment, 14);  // "Zapisz serię pomiarów (zmienne L)…"
+    closeDialog("Zapisz serię pomiarów", XK_Escape);
+    choose(kExperiment, 16);  // "Arkusz ćwiczeń (PDF)…"
+    closeDialog("Zapisz arkusz ćwiczeń", XK_Escape);
+    choose(kExperiment, 17);  // "Drukuj…"
+    closeDialog("Drukowanie", XK_Escape);
   }
 
   void helpMenu() {

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <cstdio>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "measuring/readings.h"
@@ -28,6 +29,7 @@
 #include "tests/xdrive/expected.h"
 #include "tests/xdrive/lumora_window.h"
 #include "tests/xdrive/xdrive.h"
+#include "window/commands.h"
 
 using namespace xdrive;
 
@@ -112,11 +114,11 @@ class MeasuringUse {
 
     // The pictures' menu: the orders on, then "Pomiar", after which the keys
     // reach the cursor.
-    chooseFromPictureMenu(4);
+    chooseFromPictureMenu(window::Command::kOrders);
     measuring::State orders;
     orders.orders = true;
     expect(orders, "orders");
-    chooseFromPictureMenu(3);
+    chooseFromPictureMenu(window::Command::kMeasure);
     x_.key(XK_Left);
     pace();
     orders.cursorMm = -1.0;
@@ -134,9 +136,20 @@ class MeasuringUse {
     pace();
   }
 
-  // Opens the pictures' menu on the figure and chooses its index-th
-  // command (the separator counts as none).
-  void chooseFromPictureMenu(int index) {
+  // Opens the pictures' menu on the figure and chooses the command there
+  // (the separators count as none).
+  static int indexInPictureMenu(window::Command command) {
+    int index = 0;
+    for (const std::span<const window::Command> section : window::kPictureMenu) {
+      for (const window::Command c : section) {
+        if (c == command) return index;
+        ++index;
+      }
+    }
+    throw Finding("the command is not in the pictures' menu");
+  }
+  void chooseFromPictureMenu(window::Command command) {
+    const int index = indexInPictureMenu(command);
     x_.click(lumora_.atClient(render::kFigureArea.center()), 3);
     pace();
     const std::optional<TopLevel> menu = waitFor(5000, [&]() -> std::optional<TopLevel> {

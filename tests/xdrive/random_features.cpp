@@ -6,10 +6,12 @@
 
 #include <QFileInfo>
 #include <array>
+#include <span>
 #include <string>
 
 #include "tests/xdrive/random_events.h"
 #include "tests/xdrive/window_check.h"
+#include "window/commands.h"
 
 namespace xdrive {
 
@@ -66,6 +68,20 @@ unsigned long keysymOf(char c) {
 }
 
 bool isMenu(const TopLevel& t) { return t.kind == WindowKind::PopupMenu; }
+
+// The Down keys that reach a command of the pictures' menu's sections of
+// files and tools, every command before it always enabled: its place in the
+// table of menus, the separators skipped.
+std::vector<unsigned long> downTo(window::Command command) {
+  std::size_t index = 0;
+  for (const std::span<const window::Command> section : window::kPictureMenu) {
+    for (const window::Command c : section) {
+      if (c == command) return std::vector<unsigned long>(index + 1, XK_Down);
+      ++index;
+    }
+  }
+  throw DriverError("the command is not in the pictures' menu");
+}
 
 }  // namespace
 
@@ -224,7 +240,7 @@ void RandomEvents::chooseLanguage(int index) {
 
 void RandomEvents::toggleOrders() {
   const TopLevel menu = openPictureMenu();
-  chooseInMenu(menu, {XK_Down, XK_Down, XK_Down, XK_Down, XK_Down}, "the orders of the fringes");
+  chooseInMenu(menu, downTo(window::Command::kOrders), "the orders of the fringes");
   s_.ordersShown = !s_.ordersShown;
   s_.pace();
 }
@@ -274,9 +290,15 @@ void RandomEvents::pictureMenuCommand() {
   static const char* const kNames[] = {
       "\"Kopiuj obraz\"",           "\"Zapisz obraz…\"", "\"Zapisz dane…\"",      "\"Pomiar\"",     "",
       "\"Odczyt pod wskaźnikiem\"", "a zoom command",    "\"Dopasuj do ekranu\"", "\"Pełny ekran\""};
+  using C = window::Command;
+  static constexpr C kFromTheTop[] = {C::kCopyPicture, C::kSavePicture, C::kSaveData,
+                                      C::kMeasure,     C::kOrders,      C::kReadings};
   std::vector<unsigned long> keys;
-  if (which <= 6) {
-    keys.assign(static_cast<size_t>(which + 1), XK_Down);
+  if (which <= 5) {
+    keys = downTo(kFromTheTop[which]);
+  } else if (which == 6) {
+    keys = downTo(C::kReadings);
+    keys.push_back(XK_Down);
   } else {
     keys.assign(static_cast<size_t>(10 - which), XK_Up);
   }
@@ -301,11 +323,11 @@ void RandomEvents::tour() {
     for (const NamedKey& k : kZoomKeys) key(k);
     for (const NamedKey& k : {f11, kZoomKeys[2], kZoomKeys[0], f11, kZoomKeys[4]}) key(k);
     for (const bool picture : {true, false}) {
-      chooseInMenu(openPictureMenu(), std::vector<unsigned long>(picture ? 2 : 3, XK_Down),
+      chooseInMenu(openPictureMenu(), downTo(picture ? window::Command::kSavePicture : window::Command::kSaveData),
                    picture ? "\"Zapisz obraz…\"" : "\"Zapisz dane…\"");
       saveThroughDialog(picture, false);
     }
-    chooseInMenu(openPictureMenu(), {XK_Down}, "\"Kopiuj obraz\"");
+    chooseInMenu(openPictureMenu(), downTo(window::Command::kCopyPicture), "\"Kopiuj obraz\"");
     keysWindow();
     for (const bool description : {true, false}) {
       const TopLevel window = s_.openHelpWindow(description);
@@ -326,7 +348,7 @@ void RandomEvents::tour() {
 void RandomEvents::once(Action action) {
   switch (action) {
     case Action::kSaveDialog:
-      chooseInMenu(openPictureMenu(), {XK_Down, XK_Down}, "\"Zapisz obraz…\"");
+      chooseInMenu(openPictureMenu(), downTo(window::Command::kSavePicture), "\"Zapisz obraz…\"");
       saveThroughDialog(true, false);
       break;
     case Action::kLanguage:

@@ -19,6 +19,11 @@
 //       the window opens in that language (pl, en, uk: its title) and at
 //       that level (1-4 on a screen where 4 fits, fit on 1024 x 768), as
 //       the settings and the administrator's defaults say
+//   lumora_windows_window WINE LUMORA.EXE print|noprinter
+//       Ctrl+P brings up Windows' print dialog (wine's) over the window, on
+//       the printer the caller added (add_printer.exe), or with none the
+//       program's message box that says so; Escape closes it, and the
+//       program goes on
 //   lumora_windows_window export LINUX.png WINDOWS.png [OPTION...]
 //       two exports of the setting the program's options give: the same
 //       size, the same pixels outside the texts (no wine or X server here)
@@ -46,6 +51,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "i18n/language.h"
 #include "i18n/translation.h"
@@ -444,6 +450,67 @@ void opens(const std::string& wine, const std::string& lumora, const std::string
   expectExit(program, 0, "the close box");
 }
 
+// The windows shown beside the main one: a dialog, a message box.
+std::vector<TopLevel> besideMain(XConnection& x, unsigned long main) {
+  std::vector<TopLevel> found;
+  for (const TopLevel& t : x.topLevels()) {
+    if (t.id != main && t.kind != WindowKind::Tooltip && t.geometry.width() >= 150 && t.geometry.height() >= 60)
+      found.push_back(t);
+  }
+  return found;
+}
+
+void printDialog(const std::string& wine, const std::string& lumora, bool printer) {
+  XServer server(1280, 1024);
+  XConnection x(server.name());
+  LumoraWindow window(x, server.name(), wine, kStartMs, {lumora});
+  expectPictures("before printing", window, optics::ControlPositions{});
+  if (!besideMain(x, window.id()).empty()) throw DriverError("a window stands beside the main one before Ctrl+P");
+  // A click on the face grey, where nothing reads the pointer, gives the
+  // window the keyboard.
+  x.click(window.atClient(render::kNoteArea.center()));
+  x.keyWithControl(XK_p);
+  const auto dialog = waitFor(
+      kShowMs,
+      [&]() -> std::optional<TopLevel> {
+        const std::vector<TopLevel> shown = besideMain(x, window.id());
+        return shown.empty() ? std::nullopt : std::optional(shown.front());
+      },
+      50);
+  // The program's message boxes bear its name; the system's dialog its own.
+  const QString messageBox = QStringLiteral("Lumora");
+  if (!dialog) {
+    fail("Ctrl+P brought up no window");
+  } else if ((dialog->title == messageBox) == printer) {
+    fail("Ctrl+P brought up \"" + dialog->title.toStdString() + "\", not " +
+         (printer ? "the print dialog" : "the message that there is no printer"));
+  } else {
+    std::printf("Ctrl+P: \"%s\", %d x %d\n", dialog->title.toUtf8().constData(), dialog->geometry.width(),
+                dialog->geometry.height());
+    // Kept for a look once it is drawn: when two looks a moment apart agree.
+    QImage last;
+    waitFor(
+        kShowMs,
+        [&] {
+          const QImage now = x.grabRoot(dialog->geometry);
+          const bool settled = !now.isNull() && now == last;
+          last = now;
+          return settled;
+        },
+        250);
+    savePng(x.grabRoot(QRect(0, 0, 1280, 1024)), printer ? "windows-print-dialog.png" : "windows-no-printer.png");
+    x.key(XK_Escape);
+    if (!waitFor(
+            kShowMs, [&] { return besideMain(x, window.id()).empty(); }, 50)) {
+      fail("Escape left it open");
+    }
+  }
+  // Still there, drawing as before.
+  expectPictures("after the print dialog", window, optics::ControlPositions{});
+  x.requestClose(window.id());
+  expectExit(window.process(), 0, "the close box");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -451,10 +518,11 @@ int main(int argc, char** argv) {
   const std::string what = comparesExports ? "export" : argc >= 4 ? argv[3] : "";
   const int arguments = what == "shortcut" || what == "scaled" ? 5 : what == "opens" ? 6 : 4;
   if (argc < 4 || (!comparesExports && argc != arguments)) {
-    std::fprintf(stderr,
-                 "usage: lumora_windows_window WINE LUMORA.EXE window|hidpi|scaled DPI|shortcut [LINK.lnk]\n"
-                 "       lumora_windows_window WINE LUMORA.EXE opens LANGUAGE ZOOM\n"
-                 "       lumora_windows_window export LINUX.png WINDOWS.png [OPTION...]\n");
+    std::fprintf(
+        stderr,
+        "usage: lumora_windows_window WINE LUMORA.EXE window|hidpi|print|noprinter|scaled DPI|shortcut [LINK.lnk]\n"
+        "       lumora_windows_window WINE LUMORA.EXE opens LANGUAGE ZOOM\n"
+        "       lumora_windows_window export LINUX.png WINDOWS.png [OPTION...]\n");
     return 2;
   }
   // The Linux pictures are drawn off-screen, text included.
@@ -475,6 +543,8 @@ int main(int argc, char** argv) {
       shortcut(argv[1], argv[4]);
     } else if (what == "opens") {
       opens(argv[1], argv[2], argv[4], argv[5]);
+    } else if (what == "print" || what == "noprinter") {
+      printDialog(argv[1], argv[2], what == "print");
     } else {
       std::fprintf(stderr, "unknown case %s\n", what.c_str());
       return 2;

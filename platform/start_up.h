@@ -24,7 +24,8 @@ void fillClosedStandardDescriptors();
 // from the heap instead, which keeps the holes they leave: over a long
 // lesson the resident set crept by megabytes that nothing held. The size is
 // fixed here, before the first picture, so every large buffer goes back to
-// the system when freed. Nothing to do on Windows.
+// the system when freed; the smaller buffers of every change stay the
+// heap's, which reuses them at once. Nothing to do on Windows.
 void keepLargeBuffersApart();
 
 // From now on the program ends at once, with one line on standard error and

@@ -285,8 +285,9 @@ void RandomEvents::pictureMenuCommand() {
   }
   const TopLevel menu = openPictureMenu();
   // Copy, save picture, save data, measure, orders, readings from the top;
-  // then the first zoom command that can be given; fit and full screen
-  // from the bottom, above the languages.
+  // then, past the light's commands (those of a kept pattern disabled, as
+  // no event keeps one), the first zoom command that can be given; fit and
+  // full screen from the bottom, above the languages.
   static const char* const kNames[] = {
       "\"Kopiuj obraz\"",           "\"Zapisz obraz…\"", "\"Zapisz dane…\"",      "\"Pomiar\"",     "",
       "\"Odczyt pod wskaźnikiem\"", "a zoom command",    "\"Dopasuj do ekranu\"", "\"Pełny ekran\""};
@@ -297,7 +298,7 @@ void RandomEvents::pictureMenuCommand() {
   if (which <= 5) {
     keys = downTo(kFromTheTop[which]);
   } else if (which == 6) {
-    keys = downTo(C::kReadings);
+    keys = downTo(C::kKeepReference);
     keys.push_back(XK_Down);
   } else {
     keys.assign(static_cast<size_t>(10 - which), XK_Up);

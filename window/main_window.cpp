@@ -218,11 +218,9 @@ void MainWindow::buildLanguageMenu() {
     item->setChecked(entry.language == i18n::current().language);
     item->setData(static_cast<int>(entry.language));
     exclusive->addAction(item);
-    connect(item, &QAction::triggered, this, [this, language = entry.language] {
-      runGuarded([&] {
-        setLanguage(language);
-        if (keepLanguage_) keepLanguage_(language);
-      });
+    onSignal(item, &QAction::triggered, this, [this, language = entry.language] {
+      setLanguage(language);
+      if (keepLanguage_) keepLanguage_(language);
     });
   }
 }
@@ -232,8 +230,7 @@ void MainWindow::fillRecentMenu() {
   recent_->setTitle(i18n::translate("window", "Ostatnie doświadczenia"));
   for (const QString& path : recentFiles_) {
     QAction* item = recent_->addAction(QDir::toNativeSeparators(path));
-    connect(item, &QAction::triggered, this,
-            [this, path] { runGuarded([&] { openExperimentFile(platform::pathBytes(path)); }); });
+    onSignal(item, &QAction::triggered, this, [this, path] { openExperimentFile(platform::pathBytes(path)); });
   }
   recent_->setEnabled(!recentFiles_.isEmpty());
 }
@@ -350,8 +347,7 @@ void MainWindow::chooseTask() {
   trace("chooseTask");
   i18n::useQtsTexts();
   TaskDialog dialog(this, experiment(), [this](const std::vector<lesson::Task>& tasks, ClassSetPaper paper) {
-    // From within the dialog's own loop: guarded here.
-    runGuarded([&] { saveClassSet(tasks, paper); });
+    saveClassSet(tasks, paper);
   });
   if (execModal(dialog, this) == QDialog::Accepted && dialog.task()) startTask(*dialog.task());
 }

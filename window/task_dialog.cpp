@@ -16,6 +16,7 @@
 #include "i18n/translation.h"
 #include "look/zoom.h"
 #include "render/texts.h"
+#include "window/error_box.h"
 #include "window/modal.h"
 
 namespace window {
@@ -123,12 +124,12 @@ void TaskDialog::buildClassSet(QVBoxLayout& layout) {
   saveSet_ = new QPushButton(text(QT_TRANSLATE_NOOP("window", "Zapisz zestaw kodów…")), set);
   saveSet_->setObjectName(QStringLiteral("saveClassSet"));
   saveSet_->setAutoDefault(false);
-  connect(saveSet_, &QPushButton::clicked, this, [this] { saveClassSet(ClassSetPaper::kCodes); });
+  onSignal(saveSet_, &QPushButton::clicked, this, [this] { saveClassSet(ClassSetPaper::kCodes); });
   form->addRow(QString(), saveSet_);
   saveSheets_ = new QPushButton(text(QT_TRANSLATE_NOOP("window", "Zapisz arkusze zestawu (PDF)…")), set);
   saveSheets_->setObjectName(QStringLiteral("saveClassSheets"));
   saveSheets_->setAutoDefault(false);
-  connect(saveSheets_, &QPushButton::clicked, this, [this] { saveClassSet(ClassSetPaper::kWorksheets); });
+  onSignal(saveSheets_, &QPushButton::clicked, this, [this] { saveClassSet(ClassSetPaper::kWorksheets); });
   form->addRow(QString(), saveSheets_);
   layout.addLayout(form);
   layout.addSpacing(fontMetrics().height() / 2);

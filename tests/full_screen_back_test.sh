@@ -35,7 +35,12 @@ margins() {
 placed() { echo "$(client_of "$wid") $(margins)"; }
 covers_screen() { [[ $(client_of "$wid") == "0 0 1280 800" ]]; }
 stands_at() { ! full_screen && [[ $(placed) == "$1" ]]; }
-settled_away_from() { local now; now=$(placed); [[ $now != "$1" && $now == "$(sleep 0.2; placed)" ]]; }
+moved_from() { [[ $(placed) != "$1" ]]; }
+# The program, then the window manager (if any), then the program again
+# have handled all they were sent: the place they settle on is final.
+caught_up() {
+  "$xhandled" "$wid" && { [[ -z $wm ]] || { "$xhandled" --window-manager && "$xhandled" "$wid"; }; }
+}
 
 # The frame wholly on the 1280 x 800 screen.
 expect_on_screen() {  # what
@@ -65,19 +70,18 @@ run() {  # where
   local start
   start=$(placed)
   xdotool key --window "$wid" ctrl+9
-  wait_for 10 "$1: Ctrl+9 taken" settled_away_from "$start" || fail "$1: Ctrl+9 left the window at $(placed)"
+  { wait_for 10 "$1: Ctrl+9 taken" moved_from "$start" && caught_up; } || fail "$1: Ctrl+9 left the window at $(placed)"
   expect_on_screen "$1, fitted"
   there_and_back F11 "$1, F11 twice"
   there_and_back Escape "$1, F11 and Escape"
   if [[ -n $wm ]]; then
     # Moved by the user through the window manager, once it and the program
     # have settled the frame.
-    "$xhandled" --window-manager && "$xhandled" "$wid" && "$xhandled" --window-manager ||
-      fail "$1: the program or the window manager did not catch up"
+    caught_up || fail "$1: the program or the window manager did not catch up"
     local fitted
     fitted=$(placed)
     xdotool windowmove "$wid" 20 30
-    wait_for 10 "$1: the window moved" settled_away_from "$fitted" || fail "$1: the window did not move"
+    { wait_for 10 "$1: the window moved" moved_from "$fitted" && caught_up; } || fail "$1: the window did not move"
     there_and_back Escape "$1, moved, F11 and Escape"
   fi
   kill "$pid"

@@ -24,6 +24,17 @@ QString jobName(const optics::Experiment& experiment) {
   return render::suggestedFileName(experiment, QStringLiteral("pdf"));
 }
 
+// A worksheet's PDF, made before the dialog so that nothing is asked for
+// what cannot be written, saved where the user says.
+void savePdf(QWidget* owner, const sheet::Worksheet& worksheet, const QString& title, const QString& name) {
+  const std::optional<QByteArray> pdf = sheet::worksheetPdf(worksheet);
+  if (!pdf) throw ShownError(sheet::worksheetFailure());
+  saveWithDialog(owner,
+                 {title, i18n::translate("window", "Dokument PDF (*.pdf)"), QStringLiteral("pdf"), name,
+                  QStandardPaths::DocumentsLocation},
+                 *pdf);
+}
+
 }  // namespace
 
 void MainWindow::printPicture() {
@@ -49,24 +60,14 @@ void MainWindow::saveSeries(optics::Control swept) {
 void MainWindow::saveWorksheet() {
   trace("saveWorksheet");
   i18n::useQtsTexts();
-  const std::optional<QByteArray> pdf = sheet::worksheetPdf(sheet::worksheetOf(experiment(), tools().state()));
-  if (!pdf) throw ShownError(sheet::worksheetFailure());
-  saveWithDialog(this,
-                 {i18n::translate("window", "Zapisz arkusz ćwiczeń"), i18n::translate("window", "Dokument PDF (*.pdf)"),
-                  QStringLiteral("pdf"), render::suggestedFileName(experiment(), QStringLiteral("pdf")),
-                  QStandardPaths::DocumentsLocation},
-                 *pdf);
+  savePdf(this, sheet::worksheetOf(experiment(), tools().state()), i18n::translate("window", "Zapisz arkusz ćwiczeń"),
+          render::suggestedFileName(experiment(), QStringLiteral("pdf")));
 }
 
 void MainWindow::saveClassWorksheets(const std::vector<lesson::Task>& tasks) {
   trace("saveClassWorksheets");
-  const std::optional<QByteArray> pdf = sheet::worksheetPdf({tasks, {}});
-  if (!pdf) throw ShownError(sheet::worksheetFailure());
-  saveWithDialog(
-      this,
-      {i18n::translate("window", "Zapisz arkusze zestawu"), i18n::translate("window", "Dokument PDF (*.pdf)"),
-       QStringLiteral("pdf"), i18n::translate("window", "zestaw-zadan.pdf"), QStandardPaths::DocumentsLocation},
-      *pdf);
+  savePdf(this, {tasks, {}}, i18n::translate("window", "Zapisz arkusze zestawu"),
+          i18n::translate("window", "zestaw-zadan.pdf"));
 }
 
 void MainWindow::printWorksheet() {
